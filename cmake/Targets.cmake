@@ -1,0 +1,50 @@
+find_package(PkgConfig REQUIRED)
+
+set(TIRVAST_COMMON_HEADERS
+    <algorithm> <array> <chrono> <cmath> <coroutine> <cstdint> <expected> <filesystem> <functional> <map> <memory>
+    <optional> <span> <string> <string_view> <unordered_map> <variant> <vector> <fmt/format.h>)
+
+# Every source below the current folder, but for a program's own main.cpp.
+function(tirvast_sources result)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp)
+    list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+    set(${result} ${sources} PARENT_SCOPE)
+endfunction()
+
+# One layer of the program, made of the current folder. It is an object library, so that components which only
+# scenes name are linked too.
+#   USES: layers and libraries that its headers show.  WRAPS: libraries that stay inside it.
+#   PACKAGES: the same, by pkg-config name.  PRECOMPILE: headers that most of its sources include.
+function(tirvast_layer name)
+    cmake_parse_arguments(LAYER "" "" "USES;WRAPS;PACKAGES;PRECOMPILE" ${ARGN})
+    tirvast_sources(sources)
+    foreach(package IN LISTS LAYER_PACKAGES)
+        pkg_check_modules(${package} REQUIRED QUIET IMPORTED_TARGET GLOBAL ${package})
+        list(APPEND LAYER_WRAPS PkgConfig::${package})
+    endforeach()
+
+    add_library(${name}_objects OBJECT ${sources})
+    target_link_libraries(${name}_objects PRIVATE ${LAYER_USES} ${LAYER_WRAPS})
+    target_precompile_headers(${name}_objects PRIVATE ${TIRVAST_COMMON_HEADERS} ${LAYER_PRECOMPILE})
+
+    list(TRANSFORM LAYER_WRAPS REPLACE ".+" "$<LINK_ONLY:\\0>")
+    add_library(${name} INTERFACE)
+    target_link_libraries(${name} INTERFACE $<TARGET_OBJECTS:${name}_objects> ${LAYER_USES} ${LAYER_WRAPS})
+endfunction()
+
+# A program made of the current folder's main.cpp and the given layers.
+function(tirvast_program name)
+    add_executable(${name} main.cpp)
+    target_link_libraries(${name} PRIVATE ${ARGN})
+endfunction()
+
+# The GoogleTest program of the current folder. Each test runs in a process of its own.
+function(tirvast_tests name)
+    cmake_parse_arguments(TESTS "" "" "USES;PRECOMPILE" ${ARGN})
+    tirvast_sources(sources)
+    add_executable(${name} ${sources})
+    target_link_libraries(${name} PRIVATE ${TESTS_USES} test_support GTest::gmock_main)
+    target_precompile_headers(${name} PRIVATE ${TIRVAST_COMMON_HEADERS} <gmock/gmock.h> <gtest/gtest.h>
+                              ${TESTS_PRECOMPILE})
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
+endfunction()

@@ -1,0 +1,25 @@
+if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang" OR CMAKE_CXX_COMPILER_VERSION VERSION_LESS 19)
+    message(FATAL_ERROR "Tirvast needs clang 19 or newer: g++ 12 destroys temporaries inside co_await twice. "
+                        "Run ./play or ./check, or configure with `cmake --preset release`.")
+endif()
+
+set(CMAKE_CXX_STANDARD 23)
+set(CMAKE_CXX_STANDARD_REQUIRED ON)
+set(CMAKE_CXX_EXTENSIONS OFF)
+set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
+
+add_compile_options(
+    -Wall -Wextra -Werror -Wshadow-uncaptured-local -Wnon-virtual-dtor -Wimplicit-fallthrough
+    -Wno-missing-designated-field-initializers
+    # The game and the server must round alike.
+    -ffp-contract=off
+    -ffile-prefix-map=${PROJECT_SOURCE_DIR}/=
+    "SHELL:-Xclang -fno-pch-timestamp")
+add_link_options(-fuse-ld=lld-19)
+
+find_program(CCACHE ccache)
+if(CCACHE)
+    set(CMAKE_CXX_COMPILER_LAUNCHER env
+        CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1
+        CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
+endif()

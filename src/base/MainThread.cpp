@@ -1,0 +1,92 @@
+#include "base/MainThread.h"
+
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+#include <utility>
+#include <vector>
+
+namespace base::MainThread {
+namespace {
+
+struct Mailbox {
+    std::mutex mutex;
+    std::vector<Work> posted;
+};
+
+/// Threads that are started when all are busy and kept for the next job.
+class Workers {
+public:
+    void Start(Work work) {
+        const std::scoped_lock lock(mutex);
+        waiting.push_back(std::move(work));
+        if (++unfinished > threads.size()) threads.emplace_back([this](std::stop_token stop) { Serve(stop); });
+        workCame.notify_one();
+    }
+
+    bool WaitUntilIdle(std::chrono::milliseconds limit) {
+        std::unique_lock lock(mutex);
+        return workEnded.wait_for(lock, limit, [this] { return unfinished == 0; });
+    }
+
+private:
+    void Serve(const std::stop_token& stop) {
+        std::unique_lock lock(mutex);
+        while (workCame.wait(lock, stop, [this] { return !waiting.empty(); })) {
+            Work work = std::move(waiting.front());
+            waiting.pop_front();
+            lock.unlock();
+            std::exchange(work, nullptr)();
+            lock.lock();
+            --unfinished;
+            workEnded.notify_all();
+        }
+    }
+
+    std::mutex mutex;
+    std::condition_variable_any workCame;
+    std::condition_variable workEnded;
+    std::deque<Work> waiting;
+    std::size_t unfinished = 0;
+    std::vector<std::jthread> threads;
+};
+
+/// The workers end first, since they post to the mailbox.
+struct Shared {
+    Mailbox mailbox;
+    Workers workers;
+};
+
+Shared& TheShared() {
+    static Shared shared;
+    return shared;
+}
+
+}  // namespace
+
+void Post(Work work) {
+    Mailbox& mailbox = TheShared().mailbox;
+    const std::scoped_lock lock(mailbox.mutex);
+    mailbox.posted.push_back(std::move(work));
+}
+
+void RunPosted() {
+    Mailbox& mailbox = TheShared().mailbox;
+    std::vector<Work> due;
+    {
+        const std::scoped_lock lock(mailbox.mutex);
+        due.swap(mailbox.posted);
+    }
+    for (Work& work : due) work();
+}
+
+void Offload(Work work) {
+    TheShared().workers.Start(std::move(work));
+}
+
+bool WaitForOffloaded(std::chrono::milliseconds limit) {
+    return TheShared().workers.WaitUntilIdle(limit);
+}
+
+}  // namespace base::MainThread

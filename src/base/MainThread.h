@@ -1,0 +1,23 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+
+/// The meeting point of the main thread and the threads that work for it.
+namespace base::MainThread {
+
+using Work = std::move_only_function<void()>;
+
+/// From any thread: has the main thread run `work` at its next `RunPosted`.
+void Post(Work work);
+
+/// Runs what was posted so far, in order. The engine calls it once a frame.
+void RunPosted();
+
+/// Runs `work` on another thread. It may block: a busy thread never holds up other work.
+void Offload(Work work);
+
+/// Waits until no offloaded work is running; false when `limit` passes first.
+bool WaitForOffloaded(std::chrono::milliseconds limit);
+
+}  // namespace base::MainThread
