@@ -54,6 +54,9 @@ private:
 
 /// The workers end first, since they post to the mailbox.
 struct Shared {
+    ~Shared() { exiting.request_stop(); }
+
+    std::stop_source exiting;
     Mailbox mailbox;
     Workers workers;
 };
@@ -83,6 +86,10 @@ void RunPosted() {
 
 void Offload(Work work) {
     TheShared().workers.Start(std::move(work));
+}
+
+std::stop_token Exiting() {
+    return TheShared().exiting.get_token();
 }
 
 bool WaitForOffloaded(std::chrono::milliseconds limit) {

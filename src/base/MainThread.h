@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <functional>
+#include <stop_token>
 
 /// The meeting point of the main thread and the threads that work for it.
 namespace base::MainThread {
@@ -16,6 +17,9 @@ void RunPosted();
 
 /// Runs `work` on another thread. It may block: a busy thread never holds up other work.
 void Offload(Work work);
+
+/// Asks for a stop when the process exits, which waits for offloaded work: work that may block for long watches it.
+std::stop_token Exiting();
 
 /// Waits until no offloaded work is running; false when `limit` passes first.
 bool WaitForOffloaded(std::chrono::milliseconds limit);
