@@ -11,6 +11,8 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 add_compile_options(
     -Wall -Wextra -Werror -Wshadow-uncaptured-local -Wnon-virtual-dtor -Wimplicit-fallthrough
     -Wno-missing-designated-field-initializers
+    # libstdc++ 12 calls a deprecated function of its own in stable_sort.
+    -Wno-deprecated-declarations
     # The game and the server must round alike.
     -ffp-contract=off
     -ffile-prefix-map=${PROJECT_SOURCE_DIR}/=

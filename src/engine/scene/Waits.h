@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/scene/Routine.h"
+
+namespace engine {
+
+inline Wait NextFrame() {
+    return {};
+}
+
+/// These wait for one frame at least.
+Wait Seconds(float gameSeconds);
+Wait RealSeconds(float realSeconds);
+
+/// Does not wait when the condition holds already.
+Wait Until(std::function<bool()> condition);
+
+/// Calls `step` once a frame with the share of the time that has passed: first 0, last 1.
+Routine Over(float gameSeconds, std::function<void(float)> step);
+Routine OverReal(float realSeconds, std::function<void(float)> step);
+
+/// `Run(After(Seconds(2), [this] { ... }))`
+Routine After(Wait wait, std::function<void()> action);
+
+}  // namespace engine
