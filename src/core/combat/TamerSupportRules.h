@@ -1,0 +1,30 @@
+#pragma once
+
+#include "core/Loc.h"
+#include "core/combat/StatusSet.h"
+
+namespace core {
+
+/// The tamer's three support skills: Cheer and Guard for the partner, Hex for an enemy.
+struct TamerSupportRules {
+    static constexpr StatusPreset Cheer = {StatusKind::Cheer, 1.3, 1, 1.15, 12};
+    static constexpr StatusPreset Guard = {StatusKind::Guard, 1, 0.6, 1, 10};
+    static constexpr StatusPreset Hex = {StatusKind::Hex, 0.75, 1.3, 0.6, 10};
+    static constexpr double CheerHealFraction = 0.12;
+
+    static constexpr StatusPreset For(StatusKind kind) {
+        return kind == StatusKind::Hex ? Hex : kind == StatusKind::Guard ? Guard : Cheer;
+    }
+
+    static std::string Label(StatusKind kind) {
+        switch (kind) {
+            case StatusKind::Guard: return Loc::T("ปราการ!", "Guard!");
+            case StatusKind::Hex: return Loc::T("อ่อนแรง!", "Weakened!");
+            default: return Loc::T("ฮึกเหิม!", "Fired up!");
+        }
+    }
+
+    static constexpr bool IsDebuff(StatusKind kind) { return kind == StatusKind::Hex; }
+};
+
+}  // namespace core
