@@ -1,0 +1,28 @@
+#include "bake/Waves.h"
+
+#include "bake/check/CheckStage.h"
+#include "bake/data/DataStages.h"
+#include "bake/sprites/SpriteStages.h"
+
+namespace bake {
+
+std::vector<Wave> Waves() {
+    return {
+        {
+            DescribedStage("scenes"),
+            DescribedStage("templates"),
+            DescribedStage("records"),
+            DescribedStage("materials"),
+            PlainDataStage("tables"),
+            PlainDataStage("text"),
+            CopyStage("shaders"),
+            FontStage(),
+            SpriteStage(),
+            SpriteVariantStage(),
+            CopyStage("sprites", ".png"),
+        },
+        {CheckStage()},
+    };
+}
+
+}  // namespace bake
