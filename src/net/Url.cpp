@@ -45,6 +45,12 @@ Query ParseQuery(std::string_view query) {
     return pairs;
 }
 
+bool IsWebAddress(const std::string& url) {
+    const CurlUrl parsed(curl_url());
+    const bool web = url.starts_with("http://") || url.starts_with("https://");
+    return web && curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) == CURLUE_OK;
+}
+
 bool IsLoopback(const std::string& url) {
     const CurlUrl parsed(curl_url());
     char* part = nullptr;

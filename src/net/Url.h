@@ -17,6 +17,9 @@ using Query = std::map<std::string, std::string, std::less<>>;
 /// The pairs of "?a=1&b=two+words". A repeated key keeps its last value; a piece without a key and "=" is skipped.
 Query ParseQuery(std::string_view query);
 
+/// Whether it is a well-formed http or https address.
+bool IsWebAddress(const std::string& url);
+
 /// Whether the address names this machine.
 bool IsLoopback(const std::string& url);
 

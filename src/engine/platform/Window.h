@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "base/Result.h"
 #include "engine/platform/Screen.h"
@@ -9,6 +10,8 @@
 struct SDL_Window;
 
 namespace engine {
+
+enum class WindowMode { FullScreen, Borderless, Maximized, Windowed };
 
 struct WindowOptions {
     std::string title = {};
@@ -28,11 +31,29 @@ public:
     /// Shows what was drawn.
     void Present();
 
-private:
-    Window() = default;
+    /// Shows the window, which opens hidden. A size that the screen has no room for becomes the nearest that fits.
+    void Reshape(Resolution size, WindowMode mode);
+    std::vector<Resolution> DisplayModes() const;
+    void SetVerticalSync(bool on);
+    void KeepScreenAwake();
 
+    bool Minimized() const;
+
+    /// Brings `Screen` up to date.
     void MeasureScreen();
+    /// From the system's window coordinates to the screen's pixels.
+    Vec2 ToScreen(int x, int y) const;
 
+    /// Tells a player who has no terminal why the game cannot start.
+    static void ShowFailure(const std::string& title, const std::string& message);
+
+private:
+    explicit Window(const WindowOptions& options) : offscreen(options.offscreen), firstSize(options.size) {}
+
+    Resolution DesktopSize() const;
+
+    bool offscreen;
+    Resolution firstSize;
     SDL_Window* window = nullptr;
     void* context = nullptr;
 };

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/platform/Window.h"
+
+namespace engine {
+
+/// The display settings that a player may choose. Without a window they are only kept.
+class Display {
+public:
+    static Display& Current();
+
+    /// Opens the window as the player last had it: until they choose, borderless over the whole screen.
+    void Attach(Window& shown);
+
+    /// What the screen can show, once for each refresh rate.
+    std::vector<Resolution> Modes() const;
+
+    /// Is remembered for the next run.
+    void SetResolution(Resolution size, WindowMode mode);
+    WindowMode Mode() const;
+
+    void SetVerticalSync(bool on);
+    bool VerticalSync() const { return verticalSync; }
+
+    /// Keeps the screen from dimming and locking.
+    void KeepAwake();
+    bool KeptAwake() const { return keptAwake; }
+
+private:
+    Window* window = nullptr;
+    bool verticalSync = false, keptAwake = false;
+};
+
+}  // namespace engine
