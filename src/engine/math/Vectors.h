@@ -71,6 +71,10 @@ inline float AngleBetween(const Vec3& a, const Vec3& b) {
     return Degrees(std::atan2(glm::length(glm::cross(a, b)), glm::dot(a, b)));
 }
 
+inline float LargestScale(const Mat4& matrix) {
+    return std::sqrt(std::max({SquaredLength(matrix[0]), SquaredLength(matrix[1]), SquaredLength(matrix[2])}));
+}
+
 inline Vec3 TransformPoint(const Mat4& matrix, const Vec3& point) {
     return matrix * Vec4(point, 1.f);
 }

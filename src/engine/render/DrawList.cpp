@@ -1,0 +1,150 @@
+#include "engine/render/DrawList.h"
+
+#include "engine/render/renderers/Renderer.h"
+
+namespace engine {
+namespace {
+
+/// How many pixels a level of detail may stray.
+constexpr float PixelTolerance = 1.f, ShadowPixelTolerance = 4.f;
+/// Copies of a mesh share a draw, and so its lamps, while they all fit in a box with this diagonal.
+constexpr float WidestJoin = 40.f;
+
+bool Opaque(const DrawList::Item& item) {
+    return item.material->blend == Blend::Opaque;
+}
+
+bool CanJoin(const DrawList::Item& a, const DrawList::Item& b) {
+    const bool alike = a.mesh == b.mesh && a.level == b.level && a.material == b.material && a.texture == b.texture &&
+                       a.renderer->receiveShadows == b.renderer->receiveShadows &&
+                       a.renderer->overrides == b.renderer->overrides;
+    if (!alike || a.firstPosed || b.firstPosed) return false;
+    Bounds both = a.bounds;
+    both.Include(b.bounds);
+    return !a.mesh || glm::length(both.Size()) < WidestJoin;
+}
+
+template <class T>
+DrawList::Range AppendTo(std::vector<T>& list, std::span<const T> added) {
+    list.insert(list.end(), added.begin(), added.end());
+    return {list.size() - added.size(), added.size()};
+}
+
+}  // namespace
+
+void DrawList::Begin(const View& eyeView, const View& frustumView, bool shadows) {
+    eye = &eyeView;
+    frustum = &frustumView;
+    forShadows = shadows;
+    items.clear();
+    instances.clear();
+    posed.clear();
+    triangles.Clear();
+}
+
+int DrawList::LevelFor(const Mesh& mesh, const Bounds& bounds, float scale) const {
+    const float pixel = eye->PixelSizeAt(eye->DistanceTo(bounds));
+    return mesh.LevelWithin(pixel * (forShadows ? ShadowPixelTolerance : PixelTolerance) / scale);
+}
+
+DrawList::Item* DrawList::Append(const Renderer& renderer, const Material* material, const Bounds& bounds) {
+    if (!material || !material->shader || (forShadows && material->blend != Blend::Opaque)) return nullptr;
+    return &items.emplace_back(Item{.renderer = &renderer,
+                                    .material = material,
+                                    .texture = material->texture.get(),
+                                    .bounds = bounds,
+                                    .distance = glm::distance(eye->position, bounds.Center())});
+}
+
+void DrawList::Add(const Renderer& renderer, const Mesh& mesh, const Mat4& matrix) {
+    const MeshInstance only{.matrix = matrix};
+    const int level = LevelFor(mesh, mesh.LocalBounds().Transformed(matrix), LargestScale(matrix));
+    Add(renderer, mesh, {&only, 1}, level);
+}
+
+void DrawList::Add(const Renderer& renderer, const Mesh& mesh, std::span<const MeshInstance> copies, int level) {
+    Bounds bounds;
+    for (const MeshInstance& copy : copies) bounds.Include(mesh.LocalBounds().Transformed(copy.matrix));
+    Item* item = bounds.Empty() ? nullptr : Append(renderer, renderer.material.get(), bounds);
+    if (!item) return;
+    item->mesh = &mesh;
+    item->level = level;
+    item->range = AppendTo(instances, copies);
+}
+
+void DrawList::Add(const Renderer& renderer, const Triangles& added, const Material* material, const Texture* texture) {
+    if (added.indices.empty()) return;
+    // Parts of one renderer share its bounds, so that sorting by distance keeps their order.
+    const bool continues = !items.empty() && items.back().renderer == &renderer;
+    const Bounds bounds = continues ? items.back().bounds : renderer.WorldBounds();
+    Item* item = Append(renderer, material ? material : renderer.material.get(), bounds);
+    if (!item) return;
+    if (texture) item->texture = texture;
+    item->range = {triangles.indices.size(), added.indices.size()};
+    triangles.Append(added);
+}
+
+void DrawList::AddPosed(const Renderer& renderer, const Mesh& mesh, std::span<const PosedVertex> vertices, int level) {
+    Item* item = Append(renderer, renderer.material.get(), renderer.WorldBounds());
+    if (!item) return;
+    item->mesh = &mesh;
+    item->level = level;
+    item->range = {instances.size(), 1};
+    instances.emplace_back();
+    item->firstPosed = AppendTo(posed, vertices).first;
+}
+
+void DrawList::Finish() {
+    Sort();
+    Join();
+}
+
+void DrawList::Sort() {
+    const auto blended = std::ranges::stable_partition(items, Opaque);
+    std::ranges::stable_sort(blended, {},
+                             [](const Item& item) { return std::pair(item.renderer->sortingOrder, -item.distance); });
+    std::ranges::stable_sort(items.begin(), blended.begin(), {},
+                             [](const Item& item) { return std::pair(item.renderer->sortingOrder, item.distance); });
+}
+
+void DrawList::Join() {
+    std::vector<Item> joined;
+    std::vector<std::vector<Range>> parts;
+    std::unordered_map<const Mesh*, std::vector<std::size_t>> opaqueByMesh;
+
+    // An opaque item may join any earlier one; a blended one only its neighbour.
+    const auto partnerOf = [&](const Item& item) -> std::optional<std::size_t> {
+        if (!Opaque(item))
+            return !joined.empty() && CanJoin(joined.back(), item) ? std::optional(joined.size() - 1) : std::nullopt;
+        std::vector<std::size_t>& candidates = opaqueByMesh[item.mesh];
+        const auto found = std::ranges::find_if(candidates, [&](std::size_t i) { return CanJoin(joined[i], item); });
+        if (found != candidates.end()) return *found;
+        candidates.push_back(joined.size());
+        return std::nullopt;
+    };
+
+    for (const Item& item : items) {
+        if (const auto partner = partnerOf(item)) {
+            joined[*partner].bounds.Include(item.bounds);
+            parts[*partner].push_back(item.range);
+        } else {
+            joined.push_back(item);
+            parts.push_back({item.range});
+        }
+    }
+
+    const auto gather = []<class T>(std::vector<T>& to, const std::vector<T>& from, const std::vector<Range>& ranges) {
+        const std::size_t first = to.size();
+        for (const Range& range : ranges) AppendTo(to, std::span(from).subspan(range.first, range.count));
+        return Range{first, to.size() - first};
+    };
+    const std::vector<MeshInstance> looseInstances = std::exchange(instances, {});
+    const std::vector<std::uint32_t> looseIndices = std::exchange(triangles.indices, {});
+    for (std::size_t i = 0; i < joined.size(); ++i) {
+        joined[i].range = joined[i].mesh ? gather(instances, looseInstances, parts[i])
+                                         : gather(triangles.indices, looseIndices, parts[i]);
+    }
+    items = std::move(joined);
+}
+
+}  // namespace engine

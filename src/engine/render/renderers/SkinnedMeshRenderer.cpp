@@ -1,0 +1,125 @@
+#include "engine/render/renderers/SkinnedMeshRenderer.h"
+
+#include "engine/render/renderers/MeshField.h"
+
+namespace engine {
+
+TIRVAST_COMPONENT(SkinnedMeshRenderer);
+
+namespace {
+
+constexpr float FullWeight = 100.f;
+
+std::vector<Bounds> BoneBoundsOf(const Mesh& mesh) {
+    std::vector<Bounds> bounds(mesh.bindPoses.size());
+    for (std::size_t vertex = 0; vertex < mesh.skin.size(); ++vertex) {
+        const SkinWeights& skin = mesh.skin[vertex];
+        for (int i = 0; i < 4; ++i) {
+            if (skin.weights[i] > 0.f) bounds[skin.bones[i]].Include(mesh.positions[vertex]);
+        }
+    }
+    return bounds;
+}
+
+std::vector<std::uint32_t> VerticesOf(const Mesh& mesh, int level) {
+    std::vector<bool> used(mesh.positions.size(), level == 0);
+    for (const std::uint32_t index : mesh.IndicesAt(level)) used[index] = true;
+    std::vector<std::uint32_t> vertices;
+    for (std::uint32_t vertex = 0; vertex < used.size(); ++vertex) {
+        if (used[vertex]) vertices.push_back(vertex);
+    }
+    return vertices;
+}
+
+Mat4 Blended(const std::vector<Mat4>& matrices, const SkinWeights& skin) {
+    Mat4 matrix = matrices[skin.bones[0]] * skin.weights[0];
+    for (int i = 1; i < 4; ++i) {
+        if (skin.weights[i] > 0.f) matrix += matrices[skin.bones[i]] * skin.weights[i];
+    }
+    return matrix;
+}
+
+}  // namespace
+
+bool SkinnedMeshRenderer::HasBlendShape(std::string_view name) const {
+    return mesh && std::ranges::find(mesh->blendShapes, name, &BlendShape::name) != mesh->blendShapes.end();
+}
+
+float SkinnedMeshRenderer::BlendShapeWeight(std::string_view name) const {
+    const auto found = blendShapeWeights.find(name);
+    return found == blendShapeWeights.end() ? 0.f : found->second;
+}
+
+void SkinnedMeshRenderer::SetBlendShapeWeight(std::string_view name, float weight) {
+    blendShapeWeights[std::string(name)] = weight;
+}
+
+std::vector<Vec3> SkinnedMeshRenderer::PosedPositions() const {
+    std::vector<PosedVertex> vertices;
+    if (mesh) Pose(0, vertices);
+    std::vector<Vec3> positions(vertices.size());
+    std::ranges::transform(vertices, positions.begin(), &PosedVertex::position);
+    return positions;
+}
+
+Bounds SkinnedMeshRenderer::WorldBounds() const {
+    if (!mesh) return {};
+    if (mesh->skin.empty()) return mesh->LocalBounds().Transformed(Owner().WorldMatrix());
+    Bounds bounds;
+    const std::vector<Bounds>& boneBounds = CurrentLayout().boneBounds;
+    for (std::size_t bone = 0; bone < boneBounds.size(); ++bone) {
+        if (!boneBounds[bone].Empty()) bounds.Include(boneBounds[bone].Transformed(SkinMatrix(bone)));
+    }
+    return bounds;
+}
+
+void SkinnedMeshRenderer::Submit(DrawList& list) {
+    const int level = list.LevelFor(*mesh, WorldBounds(), LargestScale(Owner().WorldMatrix()));
+    Pose(level, posed);
+    list.AddPosed(*this, *mesh, posed, level);
+}
+
+void SkinnedMeshRenderer::Describe(Fields& fields) {
+    Renderer::Describe(fields);
+    fields.Optional("mesh", mesh);
+    fields.Optional("bones", bones);
+    fields.Optional("blendShapeWeights", blendShapeWeights);
+}
+
+const SkinnedMeshRenderer::Layout& SkinnedMeshRenderer::CurrentLayout() const {
+    if (layout.mesh == mesh && layout.version == mesh->Version()) return layout;
+    layout = {mesh, mesh->Version(), BoneBoundsOf(*mesh), {}};
+    for (int level = 0; level <= std::ssize(mesh->lods); ++level)
+        layout.levelVertices.push_back(VerticesOf(*mesh, level));
+    return layout;
+}
+
+Mat4 SkinnedMeshRenderer::SkinMatrix(std::size_t bone) const {
+    const Entity* entity = bone < bones.size() ? bones[bone].Get() : nullptr;
+    return entity ? entity->WorldMatrix() * mesh->bindPoses[bone] : Owner().WorldMatrix();
+}
+
+void SkinnedMeshRenderer::Pose(int level, std::vector<PosedVertex>& vertices) const {
+    const std::vector<std::uint32_t>& used = CurrentLayout().levelVertices[level];
+    vertices.resize(mesh->positions.size());
+    for (const std::uint32_t i : used)
+        vertices[i] = {mesh->positions[i], mesh->normals.empty() ? Axis::Up : mesh->normals[i]};
+
+    for (const BlendShape& shape : mesh->blendShapes) {
+        const float share = BlendShapeWeight(shape.name) / FullWeight;
+        if (share == 0.f) continue;
+        for (const BlendShape::Offset& offset : shape.offsets) {
+            vertices[offset.vertex].position += offset.position * share;
+            vertices[offset.vertex].normal += offset.normal * share;
+        }
+    }
+
+    std::vector<Mat4> matrices(mesh->bindPoses.size());
+    for (std::size_t bone = 0; bone < matrices.size(); ++bone) matrices[bone] = SkinMatrix(bone);
+    for (const std::uint32_t i : used) {
+        const Mat4 matrix = mesh->skin.empty() ? Owner().WorldMatrix() : Blended(matrices, mesh->skin[i]);
+        vertices[i] = {TransformPoint(matrix, vertices[i].position), matrix * Vec4(vertices[i].normal, 0.f)};
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <map>
+
+#include "engine/render/DrawList.h"
+#include "engine/render/renderers/Renderer.h"
+
+namespace engine {
+
+/// Shows a mesh bent by bones and blend shapes. A mesh without skin weights follows the entity.
+class SkinnedMeshRenderer final : public Renderer {
+public:
+    std::shared_ptr<Mesh> mesh;
+    /// One for each of the mesh's bind poses.
+    std::vector<Ref<Entity>> bones;
+
+    bool HasBlendShape(std::string_view name) const;
+    /// From 0 to 100.
+    float BlendShapeWeight(std::string_view name) const;
+    void SetBlendShapeWeight(std::string_view name, float weight);
+
+    /// Where the vertices are now, in the world.
+    std::vector<Vec3> PosedPositions() const;
+
+    /// Follows the pose.
+    Bounds WorldBounds() const override;
+    void Submit(DrawList& list) override;
+    void Describe(Fields& fields) override;
+
+private:
+    /// What is worked out once for a mesh.
+    struct Layout {
+        std::shared_ptr<Mesh> mesh;
+        std::uint32_t version = 0;
+        /// Round the vertices that each bone moves, at rest.
+        std::vector<Bounds> boneBounds;
+        /// The vertices that each level of detail uses.
+        std::vector<std::vector<std::uint32_t>> levelVertices;
+    };
+
+    const Layout& CurrentLayout() const;
+    Mat4 SkinMatrix(std::size_t bone) const;
+    /// Leaves the vertices that the level does not use as they were.
+    void Pose(int level, std::vector<PosedVertex>& vertices) const;
+
+    std::map<std::string, float, std::less<>> blendShapeWeights;
+    mutable Layout layout;
+    std::vector<PosedVertex> posed;
+};
+
+}  // namespace engine
