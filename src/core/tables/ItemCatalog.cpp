@@ -1,0 +1,21 @@
+#include "core/tables/ItemCatalog.h"
+
+#include "base/Lists.h"
+#include "base/Text.h"
+
+namespace core {
+
+const ItemDefinition* ItemCatalog::Get(std::string_view id) const {
+    return base::Find(items, id, &ItemDefinition::id);
+}
+
+std::vector<std::string> ItemCatalog::IdsInSlot(std::string_view slot) const {
+    const std::string wanted = base::ToLower(slot);
+    std::vector<std::string> ids;
+    for (const ItemDefinition& item : items) {
+        if (item.IsEquipment() && base::ToLower(item.equipSlot) == wanted) ids.push_back(item.id);
+    }
+    return ids;
+}
+
+}  // namespace core
