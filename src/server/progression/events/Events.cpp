@@ -1,0 +1,44 @@
+#include "server/progression/events/Events.h"
+
+#include "base/Lists.h"
+
+namespace server {
+namespace {
+
+struct EventType {
+    std::string_view name;
+    base::Result<> (*apply)(Player&, const GameEvent&);
+};
+
+constexpr EventType EventTypes[] = {
+    {"kill", OnKill},
+    {"gold", OnGold},
+    {"loot", OnLoot},
+    {"skill", OnSkill},
+    {"boss_defeat", OnBossDefeat},
+    {"first", OnFirst},
+    {"box", OnBox},
+    {"team", OnTeam},
+    {"faint", OnFaint},
+    {"collect", OnCollect},
+    {"hatch", OnHatch},
+    {"use", OnUse},
+    {"buy", OnBuy},
+    {"sell", OnSell},
+    {"talk", OnTalk},
+    {"visit", OnVisit},
+    {"quest_accept", OnQuestAccept},
+    {"quest_claim", OnQuestClaim},
+    {"career_learn", OnCareerLearn},
+    {"name", OnName},
+    {"prefs", OnPrefs},
+};
+
+}  // namespace
+
+base::Result<> ApplyEvent(Player& player, const GameEvent& event) {
+    const EventType* type = base::Find(EventTypes, event.t, &EventType::name);
+    return type ? type->apply(player, event) : base::Fail("unknown event");
+}
+
+}  // namespace server
