@@ -4,10 +4,16 @@ set(TIRVAST_COMMON_HEADERS
     <algorithm> <array> <chrono> <cmath> <coroutine> <cstdint> <expected> <filesystem> <functional> <map> <memory>
     <optional> <span> <string> <string_view> <unordered_map> <variant> <vector> <fmt/format.h>)
 
-# Every source below the current folder, but for a program's own main.cpp.
+# Every source below the current folder, but for a program's own main.cpp and subfolders that build themselves.
 function(tirvast_sources result)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp)
     list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+    file(GLOB apart RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} */CMakeLists.txt)
+    foreach(listing IN LISTS apart)
+        cmake_path(GET listing PARENT_PATH folder)
+        file(GLOB_RECURSE theirs ${folder}/*.cpp)
+        list(REMOVE_ITEM sources ${theirs})
+    endforeach()
     set(${result} ${sources} PARENT_SCOPE)
 endfunction()
 

@@ -2,6 +2,7 @@
 
 #include <expected>
 #include <string>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -26,6 +27,36 @@ std::unexpected<Error> Fail(fmt::format_string<Args...> format, Args&&... args) 
 template <class T>
 std::unexpected<Error> Fail(const Result<T>& failed) {
     return std::unexpected(failed.error());
+}
+
+namespace detail {
+
+template <class T>
+Result<T> AsResult(T);
+template <class T>
+Result<T> AsResult(Result<T>);
+
+}  // namespace detail
+
+/// Goes on to `next` with the value, or passes the error on. `next` returns a value or a result.
+template <class T, class Next>
+auto IfOk(Result<T> result, Next next) {
+    const auto proceed = [&] {
+        if constexpr (std::is_void_v<T>) {
+            return next();
+        } else {
+            return next(std::move(*result));
+        }
+    };
+    using Outcome = decltype(detail::AsResult(proceed()));
+    return result ? Outcome(proceed()) : Outcome(Fail(result));
+}
+
+/// Only whether it failed.
+template <class T>
+Result<> WithoutValue(const Result<T>& result) {
+    if (!result) return Fail(result);
+    return {};
 }
 
 }  // namespace base

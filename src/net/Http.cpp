@@ -121,16 +121,9 @@ private:
     std::string body;
 };
 
-base::Result<std::string> FetchBody(const HttpRequest& request) {
-    auto response = SendAndWait(request);
-    if (!response) return base::Fail(response);
-    if (!response->Succeeded()) return base::Fail("HTTP {}", response->status);
-    return std::move(response->body);
-}
-
 base::Result<> FetchFile(const DownloadRequest& request) {
     const auto bytes =
-        FetchBody({.url = request.url, .timeout = {}, .mostBytes = request.mostBytes, .transfer = request.transfer});
+        GetAndWait({.url = request.url, .timeout = {}, .mostBytes = request.mostBytes, .transfer = request.transfer});
     if (!bytes) return base::Fail(bytes);
     if (!request.sha256.empty() && base::Sha256(*bytes) != request.sha256) return base::Fail("The download is damaged");
     return base::WriteFileAtomically(request.file, *bytes);
@@ -142,12 +135,19 @@ base::Result<HttpResponse> SendAndWait(const HttpRequest& request) {
     return Exchange(request).Run();
 }
 
+base::Result<std::string> GetAndWait(const HttpRequest& request) {
+    auto response = SendAndWait(request);
+    if (!response) return base::Fail(response);
+    if (!response->Succeeded()) return base::Fail("HTTP {}", response->status);
+    return std::move(response->body);
+}
+
 base::Task<HttpResponse> Send(HttpRequest request) {
     return base::InBackground([request = std::move(request)] { return SendAndWait(request); });
 }
 
 base::Task<std::string> Get(std::string url, std::chrono::milliseconds timeout) {
-    return base::InBackground([url = std::move(url), timeout] { return FetchBody({.url = url, .timeout = timeout}); });
+    return base::InBackground([url = std::move(url), timeout] { return GetAndWait({.url = url, .timeout = timeout}); });
 }
 
 base::Task<> Download(DownloadRequest request) {

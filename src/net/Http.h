@@ -47,7 +47,10 @@ inline constexpr const char* NetworkFailure = "network";
 /// Blocks until the answer has come. Each thread keeps its connections open for its next request.
 base::Result<HttpResponse> SendAndWait(const HttpRequest& request);
 
-/// The same in the background. A request in flight is given up when the process exits.
+/// The same, but for the body alone: a status outside 2xx is an error.
+base::Result<std::string> GetAndWait(const HttpRequest& request);
+
+/// Sends in the background. A request in flight is given up when the process exits.
 base::Task<HttpResponse> Send(HttpRequest request);
 
 /// The body at `url`; a status outside 2xx is an error.
@@ -57,9 +60,9 @@ base::Task<std::string> Get(std::string url, std::chrono::milliseconds timeout);
 struct DownloadRequest {
     std::string url;
     std::filesystem::path file;
-    std::string sha256;  // Checked when given.
+    std::string sha256 = {};  // Checked when given.
     std::size_t mostBytes = 1 << 30;
-    std::shared_ptr<Transfer> transfer;
+    std::shared_ptr<Transfer> transfer = {};
 };
 
 /// Replaces the file only once all of it has come and proved sound.

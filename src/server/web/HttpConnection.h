@@ -1,0 +1,142 @@
+#pragma once
+
+#include <boost/asio/redirect_error.hpp>
+#include <boost/asio/write.hpp>
+#include <boost/beast/core/flat_buffer.hpp>
+#include <boost/beast/core/tcp_stream.hpp>
+#include <boost/beast/http.hpp>
+
+#include "server/web/Hub.h"
+
+namespace server {
+
+namespace beast = boost::beast;
+namespace http = beast::http;
+
+/// One client's requests and their answers, in turn, over plain TCP or TLS. Every wait on the client has a deadline;
+/// a missed one or a broken socket throws, which ends the connection.
+template <class Stream>
+class HttpConnection final : public Connection {
+public:
+    HttpConnection(Hub& hub, Stream stream, Origin peer) : hub(hub), stream(std::move(stream)), peer(std::move(peer)) {}
+    ~HttpConnection() override { hub.Leave(*this, peer); }
+
+    asio::awaitable<void> Serve() {
+        if (!hub.Admit(*this, peer)) co_return;
+        Allow(hub.settings.requestTime);
+        if constexpr (!std::same_as<Stream, beast::tcp_stream>) {
+            co_await stream.async_handshake(Stream::server, asio::use_awaitable);
+        }
+        while (co_await AnswerNext()) Allow(hub.settings.idleTime);
+        co_await Linger();
+    }
+
+    void Dismiss() override {
+        if (!owesAnswer) Tcp().close();
+    }
+
+private:
+    using Incoming = http::request<http::string_body>;
+
+    static constexpr std::size_t ReadBytes = 4096;
+    static constexpr std::size_t FileChunkBytes = 64 * 1024;
+    static constexpr std::chrono::seconds PartingTime{2};
+    static constexpr const char* ContentPolicy = "default-src 'self'; frame-ancestors 'none'; base-uri 'none'";
+
+    beast::tcp_stream& Tcp() { return beast::get_lowest_layer(stream); }
+    void Allow(std::chrono::milliseconds time) { Tcp().expires_after(hub.Stopping() ? PartingTime : time); }
+
+    /// False when the connection is to end.
+    asio::awaitable<bool> AnswerNext() {
+        auto incoming = co_await Read();
+        if (!incoming) {
+            co_await Write(ErrorResponse(incoming.error()), false, true);
+            co_return false;
+        }
+        owesAnswer = true;
+        Response response = co_await hub.Answer(ToRequest(*incoming));
+        owesAnswer = false;
+        co_await Write(std::move(response), incoming->keep_alive(), incoming->method() != http::verb::head);
+        co_return incoming->keep_alive() && !hub.Stopping();
+    }
+
+    asio::awaitable<base::Result<Incoming>> Read() {
+        if (buffer.size() == 0) {
+            buffer.commit(co_await stream.async_read_some(buffer.prepare(ReadBytes), asio::use_awaitable));
+        }
+        Allow(hub.settings.requestTime);
+        http::request_parser<http::string_body> parser;
+        parser.body_limit(hub.settings.mostBodyBytes);
+        beast::error_code error;
+        co_await http::async_read(stream, buffer, parser, asio::redirect_error(asio::use_awaitable, error));
+        if (!error) co_return parser.release();
+        if (error == http::error::body_limit || error == http::error::header_limit) {
+            co_return Refuse(net::ErrorCodes::TooLarge, "The request is too large");
+        }
+        co_return Refuse(net::ErrorCodes::InvalidParameters, "The request is not valid HTTP");
+    }
+
+    Request ToRequest(Incoming& incoming) const {
+        constexpr std::string_view Bearer = "Bearer ";
+        const std::string_view target = incoming.target();
+        const std::string_view authorization = incoming[http::field::authorization];
+        return {
+            .method = incoming.method_string(),
+            .path = std::string(target.substr(0, target.find('?'))),
+            .bearerToken = std::string(authorization.starts_with(Bearer) ? authorization.substr(Bearer.size()) : ""),
+            .body = std::move(incoming.body()),
+            .origin = hub.settings.behindProxy ? Forwarded(incoming) : peer};
+    }
+
+    /// Only the last address is the proxy's own word; the client can write those before it.
+    Origin Forwarded(const Incoming& incoming) const {
+        const auto [first, end] = incoming.equal_range("X-Forwarded-For");
+        if (first == end) return peer;
+        const std::string_view list = std::prev(end)->value();
+        beast::error_code error;
+        const auto address = asio::ip::make_address(list.substr(list.find_last_of(", ") + 1), error);
+        return error ? Origin{"unknown"} : OriginOf(address);
+    }
+
+    asio::awaitable<void> Write(Response response, bool keepAlive, bool withBody) {
+        http::response<http::string_body> outgoing;
+        outgoing.result(response.status);
+        outgoing.keep_alive(keepAlive && !hub.Stopping());
+        outgoing.content_length(response.file ? response.fileBytes : response.body.size());
+        outgoing.set(http::field::content_type, response.contentType);
+        outgoing.set(http::field::cache_control, response.file ? "no-cache" : "no-store");
+        outgoing.set("X-Content-Type-Options", "nosniff");
+        if (response.file) outgoing.set("Content-Security-Policy", ContentPolicy);
+        if (withBody) outgoing.body() = std::move(response.body);
+
+        Allow(hub.settings.requestTime);
+        co_await http::async_write(stream, outgoing, asio::use_awaitable);
+        if (withBody && response.file) co_await WriteFile(*response.file, response.fileBytes);
+    }
+
+    asio::awaitable<void> WriteFile(std::ifstream& file, std::uint64_t bytesLeft) {
+        file.exceptions(std::ios::failbit | std::ios::badbit);
+        std::string chunk;
+        for (; bytesLeft > 0 && !hub.Stopping(); bytesLeft -= chunk.size()) {
+            chunk.resize(std::min(bytesLeft, FileChunkBytes));
+            file.read(chunk.data(), std::ssize(chunk));
+            Allow(hub.settings.requestTime);
+            co_await asio::async_write(stream, asio::buffer(chunk), asio::use_awaitable);
+        }
+    }
+
+    /// Closing on unread bytes resets the connection, and the client would lose the answer that says why.
+    asio::awaitable<void> Linger() {
+        Tcp().socket().shutdown(asio::socket_base::shutdown_send);
+        Allow(PartingTime);
+        while (!hub.Stopping()) co_await Tcp().async_read_some(buffer.prepare(ReadBytes), asio::use_awaitable);
+    }
+
+    Hub& hub;
+    Stream stream;
+    const Origin peer;
+    beast::flat_buffer buffer;
+    bool owesAnswer = false;
+};
+
+}  // namespace server

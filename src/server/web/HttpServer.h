@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "server/Settings.h"
+#include "server/web/Router.h"
+
+namespace server {
+
+/// Listens on one port and answers through a router, on threads of its own, for as long as it lives. When it ends,
+/// requests that are being handled still get their answers.
+class HttpServer {
+public:
+    static base::Result<std::unique_ptr<HttpServer>> Start(const WebSettings& settings, Router router);
+    virtual ~HttpServer() = default;
+
+    /// "127.0.0.1:7450", with the port that it was given.
+    virtual std::string Address() const = 0;
+};
+
+}  // namespace server

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "base/Result.h"
+
+namespace server {
+
+/// An HTTP answer, whose body is either in memory or streamed from an open file.
+struct Response {
+    int status = 200;
+    std::string_view contentType = "application/json";
+    std::string body;
+    std::unique_ptr<std::ifstream> file;
+    std::uint64_t fileBytes = 0;
+};
+
+/// An error for the caller to read, with one of `net::ErrorCodes`.
+std::unexpected<base::Error> Refuse(const char* code, std::string message);
+
+/// Tells the caller of an error. One without a code is the server's own trouble: it is logged and not shown.
+Response ErrorResponse(const base::Error& error);
+
+}  // namespace server

@@ -1,0 +1,40 @@
+#include "server/web/Router.h"
+
+#include "net/Protocol.h"
+
+namespace server {
+namespace {
+
+const Route noSuchCall{[](const Request&) { return Refuse(net::ErrorCodes::NotFound, "There is no such call"); }};
+
+}  // namespace
+
+Response Route::Answer(const Request& request) const {
+    try {
+        auto response = handler(request);
+        return response ? std::move(*response) : ErrorResponse(response.error());
+    } catch (const std::exception& error) {
+        return ErrorResponse({fmt::format("A handler failed: {}", error.what())});
+    }
+}
+
+Router::Router(Handler files) : files{std::move(files)} {}
+
+void Router::Get(std::string_view path, Handler handler) {
+    gets.emplace(path, Route{std::move(handler)});
+}
+
+void Router::Post(std::string_view path, Handler handler, Lane lane) {
+    posts.emplace(path, Route{std::move(handler), lane});
+}
+
+const Route& Router::Find(const Request& request) const {
+    const auto findIn = [&](const Routes& routes, const Route& otherwise) -> const Route& {
+        const auto found = routes.find(request.path);
+        return found == routes.end() ? otherwise : found->second;
+    };
+    if (request.method == "GET" || request.method == "HEAD") return findIn(gets, files);
+    return request.method == "POST" ? findIn(posts, noSuchCall) : noSuchCall;
+}
+
+}  // namespace server

@@ -1,0 +1,50 @@
+#include "server/web/StaticFiles.h"
+
+#include "net/Protocol.h"
+#include "net/Url.h"
+
+namespace server {
+namespace {
+
+const std::map<std::filesystem::path, std::string_view> contentTypes{
+    {".html", "text/html; charset=utf-8"},
+    {".css", "text/css; charset=utf-8"},
+    {".js", "text/javascript; charset=utf-8"},
+    {".json", "application/json"},
+    {".svg", "image/svg+xml"},
+    {".png", "image/png"},
+    {".ttf", "font/ttf"},
+    {".zip", "application/zip"},
+};
+
+std::string_view ContentTypeOf(const std::filesystem::path& file) {
+    const auto known = contentTypes.find(file.extension());
+    return known == contentTypes.end() ? "application/octet-stream" : known->second;
+}
+
+bool StaysInside(std::string_view path) {
+    return path.starts_with('/') && !path.contains("/.") && !path.contains("//") && !path.contains('\0');
+}
+
+base::Result<Response> OpenFile(const std::filesystem::path& file) {
+    std::error_code ignored;
+    auto stream = std::make_unique<std::ifstream>();
+    if (std::filesystem::is_regular_file(file, ignored)) stream->open(file, std::ios::binary | std::ios::ate);
+    if (!stream->is_open()) return Refuse(net::ErrorCodes::NotFound, "There is no such file");
+
+    const std::uint64_t bytes = stream->tellg();
+    stream->seekg(0);
+    return Response{.contentType = ContentTypeOf(file), .file = std::move(stream), .fileBytes = bytes};
+}
+
+}  // namespace
+
+Handler StaticFiles(std::filesystem::path folder) {
+    return [folder = std::move(folder)](const Request& request) -> base::Result<Response> {
+        const std::string path = request.path == "/" ? "/index.html" : net::UnescapeUrl(request.path);
+        if (!StaysInside(path)) return Refuse(net::ErrorCodes::InvalidParameters, "That path is not allowed");
+        return OpenFile(folder / path.substr(1));
+    };
+}
+
+}  // namespace server

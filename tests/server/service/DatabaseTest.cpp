@@ -1,0 +1,48 @@
+#include "server/storage/Database.h"
+
+#include <thread>
+
+#include "server/service/ServiceTest.h"
+
+namespace test {
+namespace {
+
+using server::Written;
+
+TEST(Database, AFailedGuardDropsOnlyItsOwnWriteFromAGroup) {
+    const TemporaryFolder folder;
+    const auto database = Must(server::OpenDatabase(folder.Path()));
+    Must(database->Write({{"CREATE TABLE tries (who BIGINT)"}, {"CREATE TABLE seats (number BIGINT PRIMARY KEY)"}}));
+
+    constexpr int Seats = 50;
+    std::atomic<int> seated = 0;
+    std::vector<std::jthread> rivals;
+    for (int who = 0; who < 8; ++who) {
+        rivals.emplace_back([&, who] {
+            for (int seat = 0; seat < Seats; ++seat) {
+                seated += database->Write({{"INSERT INTO tries VALUES ($1)", {who}},
+                                           server::Guard({"INSERT INTO seats VALUES ($1) ON CONFLICT DO NOTHING",
+                                                          {seat}})}) == Written::Done;
+            }
+        });
+    }
+    rivals.clear();
+    EXPECT_EQ(seated, Seats);
+
+    EXPECT_FALSE(database->Write({{"DELETE FROM tries"}, {"INSERT INTO seats VALUES (0)"}}));
+    EXPECT_EQ(Must(database->Read({"SELECT COUNT(*) FROM tries"})).at(0).Integer(0), Seats);
+}
+
+TEST(Database, RefusesAStoreThatIsNewerOrNoStoreAtAll) {
+    const TemporaryFolder folder;
+    Must(Must(server::OpenDatabase(folder.Path()))->Write({{"INSERT INTO migrations VALUES (999)"}}));
+    EXPECT_THAT(WithoutValue(server::OpenDatabase(folder.Path())), FailsWith("newer server"));
+
+    const std::string rubbish(5000, 'x');
+    Must(base::WriteFileAtomically(server::DatabaseFile(folder / "other"), rubbish));
+    EXPECT_THAT(WithoutValue(server::OpenDatabase(folder / "other")), FailsWith("not a database"));
+    EXPECT_EQ(base::ReadFile(server::DatabaseFile(folder / "other")), rubbish);
+}
+
+}  // namespace
+}  // namespace test
