@@ -2,6 +2,7 @@
 
 #include "bake/Waves.h"
 #include "bake/oven/Oven.h"
+#include "bake/pack/Pack.h"
 #include "bake/sprites/SpriteSheet.h"
 #include "base/Files.h"
 
@@ -33,7 +34,7 @@ int main(int argc, char** argv) {
     CLI::App app("Turns Tirvast's content sources into what the game loads.");
     app.option_defaults()->always_capture_default();
     app.add_option("--sources", settings.sources, "The content folder");
-    app.add_option("--baked", settings.baked, "Where the baked files go");
+    app.add_option("--baked", settings.baked, "Where the baked files go; those that go elsewhere are not packed");
     app.add_option("--cache", settings.cache, "Where earlier results are kept");
     app.add_option("--base", settings.bases, "Another baked folder, whose assets the sources may name");
     app.add_option("--only", settings.only, "Bake only the sources whose path holds this");
@@ -49,6 +50,10 @@ int main(int argc, char** argv) {
 
     const auto report = bake::Bake(bake::Waves(), settings);
     if (!report) return Report(report.error());
+    if (app.count("--baked") == 0) {
+        const auto packed = bake::Pack(settings.sources, settings.baked, base::ContentFolder());
+        if (!packed) return Report(packed.error());
+    }
     fmt::print("Baked {}, reused {}\n", report->baked, report->reused);
     if (sprites) return Save(bake::DrawSpriteSheet(prefixes, cellSize), picture);
     return EXIT_SUCCESS;

@@ -74,7 +74,7 @@ void Post(Work work) {
     mailbox.posted.push_back(std::move(work));
 }
 
-void RunPosted() {
+std::size_t RunPosted() {
     Mailbox& mailbox = TheShared().mailbox;
     std::vector<Work> due;
     {
@@ -82,6 +82,7 @@ void RunPosted() {
         due.swap(mailbox.posted);
     }
     for (Work& work : due) work();
+    return due.size();
 }
 
 void Offload(Work work) {

@@ -12,8 +12,8 @@ using Work = std::move_only_function<void()>;
 /// From any thread: has the main thread run `work` at its next `RunPosted`.
 void Post(Work work);
 
-/// Runs what was posted so far, in order. The engine calls it once a frame.
-void RunPosted();
+/// Runs what was posted so far, in order, and tells how much that was. The engine calls it once a frame.
+std::size_t RunPosted();
 
 /// Runs `work` on another thread. It may block: a busy thread never holds up other work.
 void Offload(Work work);

@@ -6,6 +6,7 @@ namespace core {
 
 /// Names that the game, its content and its server agree on.
 struct TirvastInfo {
+    static constexpr std::string_view BootScene = "Tirvast_Boot";
     static constexpr std::string_view ForestScene = "Tirvast_SecretForest";
     static constexpr std::string_view CapitalScene = "Tirvast_Capital";
     static constexpr std::string_view VolcanoScene = "Tirvast_Volcano";

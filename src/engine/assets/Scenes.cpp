@@ -27,19 +27,28 @@ base::Result<AssetList> LoadAssetsOf(const std::string& scene, std::atomic<float
     return loaded;
 }
 
+base::Task<AssetList> LoadOnceDelivered(std::string scene, base::Task<ContentMounts> mounts,
+                                        std::shared_ptr<std::atomic<float>> loadedShare) {
+    if (mounts.Valid() && !co_await mounts) co_return base::Fail(mounts.Outcome());
+    co_return co_await base::InBackground([scene, loadedShare] { return LoadAssetsOf(scene, *loadedShare); });
+}
+
 }  // namespace
 
 float SceneLoad::Progress() const {
     if (active) return 1.f;
-    return Ready() ? ReadyProgress : std::min(*loadedShare * ReadyProgress, ReadyProgress - .01f);
+    if (Ready()) return ReadyProgress;
+    const float share = delivery.progress ? (delivery.progress() + *loadedShare) / 2 : loadedShare->load();
+    return std::min(share * ReadyProgress, ReadyProgress - .01f);
 }
 
 Scenes::Scenes() : loading(World::Current().At(FramePhase::Loading).Subscribe([this] { ActivateReadyLoads(); })) {}
 
-std::shared_ptr<SceneLoad> Scenes::LoadAsync(std::string name) {
+std::shared_ptr<SceneLoad> Scenes::LoadAsync(std::string name, SceneDelivery delivery) {
     const auto load = loads.emplace_back(std::make_shared<SceneLoad>());
     load->name = name;
-    load->assets = base::InBackground([name, share = load->loadedShare] { return LoadAssetsOf(name, *share); });
+    load->delivery = std::move(delivery);
+    load->assets = LoadOnceDelivered(name, load->delivery.mounts, load->loadedShare);
     return load;
 }
 
@@ -70,6 +79,8 @@ void Scenes::ActivateReadyLoads() {
     const std::shared_ptr<SceneLoad> load = *ready;
     Assets::ReleaseUnused();
     load->active = LoadNow(load->name).has_value();
+    const base::Task<ContentMounts> delivered = std::exchange(load->delivery, {}).mounts;
+    activeMounts = delivered.Valid() ? *delivered.Outcome() : ContentMounts();
 }
 
 }  // namespace engine

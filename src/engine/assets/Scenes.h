@@ -5,10 +5,17 @@
 #include "base/Event.h"
 #include "base/Task.h"
 #include "engine/assets/Asset.h"
+#include "engine/assets/ContentMount.h"
 
 namespace engine {
 
 class SceneFile;
+
+/// The files of a scene that does not ship with the game, and how much of them has come.
+struct SceneDelivery {
+    base::Task<ContentMounts> mounts;
+    std::function<float()> progress;
+};
 
 /// A scene on its way in.
 class SceneLoad {
@@ -29,6 +36,7 @@ private:
     friend class Scenes;
 
     std::string name;
+    SceneDelivery delivery;
     base::Task<std::vector<std::shared_ptr<Asset>>> assets;
     std::shared_ptr<std::atomic<float>> loadedShare = std::make_shared<std::atomic<float>>(0.f);
     bool active = false;
@@ -40,7 +48,7 @@ public:
     Scenes();
 
     /// Reads the scene's assets in the background, and swaps scenes at the start of a later frame.
-    std::shared_ptr<SceneLoad> LoadAsync(std::string name);
+    std::shared_ptr<SceneLoad> LoadAsync(std::string name, SceneDelivery delivery = {});
     base::Result<> LoadNow(const std::string& name);
 
     const std::string& ActiveName() const { return activeName; }
@@ -54,6 +62,7 @@ private:
     void ActivateReadyLoads();
 
     std::vector<std::shared_ptr<SceneLoad>> loads;
+    ContentMounts activeMounts;
     std::string activeName;
     int activeId = 0;
     base::Subscription loading;

@@ -16,8 +16,9 @@ class Screen {
 public:
     static int Width() { return resolution.width; }
     static int Height() { return resolution.height; }
-    static Vec2 Size() { return {Width(), Height()}; }
-    static void SetSize(Resolution size) { resolution = size; }
+    static glm::ivec2 SizeInPixels() { return {Width(), Height()}; }
+    static Vec2 Size() { return SizeInPixels(); }
+    static void SetSize(Resolution size) { resolution = {std::max(size.width, 1), std::max(size.height, 1)}; }
 
     /// Dots per inch; 0 when the screen does not tell.
     static float Dpi() { return dotsPerInch; }

@@ -120,10 +120,6 @@ Vec2 Window::ToScreen(int x, int y) const {
     return Vec2(x, size.height - y) * Screen::Size() / Vec2(size.width, size.height);
 }
 
-void Window::ShowFailure(const std::string& title, const std::string& message) {
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
-}
-
 Resolution Window::DesktopSize() const {
     SDL_DisplayMode desktop;
     if (SDL_GetDesktopDisplayMode(SDL_GetWindowDisplayIndex(window), &desktop) != 0) return firstSize;

@@ -44,9 +44,6 @@ public:
     /// From the system's window coordinates to the screen's pixels.
     Vec2 ToScreen(int x, int y) const;
 
-    /// Tells a player who has no terminal why the game cannot start.
-    static void ShowFailure(const std::string& title, const std::string& message);
-
 private:
     explicit Window(const WindowOptions& options) : offscreen(options.offscreen), firstSize(options.size) {}
 

@@ -1,9 +1,9 @@
 #include "engine/render/Camera.h"
 
 #include "engine/fields/Fields.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/RenderScene.h"
-#include "engine/render/Screen.h"
 #include "engine/scene/World.h"
 
 namespace engine {
@@ -21,7 +21,7 @@ void Camera::Render() {
 }
 
 Pixels Camera::PixelSize() const {
-    return target ? target->Size() : Screen::Size();
+    return target ? target->Size() : Screen::SizeInPixels();
 }
 
 View Camera::ViewAt(Pixels size) const {

@@ -2,7 +2,7 @@
 
 #include <GLES3/gl3.h>
 
-#include "engine/render/Screen.h"
+#include "engine/platform/Screen.h"
 
 namespace engine {
 namespace {
@@ -38,7 +38,7 @@ void Graphics::DrawFrame() {
 void Graphics::DrawToTarget(const Camera&) {}
 
 Image Graphics::ReadPicture() {
-    Image image = Image::Blank(Screen::Size());
+    Image image = Image::Blank(Screen::SizeInPixels());
     glReadPixels(0, 0, image.size.x, image.size.y, GL_RGBA, GL_UNSIGNED_BYTE, image.bytes.data());
     return image;
 }

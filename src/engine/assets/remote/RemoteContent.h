@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/assets/Scenes.h"
+#include "engine/assets/remote/BundleCache.h"
+
+namespace engine {
+
+/// The world's service for content that comes from the site. A key is a scene's name or a label.
+class RemoteContent : public std::enable_shared_from_this<RemoteContent> {
+public:
+    RemoteContent();
+
+    /// Below the site: "/aa/astc" on phones and "/aa/dxt" elsewhere.
+    const std::string& Url() const { return url; }
+
+    /// Takes up the catalogue of an earlier run, or else fetches one. Downloads and loads begin with this.
+    base::Task<> Initialize();
+    /// Fetches the site's catalogue, and deletes the bundles that it no longer lists.
+    base::Task<> UpdateCatalog();
+
+    /// The bytes still to download.
+    base::Result<std::int64_t> DownloadSize(std::string_view key) const;
+    base::Task<> Download(std::string key);
+    /// From 0 to 1.
+    float DownloadProgress(std::string_view key) const;
+
+    /// Downloads what is missing first. The scene's bundles are released with the next scene, or with a load that is
+    /// dropped while it is held back.
+    std::shared_ptr<SceneLoad> LoadScene(std::string name);
+
+private:
+    base::Result<std::vector<Bundle>> BundlesOf(std::string_view key) const;
+    base::Task<> FetchCatalog();
+    base::Task<std::vector<Bundle>> FetchBundles(std::string key);
+    base::Task<ContentMounts> MountBundles(std::string key);
+
+    std::string url;
+    std::filesystem::path folder;
+    BundleCache cache;
+    std::optional<Catalog> catalog;
+    base::Task<> catalogUpdate;
+    bool quitting = false;
+    base::Subscription onQuit;
+};
+
+}  // namespace engine

@@ -1,0 +1,27 @@
+#include "game/Startup.h"
+
+#include "base/Files.h"
+#include "core/TirvastInfo.h"
+
+namespace game {
+namespace {
+
+engine::StartHooks Hooks() {
+    return {
+        .atRegistration = {},
+        .beforeFirstScene = {},
+        .afterFirstScene = {},
+    };
+}
+
+}  // namespace
+
+engine::AppOptions Startup(engine::Platform platform) {
+    return {.window = {.title = "Tirvast"},
+            .platform = std::move(platform),
+            .content = {base::ContentFolder() / "game"},
+            .firstScene = std::string(core::TirvastInfo::BootScene),
+            .hooks = Hooks()};
+}
+
+}  // namespace game
