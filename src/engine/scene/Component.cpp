@@ -10,7 +10,7 @@ namespace engine {
 void Component::SetEnabled(bool value) {
     if (enabled == value) return;
     enabled = value;
-    World::Current().NoteStructureChange();
+    owner->NoteChange();
     if (created) Reconcile();
 }
 

@@ -84,7 +84,7 @@ void Entity::SetSiblingIndex(int index) {
     auto& siblings = parent->children;
     std::erase(siblings, this);
     siblings.insert(siblings.begin() + std::clamp(index, 0, static_cast<int>(siblings.size())), this);
-    World::Current().NoteStructureChange();
+    NoteChange();
 }
 
 void Entity::MoveToLastSibling() {
@@ -112,7 +112,7 @@ Component& Entity::Add(const ComponentType& type, std::unique_ptr<Component> com
     added.owner = this;
     added.type = &type;
     World::Current().scheduler->Add(added);
-    World::Current().NoteStructureChange();
+    NoteChange();
     added.Reconcile();
     return added;
 }
@@ -157,8 +157,10 @@ void Entity::DestroyTogether(std::vector<Entity*> roots) {
 
 void Entity::RefreshActivity(std::span<Entity* const> entities) {
     std::vector<Component*> affected;
-    for (Entity* entity : entities) entity->UpdateActivity(affected);
-    World::Current().NoteStructureChange();
+    for (Entity* entity : entities) {
+        entity->UpdateActivity(affected);
+        entity->NoteChange();
+    }
     SortByOrder(affected);
     for (Component* component : affected) component->Reconcile();
 }
@@ -176,18 +178,24 @@ void Entity::UpdateActivity(std::vector<Component*>& affected) {
 }
 
 void Entity::MoveUnder(Entity* newParent) {
+    NoteChange();
     if (parent) std::erase(parent->children, this);
     parent = newParent;
     if (parent) parent->children.push_back(this);
     AttachTo(Parent());
+    NoteChange();
+}
+
+void Entity::NoteChange() {
     World::Current().NoteStructureChange();
+    for (Entity* entity = this; entity; entity = entity->parent) ++entity->treeVersion;
 }
 
 void Entity::Remove(Component& component) {
     const auto slot = std::ranges::find(components, &component, &std::unique_ptr<Component>::get);
     World::Current().graveyard.push_back(std::move(*slot));
     components.erase(slot);
-    World::Current().NoteStructureChange();
+    NoteChange();
 }
 
 }  // namespace engine

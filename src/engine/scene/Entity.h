@@ -58,6 +58,9 @@ public:
     void SetSiblingIndex(int index);
     void MoveToLastSibling();
 
+    /// Changes whenever an entity or component here or below comes, goes, moves in the tree, or is switched.
+    std::uint64_t TreeVersion() const { return treeVersion; }
+
     /// By a path of names such as "Visual/Body". Hidden entities are found too.
     Entity* Child(std::string_view path) const;
     /// The first entity of this name anywhere below, depth first.
@@ -155,12 +158,14 @@ private:
     void RefreshActivity();
     void UpdateActivity(std::vector<Component*>& affected);
     void MoveUnder(Entity* newParent);
+    void NoteChange();
     void Remove(Component& component);
 
     /// Roots stand under one of the world's two hidden entities, which alone have no parent.
     Entity* parent = nullptr;
     std::vector<Entity*> children;
     std::vector<std::unique_ptr<Component>> components;
+    std::uint64_t treeVersion = 0;
     bool activeSelf = true, activeInHierarchy = true, held = false, ending = false;
 };
 

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <array>
+
+#include "engine/text/Font.h"
+
+namespace engine {
+
+/// The fonts of all text: one face in two weights, and behind it others for the characters that it lacks. A service.
+class FontFamily {
+public:
+    FontFamily();
+
+    /// The first font that has the character, else the main one. Null only when the fonts failed to load.
+    const Font* For(char32_t character, bool bold) const;
+
+    bool Has(char32_t character) const;
+
+private:
+    /// Regular, then bold.
+    std::array<std::vector<std::shared_ptr<Font>>, 2> chains;
+};
+
+}  // namespace engine
