@@ -102,6 +102,10 @@ bool IsLetter(char32_t c) {
     return u_isalpha(c);
 }
 
+bool IsMark(char32_t c) {
+    return U_GET_GC_MASK(static_cast<UChar32>(c)) & U_GC_M_MASK;
+}
+
 bool IsDigit(char32_t c) {
     return u_isdigit(c);
 }

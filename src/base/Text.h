@@ -23,6 +23,8 @@ int Utf16Length(std::string_view text);
 std::string_view Utf16Prefix(std::string_view text, int units);
 
 bool IsLetter(char32_t c);
+/// A vowel, tone mark or accent that sits on the letter before it.
+bool IsMark(char32_t c);
 bool IsDigit(char32_t c);
 bool IsWhiteSpace(char32_t c);
 constexpr bool IsThai(char32_t c) {

@@ -1,7 +1,6 @@
 #include "engine/text/ShapedText.h"
 
 #include <unicode/brkiter.h>
-#include <unicode/uchar.h>
 #include <unicode/utf8.h>
 
 #include "base/Text.h"
@@ -53,8 +52,7 @@ void ShapedText::ShapeSpan(std::uint32_t span, bool bold) {
     for (std::size_t next = runBegin; next < end;) {
         const std::size_t at = next;
         const char32_t character = NextCharacter(text.plain, next);
-        const bool joinsLetter = U_GET_GC_MASK(character) & (U_GC_M_MASK | U_GC_CF_MASK);
-        if (joinsLetter && runFont && runFont->GlyphOf(character)) continue;
+        if (base::IsMark(character) && runFont && runFont->GlyphOf(character)) continue;
 
         const Font* font = family.For(character, bold);
         if (font == runFont && base::IsThai(character) == runIsThai) continue;

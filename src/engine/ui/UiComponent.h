@@ -26,6 +26,10 @@ private:
 /// The entity's `T`, unless it is disabled.
 template <class T>
 T* EnabledPart(const Entity& entity) {
+    if constexpr (std::is_final_v<T>) {
+        T* part = entity.Get<T>();
+        return part && part->Enabled() ? part : nullptr;
+    }
     for (const auto& component : entity.Components()) {
         if (T* part = component->Enabled() ? dynamic_cast<T*>(component.get()) : nullptr) return part;
     }

@@ -12,6 +12,7 @@ public:
 
     /// `hit` is the topmost entity there that takes the pointer.
     void MoveTo(Vec2 position, Entity* hit);
+    Entity* Under() const { return under; }
     void Press();
     void Release();
     /// Ends the press without a click, and leaves what it is over.

@@ -1,0 +1,20 @@
+// Glyphs and rounded boxes, both as distances from an edge, so that they are sharp at any size.
+// vUv is in texels of the glyph atlas, or for a box the way from its core. vExtra holds the outer and the inner
+// distance between which to fill, the blur, and whether this is a box.
+#include "include/Flat"
+
+#ifdef FRAGMENT
+const float Reach = 8.0;
+
+void main() {
+    float field = texture(uTexture, vUv / vec2(textureSize(uTexture, 0))).r;
+    float away = vExtra.w > 0.5 ? length(vUv) : (0.5 - field) * 2.0 * Reach;
+
+    vec2 across = dFdx(vUv), up = dFdy(vUv);
+    float pixel = sqrt(max(dot(across, across), dot(up, up)));
+    vec2 within = clamp((vExtra.xy - away) / max(max(pixel, vExtra.z), 0.001) + 0.5, 0.0, 1.0);
+    float cover = within.x - within.y;
+    if (vExtra.z > 0.0) cover = smoothstep(0.0, 1.0, cover);
+    Output(vec4(vColor.rgb, 1.0) * vColor.a * cover);
+}
+#endif
