@@ -21,7 +21,9 @@ struct Rect {
     Vec2 Size() const { return max - min; }
     Vec2 Center() const { return (min + max) * .5f; }
     bool Contains(const Vec2& p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
-    bool Overlaps(const Rect& o) const { return min.x < o.max.x && o.min.x < max.x && min.y < o.max.y && o.min.y < max.y; }
+    bool Overlaps(const Rect& o) const {
+        return min.x < o.max.x && o.min.x < max.x && min.y < o.max.y && o.min.y < max.y;
+    }
     /// Of no size where they do not overlap.
     Rect Overlap(const Rect& o) const { return {glm::clamp(min, o.min, o.max), glm::clamp(max, o.min, o.max)}; }
     bool operator==(const Rect&) const = default;

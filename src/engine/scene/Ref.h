@@ -16,20 +16,20 @@ public:
     Object& operator=(const Object&) = delete;
     virtual ~Object() = default;
 
-    ObjectId Id() const { return anchor->id; }
+    ObjectId Id() const { return tether->id; }
 
     /// A destroyed object's memory lasts until the frame ends, so code that is running in it may finish.
-    bool Destroyed() const { return anchor->target == nullptr; }
+    bool Destroyed() const { return tether->target == nullptr; }
 
 protected:
     Object() = default;
-    void ReleaseRefs() { anchor->target = nullptr; }
+    void ReleaseRefs() { tether->target = nullptr; }
 
 private:
     template <class T>
     friend class Ref;
 
-    struct Anchor {
+    struct Tether {
         Object* target;
         ObjectId id;
     };
@@ -37,7 +37,7 @@ private:
     [[noreturn]] static void FailOnNull();
 
     static inline ObjectId lastId = 0;
-    std::shared_ptr<Anchor> anchor = std::make_shared<Anchor>(this, ++lastId);
+    std::shared_ptr<Tether> tether = std::make_shared<Tether>(this, ++lastId);
 };
 
 /// The way to keep an entity or a component past the current call: it reads as null once its target is destroyed.
@@ -47,15 +47,15 @@ public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     template <std::derived_from<T> U>
-    Ref(U* target) : anchor(target ? target->anchor : nullptr) {}
+    Ref(U* target) : tether(target ? target->tether : nullptr) {}
     template <class U>
         requires std::is_convertible_v<U*, T*>
-    Ref(U& target) : anchor(target.anchor) {}
+    Ref(U& target) : tether(target.tether) {}
     template <class U>
         requires(!std::same_as<U, T> && std::is_convertible_v<U*, T*>)
-    Ref(const Ref<U>& other) : anchor(other.anchor) {}
+    Ref(const Ref<U>& other) : tether(other.tether) {}
 
-    T* Get() const { return anchor ? static_cast<T*>(anchor->target) : nullptr; }
+    T* Get() const { return tether ? static_cast<T*>(tether->target) : nullptr; }
     operator T*() const { return Get(); }
     T* operator->() const { return &**this; }
     T& operator*() const {
@@ -65,13 +65,13 @@ public:
     }
 
     /// The target's id, also after it is destroyed; 0 when there never was one.
-    ObjectId Id() const { return anchor ? anchor->id : 0; }
+    ObjectId Id() const { return tether ? tether->id : 0; }
 
 private:
     template <class U>
     friend class Ref;
 
-    std::shared_ptr<Object::Anchor> anchor;
+    std::shared_ptr<Object::Tether> tether;
 };
 
 }  // namespace engine

@@ -35,7 +35,8 @@ void AddGlyph(Triangles& out, const GlyphAtlas::Cell& cell, const TextLayout::Pl
             {box.min + cell.shift, box.max + cell.shift}, color, band.Extra(Band::Of::Glyph));
     if (!italic) return;
     const float baseline = placed.origin.y - placed.glyph->offset.y * placed.size;
-    for (auto& corner : std::span(out.vertices).last(4)) corner.position.x += (corner.position.y - baseline) * ItalicSlant;
+    for (auto& corner : std::span(out.vertices).last(4))
+        corner.position.x += (corner.position.y - baseline) * ItalicSlant;
 }
 
 void AddRounded(Triangles& out, const Rect& core, const Color& color, const Band& band) {

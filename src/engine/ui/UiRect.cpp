@@ -99,7 +99,8 @@ void UiRect::SetPosition(Vec2 value) {
 
 void UiRect::SetScreenPosition(Vec2 pixel) {
     const Rect anchored = Anchored();
-    if (const UiRect* parent = Parent()) SetPosition(parent->FromScreen(pixel) - anchored.min - anchored.Size() * pivot);
+    if (const UiRect* parent = Parent())
+        SetPosition(parent->FromScreen(pixel) - anchored.min - anchored.Size() * pivot);
 }
 
 void UiRect::SetSize(Vec2 value) {

@@ -18,7 +18,8 @@ void Batcher::Add(CanvasContents& contents) {
 
         const Texture* picture = item.graphic->Picture();
         Overlay::Style style{.material = picture ? nullptr : ink, .texture = picture, .scissor = scope.clip};
-        if (item.role != Role::Shown) style.mask = item.role == Role::MaskBegins ? Overlay::Mask::Push : Overlay::Mask::Pop;
+        if (item.role != Role::Shown)
+            style.mask = item.role == Role::MaskBegins ? Overlay::Mask::Push : Overlay::Mask::Pop;
         Add(drawing, style);
     }
 }

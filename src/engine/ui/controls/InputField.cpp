@@ -167,7 +167,8 @@ std::size_t InputField::PlaceAt(Vec2 pixel) const {
     if (x < 0.f) return editor.Before(firstShown);
     if (x > area.Size().x) return editor.After(lastShown);
     std::size_t place = firstShown;
-    while (place < lastShown && x > (OffsetOf(place) + OffsetOf(editor.After(place))) / 2.f) place = editor.After(place);
+    while (place < lastShown && x > (OffsetOf(place) + OffsetOf(editor.After(place))) / 2.f)
+        place = editor.After(place);
     return place;
 }
 

@@ -22,7 +22,8 @@ Triangles Cut(const Triangles& whole, Vec2 onLine, Vec2 inwards) {
             const Vertex& to = whole.vertices[whole.indices[triangle + (corner + 1) % 3]];
             const float fromDepth = depthOf(from), toDepth = depthOf(to);
             if (fromDepth >= 0.f) kept.vertices.push_back(from);
-            if (fromDepth * toDepth < 0.f) kept.vertices.push_back(Between(from, to, fromDepth / (fromDepth - toDepth)));
+            if (fromDepth * toDepth < 0.f)
+                kept.vertices.push_back(Between(from, to, fromDepth / (fromDepth - toDepth)));
         }
         for (std::uint32_t i = first + 2; i < kept.vertices.size(); ++i) {
             kept.indices.insert(kept.indices.end(), {first, i - 1, i});
