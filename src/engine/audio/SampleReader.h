@@ -1,0 +1,17 @@
+#pragma once
+
+#include <span>
+
+namespace engine {
+
+/// One pass through a clip's samples, with the channels interleaved. It must not outlive the clip.
+class SampleReader {
+public:
+    virtual ~SampleReader() = default;
+
+    /// Gives the part of `into` that it filled, which is short only at the clip's end.
+    virtual std::span<float> Read(std::span<float> into) = 0;
+    virtual void Rewind() = 0;
+};
+
+}  // namespace engine
