@@ -88,7 +88,7 @@ base::Result<Response> AccountApi::SignInWithIdentity(const Request& request) {
     if (!identity) return base::Fail(identity);
     const auto owner = accounts.OwnerOf(*identity);
     if (!owner) return base::Fail(owner);
-    return base::IfOk((owner->empty() ? CreatePlayer(request.origin, *identity) : accounts.Admit(*owner)), Welcome);
+    return base::IfOk(owner->empty() ? CreatePlayer(request.origin, *identity) : accounts.Admit(*owner), Welcome);
 }
 
 base::Result<Response> AccountApi::SignInWithPassword(const Request& request) {
