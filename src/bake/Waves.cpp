@@ -1,6 +1,7 @@
 #include "bake/Waves.h"
 
 #include "bake/check/CheckStage.h"
+#include "bake/check/TableCheckStage.h"
 #include "bake/data/DataStages.h"
 #include "bake/sprites/SpriteStages.h"
 
@@ -21,7 +22,7 @@ std::vector<Wave> Waves() {
             SpriteVariantStage(),
             CopyStage("sprites", ".png"),
         },
-        {CheckStage()},
+        {TableCheckStage(), CheckStage()},
     };
 }
 

@@ -1,0 +1,69 @@
+#include <gmock/gmock.h>
+
+#include "core/eggs/EggCare.h"
+#include "core/eggs/HatchRules.h"
+
+namespace core {
+namespace {
+
+using namespace std::chrono_literals;
+using enum FormStage;
+
+constexpr base::Ticks Start = base::UnixEpoch;
+
+TEST(HatchRules, BondShortensTheWait) {
+    EXPECT_EQ(HatchRules::HatchDuration(Sprout, false, -1), 30min);
+    EXPECT_EQ(HatchRules::HatchDuration(Bloom, false, 5), 20min);
+    EXPECT_EQ(HatchRules::HatchDuration(Ascended, false, 99), 480min);
+    EXPECT_EQ(HatchRules::HatchDuration(Apex, true, 5), 1080min);
+    EXPECT_EQ(HatchRules::HatchFee(0), 120);
+}
+
+TEST(Hatchery, AnEggsTimeStartsWhenItGetsANest) {
+    Hatchery hatchery(2);
+    const Egg first = *hatchery.LayEgg("a", Sprout, false, 0, Start);
+    const Egg captured = *hatchery.LayCapturedEgg("b", Start, 0);
+    const Egg waiting = *hatchery.LayEgg("c", Sprout, false, 0, Start + 2min);
+    EXPECT_EQ(hatchery.LayEgg("a", Sprout, false, 0, Start).error().message, "a is already an egg");
+    EXPECT_FALSE(hatchery.LayCapturedEgg("", Start, 1));
+    EXPECT_EQ(Hatchery::Remaining(waiting, Start + 29min), 30min);
+    EXPECT_FALSE(Hatchery::InstantHatch(waiting, Start));
+
+    EXPECT_THAT(hatchery.CollectReady(Start + 30min, false), testing::ElementsAre(first));
+    EXPECT_TRUE(Hatchery::IsReady(captured, Start + 30min));
+    EXPECT_EQ(waiting->nestIndex, 0);
+    EXPECT_EQ(hatchery.BestEggForItems(Start + 40min), waiting);
+    EXPECT_TRUE(Hatchery::ApplyWarmth(waiting, 0.5, Start + 40min));
+    EXPECT_EQ(Hatchery::Remaining(waiting, Start + 40min), 10min);
+    EXPECT_NEAR(Hatchery::Progress(waiting, Start + 40min), 2. / 3, 1e-9);
+    EXPECT_FALSE(Hatchery::ApplyWarmth(captured, 0.5, Start + 40min));
+}
+
+TEST(EggCare, SharesItsEggsWithTheRecord) {
+    SaveData save = {.careers = {{"nestkeeper", 5}}};
+    save.GetOrCreate("embit") = {"embit", 22, 9, 10, 0, Bloom};
+    EggCare eggs(save, Start);
+    EXPECT_EQ(save.nestSlots, 5);
+
+    const Egg egg = eggs.Faint("embit", Start);
+    EXPECT_EQ(Hatchery::Remaining(egg, Start), 9min);
+    EXPECT_EQ(save.monsters[0].level, 15);
+    EXPECT_FALSE(eggs.Faint("embit", Start));
+
+    save.eggs[0]->hatchUtcTicks = Start.count();
+    EXPECT_EQ(eggs.Collect(Start).size(), 1u);
+    EXPECT_TRUE(save.eggs.empty());
+}
+
+TEST(EggCare, ACapturedEggCostsItsFee) {
+    SaveData save = {.purse = {.gold = 299}};
+    EggCare eggs(save, Start);
+    eggs.LayCaptured("floret", 10, Start);
+    EXPECT_FALSE(eggs.HatchCaptured("floret", Start));
+    save.purse.Add(1);
+    EXPECT_TRUE(eggs.HatchCaptured(save.eggs[0]->memberId, Start));
+    EXPECT_EQ(save.Summary(), "0|0|1|0|||embit|||5");
+}
+
+}  // namespace
+}  // namespace core

@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include "core/growth/EvolveEnergy.h"
+#include "core/growth/MonsterProgress.h"
+#include "core/growth/TamerProgress.h"
+
+namespace core {
+namespace {
+
+using enum FormStage;
+
+TEST(Levels, TamerClimbsToTheTop) {
+    struct Case {
+        TamerProgress from;
+        int amount, gained, exp;
+    };
+    for (auto [tamer, amount, gained, exp] : {Case{{1, 0}, 99, 0, 99},
+                                              {{1, 0}, 100, 1, 0},
+                                              {{10, 0}, 352, 2, 0},
+                                              {{299, 14'000}, 1'000, 1, 0},
+                                              {{300, 0}, 5, 0, 0},
+                                              {{1, 50}, INT32_MAX, 299, 0}}) {
+        EXPECT_EQ(tamer.AddExp(amount), gained);
+        EXPECT_EQ(tamer.exp, exp);
+    }
+}
+
+TEST(Levels, PartnerStopsAtItsCapAndIsRebornAtItsForm) {
+    MonsterProgress partner = {.level = 13};
+    EXPECT_EQ(partner.AddExp(1000, 14), 1);
+    EXPECT_EQ(partner.exp, 0);
+    EXPECT_FALSE(partner.TryUnlockByLevel(Bloom));
+    partner.AddExp(INT32_MAX, LevelRules::LevelCap(Bloom));
+    EXPECT_EQ(partner.level, 29);
+    EXPECT_FALSE(partner.TryUnlockByLevel(Sprout));
+    EXPECT_TRUE(partner.TryUnlockByLevel(Apex));
+    EXPECT_FALSE(partner.TryUnlockByLevel(Apex));
+    EXPECT_EQ(partner.AddBond(974), 9);
+    EXPECT_EQ(partner.AddBond(1), 1);
+
+    partner.ApplySoftDeath();
+    EXPECT_EQ(std::tuple(partner.level, partner.bondLevel, partner.highestUnlocked), std::tuple(15, 0, Bloom));
+    EXPECT_EQ(LevelRules::LevelCap(FormStage{-1}), 75);
+}
+
+TEST(EvolveEnergy, ADrainedFormDropsAndCoolsDown) {
+    EvolveEnergy energy(Apex);
+    energy.Unlock(Bloom);
+    energy.Tick(39, 0);
+    EXPECT_FALSE(energy.TryEvolve(Apex, 0));
+    energy.Gain(1);
+    EXPECT_FALSE(energy.TryEvolve(Resonance, 0));
+    EXPECT_TRUE(energy.TryEvolve(Apex, 0));
+    EXPECT_TRUE(energy.Tick(0.01, 10));
+    EXPECT_EQ(energy.Stage(), Bloom);
+    EXPECT_EQ(energy.CooldownRemaining(10), 7);
+
+    energy.Revert(20, true);
+    EXPECT_FALSE(energy.CanEvolve(Bloom, 23.4));
+    EXPECT_TRUE(energy.CanEvolve(Bloom, 23.5));
+    EXPECT_EQ(FormStageNames::Display(FormStage{7}), "7");
+}
+
+}  // namespace
+}  // namespace core
