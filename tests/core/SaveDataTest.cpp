@@ -1,10 +1,11 @@
+#include "core/save/SaveData.h"
+
 #include <gmock/gmock.h>
 
 #include "base/Json.h"
 #include "core/items/BagState.h"
 #include "core/items/Inventory.h"
 #include "core/party/Team.h"
-#include "core/save/SaveData.h"
 
 namespace core {
 namespace {
@@ -50,7 +51,8 @@ TEST(SaveData, RepairsWhatMakesNoSense) {
     EXPECT_EQ(save.Summary(), "0|0|1|0|||embit|embit||2");
     EXPECT_EQ(save.bagCapacity, 100);
     EXPECT_THAT(save.quickItems, ElementsAre("x", "", "", "", ""));
-    EXPECT_THAT(Read("{}").quickItems, ElementsAre("bond_tonic", "incubator_warmth", "hatch_catalyst", "nest_slot", ""));
+    EXPECT_THAT(Read("{}").quickItems,
+                ElementsAre("bond_tonic", "incubator_warmth", "hatch_catalyst", "nest_slot", ""));
     EXPECT_EQ(SaveData::NewCharacter("Male").gender, "female");
 }
 

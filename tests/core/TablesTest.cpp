@@ -1,3 +1,5 @@
+#include "core/tables/Tables.h"
+
 #include <gmock/gmock.h>
 
 #include "base/Files.h"
@@ -6,7 +8,6 @@
 #include "core/eggs/EggCare.h"
 #include "core/growth/KillReward.h"
 #include "core/party/Team.h"
-#include "core/tables/Tables.h"
 
 namespace core {
 namespace {
@@ -60,13 +61,15 @@ double CostOfFight(const FighterStats& partner, const FighterStats& wild) {
         return static_cast<float>(DamageMath::Compute(from.attack, to.defense, from.attackPower, 1, 0.5)) /
                from.attackInterval;
     };
-    return static_cast<double>(wild.maxHp) / damagePerSecond(partner, wild) * damagePerSecond(wild, partner) / partner.maxHp;
+    return static_cast<double>(wild.maxHp) / damagePerSecond(partner, wild) * damagePerSecond(wild, partner) /
+           partner.maxHp;
 }
 
 TEST(Tables, LetEveryStarterWinItsFirstFightsUnaided) {
     const Tables tables = Parse().value();
     const FighterStats& first = tables.FindWild(tables.spawners[0].species)->stats;
-    for (const auto& id : tables.progression.starters) EXPECT_LT(CostOfFight(tables.FindPartner(id)->stats, first), 0.12) << id;
+    for (const auto& id : tables.progression.starters)
+        EXPECT_LT(CostOfFight(tables.FindPartner(id)->stats, first), 0.12) << id;
 }
 
 TEST(KillReward, SharesExpAmongThoseWhoCanFight) {

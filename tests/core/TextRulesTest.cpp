@@ -1,6 +1,7 @@
+#include "base/Text.h"
+
 #include <gmock/gmock.h>
 
-#include "base/Text.h"
 #include "core/Speaking.h"
 #include "core/boot/ByteFormat.h"
 #include "core/boot/CredentialRules.h"
@@ -38,7 +39,8 @@ TEST(Patching, ComparesVersionsAndWritesSizes) {
 
 void ExpectFaults(std::optional<std::string> (*validate)(std::string_view), Cases cases) {
     const test::Speaking english(Language::English);
-    for (const auto& [text, fault] : cases) EXPECT_THAT(validate(text).value_or("good"), testing::HasSubstr(fault)) << text;
+    for (const auto& [text, fault] : cases)
+        EXPECT_THAT(validate(text).value_or("good"), testing::HasSubstr(fault)) << text;
 }
 
 TEST(NameRules, CountUnitsAndAdmitThaiMarks) {
@@ -80,7 +82,8 @@ TEST(ChatFilter, LeavesOrdinaryWordsAlone) {
 }
 
 TEST(ChatFilter, CanMatchEveryListedWord) {
-    for (const auto word : ChatWords::ThaiWords) EXPECT_EQ(ChatFilter::Mask(base::ToUtf8(word)), std::string(word.size(), '*'));
+    for (const auto word : ChatWords::ThaiWords)
+        EXPECT_EQ(ChatFilter::Mask(base::ToUtf8(word)), std::string(word.size(), '*'));
     for (const auto word : ChatWords::EnglishWords) EXPECT_EQ(ChatFilter::Mask(word), std::string(word.size(), '*'));
     EXPECT_EQ(std::tuple(ChatWords::ThaiWords.size(), ChatWords::ThaiAllowed.size(), ChatWords::EnglishWords.size()),
               std::tuple(41u, 6u, 34u));

@@ -1,0 +1,72 @@
+#include "base/JsonRecord.h"
+#include "core/sync/ServerResponse.h"
+#include "server/service/ServiceTest.h"
+
+namespace test {
+namespace {
+
+using namespace std::chrono_literals;
+using base::Json;
+
+class ScriptOverHttp : public ServiceTest {
+protected:
+    core::ServerResponse Call(const std::string& action, const std::string& payload, std::int64_t batchId = 0) {
+        auto response = Must(base::FromJson<core::ServerResponse>(player.Call(action, Json::parse(payload), batchId)));
+        EXPECT_TRUE(response.ok) << action << ": " << response.error;
+        return response;
+    }
+
+    /// Sends each batch twice, as after a lost answer.
+    core::ServerResponse Next(const std::string& action, const std::string& payload) {
+        core::ServerResponse first = Call(action, payload, ++batch);
+        first.replay = true;
+        EXPECT_EQ(base::ToJsonText(Call(action, payload, batch)), base::ToJsonText(first));
+        return first;
+    }
+
+    std::size_t Rejected(const std::string& events) {
+        return Next("events", R"({"events":[)" + events + "]}").rejected.size();
+    }
+    void Send(const std::string& events) { EXPECT_EQ(Rejected(events), 0u) << events; }
+
+    HttpPlayer player{Server().Url()};
+    std::int64_t batch = 0;
+};
+
+TEST_F(ScriptOverHttp, APlayerUsesEveryActionEventAndClaim) {
+    EXPECT_FALSE(Call("load", "{}").exists);
+    EXPECT_TRUE(Call("import", R"({"save":{"saveVersion":6}})").exists);
+    Next("newCharacter", R"({"gender":"female","name":"Mali"})");
+    Send(R"({"t":"first","memberId":"floret"},{"t":"prefs","prologueDone":true},{"t":"name","name":"มะลิ"})");
+    Send(R"({"t":"visit","scene":"Tirvast_Capital"},{"t":"talk","npc":"ren"},{"t":"quest_accept","id":"n01"})");
+    Send(R"({"t":"quest_claim","id":"s01"})");
+    Send(R"({"t":"career_learn","id":"harmonist"})");
+    Send(R"({"t":"kill","lvl":1,"exp":5,"active":"floret"},{"t":"gold","amount":9},{"t":"loot","id":"bond_tonic"},
+            {"t":"skill","id":"cheer"},{"t":"use","id":"bond_tonic"})");
+    EXPECT_EQ(Rejected(R"({"t":"kill","lvl":1,"exp":5000},{"t":"gold","amount":9},{"t":"loot","id":"magma_orb"},
+                          {"t":"quest_claim","id":"a08"})"),
+              4u);
+    Send(R"({"t":"boss_defeat","id":"sperm_cell","secs":90})");
+    Send(R"({"t":"buy","offer":"embit"},{"t":"sell","id":"bow_leaf_wind"},{"t":"box","memberId":"embit"},
+            {"t":"team","memberId":"embit"},{"t":"faint","memberId":"embit"})");
+
+    bool captured = false;
+    for (int tries = 0; tries < 30 && !captured; ++tries, Skip(6s)) {
+        captured = Next("capture", R"({"memberId":"ripplet","hp01":0,"wildLevel":4})").captured;
+    }
+    Skip(30min);
+    Send(R"({"t":"collect"})");
+    Send(R"({"t":"hatch","memberId":"ripplet"})");
+    EXPECT_EQ(Call("load", "{}").summary,
+              "5629|0|19|9|bond_tonic:5,charm_storm_feather:1,hatch_catalyst:3,incubator_warmth:5|"
+              "embit/1/0/0/0/0,floret/1/5/0/3/0,ripplet/1/0/0/0/0|embit,floret,ripplet|||5");
+
+    Server().ChangeRecord(player.id, [](core::SaveData& record) { record.purse.gems = 900; });
+    EXPECT_EQ(Next("gacha", R"({"banner":"dreamy","count":10})").gacha.value().results.size(), 10u);
+    EXPECT_EQ(Call("leaderboard", R"({"board":"partner_power","limit":10})").me.value().score, 3);
+    EXPECT_EQ(Call("profile", Json{{"playerId", player.id}}.dump()).profile.value().name, "มะลิ");
+    Call("report", R"({"target":"someone","name":"Arun","reason":"rude","map":"forest","room":"1","lines":["hi"]})");
+}
+
+}  // namespace
+}  // namespace test
