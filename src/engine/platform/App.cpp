@@ -4,6 +4,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/assets/Scenes.h"
+#include "engine/audio/Mixer.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Display.h"
 #include "engine/render/Graphics.h"
@@ -105,6 +106,7 @@ base::Result<> App::StartGame(const AppOptions& options) {
     world = std::make_unique<World>();
     Platform::Current() = options.platform;
     Display::Current().Attach(*window);
+    if (!options.window.offscreen) Service<Mixer>().OpenDevice();
 
     RunAll(options.hooks.atRegistration);
     RunAll(options.hooks.beforeFirstScene);

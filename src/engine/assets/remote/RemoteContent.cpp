@@ -45,9 +45,7 @@ base::Result<std::int64_t> RemoteContent::DownloadSize(std::string_view key) con
 }
 
 base::Task<> RemoteContent::Download(std::string key) {
-    const auto fetched = co_await FetchBundles(key);
-    if (!fetched) co_return base::Fail(fetched);
-    co_return {};
+    co_return base::WithoutValue(co_await FetchBundles(key));
 }
 
 float RemoteContent::DownloadProgress(std::string_view key) const {

@@ -1,0 +1,141 @@
+#include "drive/Commands.h"
+
+#include "drive/Inspection.h"
+#include "drive/Sight.h"
+#include "drive/Words.h"
+#include "support/server/Must.h"
+
+namespace test {
+namespace {
+
+using base::Json;
+using engine::Vec2;
+
+/// A command's words are all read before anything is done, so that a mistyped line does nothing.
+using Deed = std::function<void(Driver&, Json& answer)>;
+
+struct Command {
+    std::string_view usage;
+    Deed (*read)(Words&);
+    bool needsGame = true;
+
+    std::string_view Name() const { return Words(usage).TakeFirst(); }
+};
+
+template <class Method, class... Arguments>
+Deed Call(Method method, Arguments... arguments) {
+    return [=](Driver& driver, Json&) { std::invoke(method, driver, arguments...); };
+}
+
+Deed Tell(const char* key, std::function<Json(Driver&)> ask) {
+    return [=](Driver& driver, Json& answer) { answer[key] = ask(driver); };
+}
+
+engine::Key TakeKey(Words& words) {
+    const std::string name(words.TakeRest());
+    const std::optional<engine::Key> key = engine::KeyNamed(name);
+    return key ? *key : throw std::runtime_error(fmt::format("There is no key \"{}\"", name));
+}
+
+Deed PressTarget(Words& words, double seconds) {
+    const auto hold = [seconds](Driver& driver, auto target) { driver.Hold(target, seconds); };
+    return words.IsPoint() ? Call(hold, words.TakePoint()) : Call(hold, words.TakeRest());
+}
+
+Deed Until(Words& words) {
+    return Call([](Driver& driver, std::string_view text) { driver.Until(text); }, words.TakeRest());
+}
+
+Deed Drag(Words& words) {
+    const Vec2 from = words.TakePoint(), to = words.TakePoint();
+    const double seconds = words.TakeSeconds();
+    const bool right = !words.Empty();
+    if (right && words.TakeFirst() != "right") throw Words::Misread();
+    return Call(&Driver::Drag, from, to, seconds, right ? engine::MouseButton::Right : engine::MouseButton::Left);
+}
+
+Deed Pinch(Words& words) {
+    const Vec2 centre = words.TakePoint();
+    const double from = words.TakeNumber(), to = words.TakeNumber();
+    return Call(&Driver::Pinch, centre, from, to, words.TakeSeconds());
+}
+
+Deed Scroll(Words& words) {
+    const Vec2 point = words.TakePoint();
+    return Call(&Driver::Scroll, point, words.TakeNumber());
+}
+
+Deed PressKey(Words& words) {
+    const double seconds = words.TakeLastSeconds().value_or(0);
+    return Call(&Driver::Press, TakeKey(words), seconds);
+}
+
+Deed PushStick(Words& words) {
+    const Vec2 direction{words.TakeNumber(), words.TakeNumber()};
+    return Call(&Driver::PushStick, direction, words.TakeSeconds());
+}
+
+Deed Tree(Words& words) {
+    return Tell("tree",
+                [name = words.Empty() ? "" : words.TakeRest()](Driver&) { return Must(Inspection::Tree(name)); });
+}
+
+Deed Get(Words& words) {
+    const std::string_view component = words.TakeLast(), name = words.TakeRest();
+    return Tell("fields", [=](Driver&) { return Must(Inspection::Fields(name, component)); });
+}
+
+constexpr Command Commands[] = {
+    {"wait SECONDS", [](Words& words) { return Call(&Driver::Wait, words.TakeSeconds()); }},
+    {"until TEXT", Until},
+    {"skip SECONDS", [](Words& words) { return Call(&Driver::Skip, words.TakeSeconds()); }},
+    {"tap NAME_OR_TEXT|X Y", [](Words& words) { return PressTarget(words, 0); }},
+    {"hold NAME_OR_TEXT|X Y SECONDS",
+     [](Words& words) { return PressTarget(words, Words(words.TakeLast()).TakeSeconds()); }},
+    {"drag X Y X Y SECONDS [right]", Drag},
+    {"pinch X Y GAP GAP SECONDS", Pinch},
+    {"scroll X Y NOTCHES", Scroll},
+    {"key NAME [SECONDS]", PressKey},
+    {"keydown NAME", [](Words& words) { return Call(&Driver::KeyDown, TakeKey(words)); }},
+    {"keyup NAME", [](Words& words) { return Call(&Driver::KeyUp, TakeKey(words)); }},
+    {"type TEXT", [](Words& words) { return Call(&Driver::Type, words.TakeRest()); }},
+    {"stick X Y SECONDS", PushStick},
+    {"link URL", [](Words& words) { return Call(&Driver::FollowLink, std::string(words.TakeRest())); }},
+    {"texts", [](Words&) { return Tell("texts", [](Driver&) { return Sight::Texts(); }); }},
+    {"tree [NAME]", Tree},
+    {"get NAME COMPONENT", Get},
+    {"shot FILE", [](Words& words) { return Call(&Driver::Shot, words.TakeRest()); }},
+    {"log", [](Words&) { return Tell("log", &Driver::Troubles); }, false},
+    {"opened", [](Words&) { return Tell("urls", &Driver::OpenedUrls); }, false},
+    {"restart", [](Words&) { return Call(&Driver::Restart); }, false},
+};
+
+const Command& TakeCommand(Words& words) {
+    const auto command = std::ranges::find(Commands, words.Empty() ? "" : words.TakeFirst(), &Command::Name);
+    if (command != std::end(Commands)) return *command;
+    std::string known;
+    for (const Command& each : Commands) known += fmt::format(" {}", each.Name());
+    throw std::runtime_error("The commands are:" + known);
+}
+
+Deed Read(const Command& command, Words& words) try {
+    const Deed deed = command.read(words);
+    return words.Empty() ? deed : throw Words::Misread();
+} catch (const Words::Misread&) {
+    throw std::runtime_error(fmt::format("Usage: {}", command.usage));
+}
+
+}  // namespace
+
+std::string Obey(Driver& driver, std::string_view line) try {
+    Words words(line);
+    const Command& command = TakeCommand(words);
+    if (command.needsGame && !driver.Running()) throw std::runtime_error("The game has quit");
+    Json answer{{"ok", true}};
+    Read(command, words)(driver, answer);
+    return base::JsonText(answer);
+} catch (const std::runtime_error& error) {
+    return base::JsonText({{"ok", false}, {"error", error.what()}});
+}
+
+}  // namespace test

@@ -1,0 +1,17 @@
+#include "drive/DrivenClock.h"
+
+#include <fstream>
+
+namespace test {
+
+DrivenClock::DrivenClock(std::filesystem::path path) : file(std::move(path)) {
+    base::Ticks::rep stored = 0;
+    std::ifstream(file) >> stored;
+    now = std::max(base::Ticks(stored), FirstMorning);
+}
+
+DrivenClock::~DrivenClock() {
+    std::ofstream(file) << Now().count() << '\n';
+}
+
+}  // namespace test

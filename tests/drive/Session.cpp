@@ -1,0 +1,118 @@
+#include "drive/Session.h"
+
+#include <thread>
+
+#include "base/MainThread.h"
+#include "base/Names.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Random.h"
+#include "engine/platform/WallClock.h"
+#include "game/Startup.h"
+#include "support/server/Must.h"
+
+namespace test {
+namespace {
+
+using Seconds = std::chrono::duration<double>;
+
+/// Background work that takes longer than this counts as hung, and simulated time goes on without it.
+constexpr std::chrono::seconds LongestBackgroundWork{30};
+
+base::Ticks ToTicks(double seconds) {
+    return std::chrono::round<base::Ticks>(Seconds(seconds));
+}
+
+}  // namespace
+
+Session::~Session() {
+    Quit();
+    engine::WallClock::Use(base::SystemUtcNow);
+}
+
+void Session::Start() {
+    engine::AppOptions start = game::Startup(DrivenPlatform());
+    start.window = {.size = options.size, .offscreen = true};
+    if (!options.scene.empty()) {
+        start.firstScene = options.scene;
+        start.content = {base::ContentFolder() / "baked"};
+    }
+    start.content.insert(start.content.end(), options.content.begin(), options.content.end());
+
+    engine::WallClock::Use(
+        [this] { return InRealTime() ? base::SystemUtcNow() + skippedRealTime.load() : clock->Now(); });
+    engine::Random() = engine::RandomStream(options.seed);
+    app = Must(engine::App::Start(start));
+    lastFrame = std::chrono::steady_clock::now();
+    Step();
+}
+
+void Session::Restart() {
+    Quit();
+    Start();
+}
+
+void Session::Step() {
+    if (!Running()) return;
+    app->Step(InRealTime() ? WaitForRealFrame() : WaitForSimulatedFrame());
+    if (engine::Application::Current().QuitAsked()) Quit();
+}
+
+void Session::Skip(double seconds) {
+    if (InRealTime()) {
+        skippedRealTime = skippedRealTime.load() + ToTicks(seconds);
+    } else {
+        base::MainThread::WaitForOffloaded(LongestBackgroundWork);
+        clock.value().Advance(ToTicks(seconds));
+    }
+}
+
+LocalServer& Session::Server() {
+    if (server) return *server;
+    server::Settings settings = options.ownServer;
+    settings.dataFolder = DataFolder() / "server";
+    clock.emplace(DataFolder() / "clock.txt");
+    // With the time in it, a second run on the same data does not repeat the first one's rolls.
+    const auto rolls = [this, seed = options.seed] {
+        return engine::RandomStream(seed).Bits() + clock->Now().count() + ++scriptCalls;
+    };
+    return server.emplace(settings, server::Environment{.clock = [this] { return clock->Now(); }, .seed = rolls});
+}
+
+std::vector<std::string> Session::Troubles() const {
+    const std::scoped_lock lock(troublesMutex);
+    return troubles;
+}
+
+engine::Platform Session::DrivenPlatform() {
+    const auto browser = [this](const std::string& url) {
+        openedUrls.push_back(url);
+        return base::Result<>();
+    };
+    return {.kind = options.platform,
+            .network = options.network,
+            .language = options.language,
+            .dataFolder = DataFolder(),
+            .downloadsFolder = options.platform == engine::PlatformKind::Phone ? DataFolder() / "Download" : "",
+            .siteUrl = InRealTime() ? options.serverUrl : Server().Url(),
+            .browser = browser};
+}
+
+double Session::WaitForRealFrame() {
+    std::this_thread::sleep_until(lastFrame + Seconds(FrameSeconds));
+    const auto now = std::chrono::steady_clock::now();
+    return Seconds(now - std::exchange(lastFrame, now)).count();
+}
+
+// Background work ends first, so that a healthy call takes one frame however slow the machine is.
+double Session::WaitForSimulatedFrame() {
+    Skip(FrameSeconds);
+    return FrameSeconds;
+}
+
+void Session::Note(engine::LogType type, std::string_view message) {
+    if (type == engine::LogType::Log) return;
+    const std::scoped_lock lock(troublesMutex);
+    troubles.push_back(fmt::format("[{}] {}", base::EnumName(type), message));
+}
+
+}  // namespace test

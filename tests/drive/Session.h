@@ -1,0 +1,83 @@
+#pragma once
+
+#include <mutex>
+
+#include "drive/DrivenClock.h"
+#include "engine/platform/App.h"
+#include "engine/platform/Log.h"
+#include "support/server/LocalServer.h"
+
+namespace test {
+
+struct SessionOptions {
+    /// Without one, a temporary folder.
+    std::filesystem::path data;
+    /// A server to play on in real time; without one, the session runs its own on simulated time.
+    std::string serverUrl;
+    server::Settings ownServer;
+
+    engine::Resolution size{1280, 720};
+    engine::PlatformKind platform = engine::PlatformKind::Desktop;
+    engine::NetworkKind network = engine::NetworkKind::Local;
+    std::string language = "en";
+    std::uint64_t seed = 1;
+
+    /// Any baked scene, to start in instead of the game's first; and more baked folders in which to look for it.
+    std::string scene;
+    std::vector<std::filesystem::path> content;
+};
+
+/// The real game with no window, and its server, stepped frame by frame. What it cannot do, it throws.
+class Session {
+public:
+    static constexpr double FrameSeconds = 1. / 60;
+
+    explicit Session(SessionOptions options = {}) : options(std::move(options)) {}
+    ~Session();
+
+    void Start();
+    /// Ends the game as closing its window would. The server runs on.
+    void Quit() { app.reset(); }
+    /// On the same data.
+    void Restart();
+    bool Running() const { return app != nullptr; }
+    bool InRealTime() const { return !options.serverUrl.empty(); }
+
+    /// One frame; nothing once the game has quit.
+    void Step();
+    /// Moves the date and time forward, with no frames in between.
+    void Skip(double seconds);
+
+    const std::filesystem::path& DataFolder() const { return options.data.empty() ? scratch.Path() : options.data; }
+    /// The session's own, which starts when it is first needed.
+    LocalServer& Server();
+
+    /// Every warning and error so far, as "[Warning] text".
+    std::vector<std::string> Troubles() const;
+    /// What the game has asked the browser to show.
+    const std::vector<std::string>& OpenedUrls() const { return openedUrls; }
+
+    /// Changes count from the next start.
+    SessionOptions options;
+
+private:
+    engine::Platform DrivenPlatform();
+    double WaitForRealFrame();
+    double WaitForSimulatedFrame();
+    void Note(engine::LogType type, std::string_view message);
+
+    TemporaryFolder scratch;
+    std::vector<std::string> openedUrls;
+    mutable std::mutex troublesMutex;
+    std::vector<std::string> troubles;
+    engine::Log::Listener listener{std::bind_front(&Session::Note, this)};
+
+    std::optional<DrivenClock> clock;
+    std::atomic<base::Ticks> skippedRealTime{};
+    std::chrono::steady_clock::time_point lastFrame;
+    std::atomic<std::uint64_t> scriptCalls = 0;
+    std::optional<LocalServer> server;
+    std::unique_ptr<engine::App> app;
+};
+
+}  // namespace test

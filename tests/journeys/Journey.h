@@ -1,0 +1,33 @@
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include "drive/Driver.h"
+
+namespace test {
+
+/// A test that plays the real game against a real server, and fails on any warning or error that it did not expect.
+///
+///     TEST_F(Journey, ANameOutlivesARestart) {
+///         options.platform = engine::PlatformKind::Phone;
+///         Start();
+///         Until("Tap to start");
+///         ...
+///         Restart();
+///     }
+class Journey : public testing::Test, public Driver {
+protected:
+    /// Starts in a scene of tests/content.
+    void StartIn(std::string testScene);
+
+    /// A warning or error that holds this text has to come, and may come any number of times.
+    void ExpectTrouble(std::string text) { expectedTroubles.push_back(std::move(text)); }
+
+    /// A failed journey leaves a picture of its last frame in build/failures.
+    void TearDown() override;
+
+private:
+    std::vector<std::string> expectedTroubles;
+};
+
+}  // namespace test
