@@ -1,21 +1,29 @@
 #include "engine/render/DrawList.h"
 
+#include "engine/render/RenderScene.h"
 #include "engine/render/renderers/Renderer.h"
+#include "engine/scene/World.h"
 
 namespace engine {
 namespace {
 
 /// How many pixels a level of detail may stray.
 constexpr float PixelTolerance = 1.f, ShadowPixelTolerance = 4.f;
+/// In pixels across.
+constexpr float SmallestDrawn = 1.5f, SmallestCaster = 14.f;
 /// Copies of a mesh share a draw, and so its lamps, while they all fit in a box with this diagonal.
 constexpr float WidestJoin = 40.f;
 
-bool Opaque(const DrawList::Item& item) {
+bool CastsShadows(const Renderer& renderer) {
+    return renderer.castShadows && renderer.material && renderer.material->blend == Blend::Opaque;
+}
+
+bool IsOpaque(const DrawList::Item& item) {
     return item.material->blend == Blend::Opaque;
 }
 
 bool CanJoin(const DrawList::Item& a, const DrawList::Item& b) {
-    const bool alike = a.mesh == b.mesh && a.level == b.level && a.material == b.material && a.texture == b.texture &&
+    const bool alike = a.mesh == b.mesh && a.level == b.level && a.mirrored == b.mirrored && a.material == b.material && a.texture == b.texture &&
                        a.renderer->receiveShadows == b.renderer->receiveShadows &&
                        a.renderer->overrides == b.renderer->overrides;
     if (!alike || a.firstPosed || b.firstPosed) return false;
@@ -32,23 +40,35 @@ DrawList::Range AppendTo(std::vector<T>& list, std::span<const T> added) {
 
 }  // namespace
 
-void DrawList::Begin(const View& eyeView, const View& frustumView, bool shadows) {
+void DrawList::Gather(const View& eyeView, LayerMask layers, const View* sunView) {
     eye = &eyeView;
-    frustum = &frustumView;
-    forShadows = shadows;
+    sun = sunView;
     items.clear();
     instances.clear();
     posed.clear();
     triangles.Clear();
+
+    for (Renderer* renderer : Service<RenderScene>().renderers) {
+        if (!renderer->Owner().InLayers(layers) || (sun && !CastsShadows(*renderer))) continue;
+        const Bounds bounds = renderer->WorldBounds();
+        if (Sees(bounds) && DistanceTo(bounds) < renderer->drawDistance) renderer->Submit(*this);
+    }
+    Sort();
+    Join();
+    opaqueCount = std::ranges::count_if(items, IsOpaque);
+}
+
+bool DrawList::Sees(const Bounds& bounds) const {
+    return (sun ? sun : eye)->Sees(bounds) && eye->PixelsAcross(bounds) > (sun ? SmallestCaster : SmallestDrawn);
 }
 
 int DrawList::LevelFor(const Mesh& mesh, const Bounds& bounds, float scale) const {
     const float pixel = eye->PixelSizeAt(eye->DistanceTo(bounds));
-    return mesh.LevelWithin(pixel * (forShadows ? ShadowPixelTolerance : PixelTolerance) / scale);
+    return mesh.LevelWithin(pixel * (sun ? ShadowPixelTolerance : PixelTolerance) / scale);
 }
 
 DrawList::Item* DrawList::Append(const Renderer& renderer, const Material* material, const Bounds& bounds) {
-    if (!material || !material->shader || (forShadows && material->blend != Blend::Opaque)) return nullptr;
+    if (!material || !material->shader) return nullptr;
     return &items.emplace_back(Item{.renderer = &renderer,
                                     .material = material,
                                     .texture = material->texture.get(),
@@ -69,6 +89,7 @@ void DrawList::Add(const Renderer& renderer, const Mesh& mesh, std::span<const M
     if (!item) return;
     item->mesh = &mesh;
     item->level = level;
+    item->mirrored = glm::determinant(glm::mat3(copies.front().matrix)) < 0.f;
     item->range = AppendTo(instances, copies);
 }
 
@@ -94,13 +115,8 @@ void DrawList::AddPosed(const Renderer& renderer, const Mesh& mesh, std::span<co
     item->firstPosed = AppendTo(posed, vertices).first;
 }
 
-void DrawList::Finish() {
-    Sort();
-    Join();
-}
-
 void DrawList::Sort() {
-    const auto blended = std::ranges::stable_partition(items, Opaque);
+    const auto blended = std::ranges::stable_partition(items, IsOpaque);
     std::ranges::stable_sort(blended, {},
                              [](const Item& item) { return std::pair(item.renderer->sortingOrder, -item.distance); });
     std::ranges::stable_sort(items.begin(), blended.begin(), {},
@@ -114,7 +130,7 @@ void DrawList::Join() {
 
     // An opaque item may join any earlier one; a blended one only its neighbour.
     const auto partnerOf = [&](const Item& item) -> std::optional<std::size_t> {
-        if (!Opaque(item))
+        if (!IsOpaque(item))
             return !joined.empty() && CanJoin(joined.back(), item) ? std::optional(joined.size() - 1) : std::nullopt;
         std::vector<std::size_t>& candidates = opaqueByMesh[item.mesh];
         const auto found = std::ranges::find_if(candidates, [&](std::size_t i) { return CanJoin(joined[i], item); });

@@ -6,6 +6,7 @@
 #include "engine/render/resources/Material.h"
 #include "engine/render/resources/Mesh.h"
 #include "engine/render/resources/Triangles.h"
+#include "engine/scene/Entity.h"
 
 namespace engine {
 
@@ -41,16 +42,19 @@ public:
         /// Without a mesh, `range` counts indices of the list's triangles; with one, instances.
         const Mesh* mesh = nullptr;
         int level = 0;
+        bool mirrored = false;
         Range range;
         /// Where the mesh's vertices start among the posed ones.
         std::optional<std::size_t> firstPosed;
     };
 
-    /// `eye` is the camera's view and `frustum` the one being drawn: they differ for shadows, which need less detail.
-    void Begin(const View& eye, const View& frustum, bool forShadows);
+    /// Asks all renderers in sight for their items, puts these in drawing order, and joins those that one draw can
+    /// cover. With the view from a `sun`, it gathers what casts shadows instead. Both views must outlast the call.
+    void Gather(const View& eye, LayerMask layers, const View* sun = nullptr);
 
     const View& Eye() const { return *eye; }
-    bool Sees(const Bounds& bounds) const { return frustum->Sees(bounds); }
+    /// In the picture, and large enough to matter.
+    bool Sees(const Bounds& bounds) const;
     /// For draw distances, which do not bind an orthographic camera.
     float DistanceTo(const Bounds& bounds) const { return eye->Orthographic() ? 0.f : eye->DistanceTo(bounds); }
     /// The level of detail for a mesh that stands in `bounds` at `scale` times its size.
@@ -66,10 +70,9 @@ public:
     /// One posed vertex for each of the mesh's.
     void AddPosed(const Renderer& renderer, const Mesh& mesh, std::span<const PosedVertex> vertices, int level);
 
-    /// Puts the items in drawing order, and joins those that one draw can cover.
-    void Finish();
-
     const std::vector<Item>& Items() const { return items; }
+    std::span<const Item> Opaque() const { return std::span(items).first(opaqueCount); }
+    std::span<const Item> Blended() const { return std::span(items).subspan(opaqueCount); }
     const std::vector<MeshInstance>& Instances() const { return instances; }
     const std::vector<PosedVertex>& Posed() const { return posed; }
     const Triangles& Geometry() const { return triangles; }
@@ -80,9 +83,9 @@ private:
     void Join();
 
     const View* eye = nullptr;
-    const View* frustum = nullptr;
-    bool forShadows = false;
+    const View* sun = nullptr;
     std::vector<Item> items;
+    std::size_t opaqueCount = 0;
     std::vector<MeshInstance> instances;
     std::vector<PosedVertex> posed;
     Triangles triangles;

@@ -29,6 +29,7 @@ void Environment::Describe(Fields& fields) {
     fields.Optional("ambient", ambient);
     fields.Optional("fog", fog);
     fields.Optional("sky", sky);
+    fields.Optional("wind", wind);
     fields.Optional("sun", sun);
     fields.Optional("moon", moon);
 }

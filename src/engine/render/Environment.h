@@ -32,6 +32,8 @@ public:
 
     AmbientLight ambient;
     Fog fog;
+    /// Which way foliage sways; a length of 1 is a light breeze.
+    Vec3 wind{.8f, 0.f, .6f};
     std::shared_ptr<Material> sky;
     /// The lights whose discs the sky shows.
     Ref<Light> sun, moon;

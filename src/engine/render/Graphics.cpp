@@ -1,8 +1,12 @@
 #include "engine/render/Graphics.h"
 
-#include <GLES3/gl3.h>
-
+#include "engine/render/RenderScene.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/passes/OverlayPass.h"
+#include "engine/render/passes/PostPass.h"
+#include "engine/render/passes/ScenePass.h"
+#include "engine/scene/World.h"
 
 namespace engine {
 namespace {
@@ -11,7 +15,14 @@ Graphics* current = nullptr;
 
 }  // namespace
 
-struct Graphics::Passes {};
+struct Graphics::Passes {
+    Painter painter;
+    ScenePass scene{painter};
+    PostPass post{painter};
+    OverlayPass overlay{painter};
+    /// The main camera's picture, at the render scale.
+    std::optional<Framebuffer> world;
+};
 
 base::Result<std::unique_ptr<Graphics>> Graphics::Create() {
     if (!glGetString(GL_VERSION)) return base::Fail("OpenGL ES 3.0 is not available");
@@ -22,7 +33,7 @@ Graphics* Graphics::Current() {
     return current;
 }
 
-Graphics::Graphics() {
+Graphics::Graphics() : passes(std::make_unique<Passes>()) {
     current = this;
 }
 
@@ -31,20 +42,49 @@ Graphics::~Graphics() {
 }
 
 void Graphics::DrawFrame() {
-    glClearColor(0.f, 0.f, 0.f, 1.f);
-    glClear(GL_COLOR_BUFFER_BIT);
+    for (const Camera* camera : Service<RenderScene>().cameras) {
+        if (camera->target) DrawToTarget(*camera);
+    }
+    DrawWorld();
+    passes->overlay.Draw(Screen::SizeInPixels());
+    passes->painter.resources.Sweep();
+    counters = std::exchange(passes->painter.counters, {});
 }
 
-void Graphics::DrawToTarget(const Camera&) {}
+void Graphics::DrawWorld() {
+    const Pixels screen = Screen::SizeInPixels();
+    const Camera* camera = Camera::Main();
+    if (!camera) {
+        Framebuffer::BindScreen(screen);
+        glClearColor(0.f, 0.f, 0.f, 1.f);
+        return glClear(GL_COLOR_BUFFER_BIT);
+    }
+    const Pixels size = glm::max(Vec2(screen) * RenderSettings::Current().renderScale, 1.f);
+    auto& world = passes->world;
+    if (!world || world->Size() != size) world.emplace(size, Framebuffer::Depth::With);
+    passes->scene.Draw(*camera, *world, Painter::Alpha::Glow);
+    passes->post.Draw(*world, screen, PostEffects::Current());
+}
+
+void Graphics::DrawToTarget(const Camera& camera) {
+    passes->painter.resources.Sweep();
+    passes->scene.Draw(camera, passes->painter.resources.TargetOf(*camera.target), Painter::Alpha::Coverage);
+}
 
 Image Graphics::ReadPicture() {
-    Image image = Image::Blank(Screen::SizeInPixels());
-    glReadPixels(0, 0, image.size.x, image.size.y, GL_RGBA, GL_UNSIGNED_BYTE, image.bytes.data());
-    return image;
+    Framebuffer::BindScreen(Screen::SizeInPixels());
+    return Framebuffer::Read(Screen::SizeInPixels());
 }
 
 Image Graphics::ReadPicture(const RenderTexture& texture) {
-    return Image::Blank(texture.Size());
+    passes->painter.resources.TargetOf(texture).Resolve();
+    Image image = Framebuffer::Read(texture.Size());
+    for (int y = 0; y < image.size.y; ++y) {
+        for (int x = 0; x < image.size.x; ++x) {
+            if (const Color color = image.At({x, y}); color.a > 0.f) image.Set({x, y}, color.Scaled(1.f / color.a));
+        }
+    }
+    return image;
 }
 
 }  // namespace engine

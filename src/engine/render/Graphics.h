@@ -37,6 +37,7 @@ private:
     struct Passes;
 
     Graphics();
+    void DrawWorld();
 
     std::unique_ptr<Passes> passes;
     DrawCounters counters;

@@ -23,6 +23,8 @@ struct View {
     float DistanceTo(const Bounds& bounds) const;
     /// The metres that one pixel covers at a distance.
     float PixelSizeAt(float distance) const;
+    /// About how large something looks.
+    float PixelsAcross(const Bounds& bounds) const { return glm::length(bounds.Size()) / PixelSizeAt(DistanceTo(bounds)); }
 
 private:
     std::array<Vec4, 6> planes;

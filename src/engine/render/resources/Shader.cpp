@@ -32,6 +32,7 @@ std::optional<Vec4> ParseDefault(std::string_view text) {
 base::Result<std::shared_ptr<Shader>> Shader::Load(std::string_view text) {
     auto shader = std::make_shared<Shader>();
     if (const auto read = shader->Append(text, 0); !read) return base::Fail(read);
+    shader->lit = shader->source.contains("uLamps");
     return shader;
 }
 

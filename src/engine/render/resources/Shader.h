@@ -18,6 +18,8 @@ public:
     /// With includes in place and defaults taken out.
     const std::string& Source() const { return source; }
     const MaterialProperties& Defaults() const { return defaults; }
+    /// Whether it takes lamps and shadows.
+    bool Lit() const { return lit; }
 
 private:
     friend class GpuResources;
@@ -28,6 +30,7 @@ private:
 
     std::string source;
     MaterialProperties defaults;
+    bool lit = false;
     GpuKey key;
 };
 

@@ -1,0 +1,62 @@
+#include "engine/render/gl/Framebuffer.h"
+
+namespace engine {
+namespace {
+
+/// Every OpenGL ES 3.0 device has this many.
+constexpr int MostSamples = 4;
+
+void Attach(GLenum attachment, GLuint renderbuffer, GLenum format, Pixels size, int samples) {
+    glBindRenderbuffer(GL_RENDERBUFFER, renderbuffer);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples > 1 ? std::min(samples, MostSamples) : 0, format, size.x,
+                                     size.y);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, renderbuffer);
+}
+
+}  // namespace
+
+Framebuffer::Framebuffer(Pixels size, Depth depth, int samples) : size(size) {
+    BindTexture(TextureUnit::Main, color);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 Image::Blank(size).bytes.data());
+    SetSampling(GL_LINEAR, GL_CLAMP_TO_EDGE);
+
+    // One may be made in the middle of a pass, for a texture that is shown before it is first drawn into.
+    GLint bound = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color, 0);
+    if (samples > 1) {
+        glBindFramebuffer(GL_FRAMEBUFFER, multisampled.emplace().framebuffer);
+        Attach(GL_COLOR_ATTACHMENT0, multisampled->color, GL_RGBA8, size, samples);
+    }
+    if (depth == Depth::With) Attach(GL_DEPTH_ATTACHMENT, depthBuffer, GL_DEPTH_COMPONENT24, size, samples);
+    glBindFramebuffer(GL_FRAMEBUFFER, bound);
+}
+
+void Framebuffer::BindScreen(Pixels size) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, size.x, size.y);
+}
+
+Image Framebuffer::Read(Pixels size) {
+    Image image = Image::Blank(size);
+    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, image.bytes.data());
+    return image;
+}
+
+void Framebuffer::Bind() const {
+    glBindFramebuffer(GL_FRAMEBUFFER, multisampled ? multisampled->framebuffer : framebuffer);
+    glViewport(0, 0, size.x, size.y);
+}
+
+void Framebuffer::Resolve() const {
+    if (multisampled) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, multisampled->framebuffer);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
+        glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+}
+
+}  // namespace engine

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <utility>
+
+#include <GLES3/gl3.h>
+
+namespace engine {
+
+/// Owns one object of the graphics context.
+template <auto Generate, auto Delete>
+class GlObject {
+public:
+    GlObject() { Generate(1, &name); }
+    GlObject(const GlObject&) = delete;
+    GlObject& operator=(const GlObject&) = delete;
+    ~GlObject() { Delete(1, &name); }
+
+    operator GLuint() const { return name; }
+
+private:
+    GLuint name = 0;
+};
+
+using GlBuffer = GlObject<glGenBuffers, glDeleteBuffers>;
+using GlFramebuffer = GlObject<glGenFramebuffers, glDeleteFramebuffers>;
+using GlRenderbuffer = GlObject<glGenRenderbuffers, glDeleteRenderbuffers>;
+using GlTexture = GlObject<glGenTextures, glDeleteTextures>;
+
+/// Gives a buffer new contents without waiting for draws that use the old.
+template <class List>
+void Fill(GLenum target, GLuint buffer, const List& list, GLenum usage = GL_STREAM_DRAW) {
+    glBindBuffer(target, buffer);
+    glBufferData(target, static_cast<GLsizeiptr>(list.size() * sizeof(list[0])), list.data(), usage);
+}
+
+inline void SetCapability(GLenum capability, bool on) {
+    on ? glEnable(capability) : glDisable(capability);
+}
+
+/// For the bound texture.
+inline void SetSampling(GLint shrinkFilter, GLint wrap) {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, shrinkFilter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+}
+
+/// Where shaders find their textures. Between draws, the main unit is the active one.
+enum class TextureUnit { Main, Second, Noise, Shadows };
+
+inline void BindTexture(TextureUnit unit, GLuint texture) {
+    glActiveTexture(GL_TEXTURE0 + std::to_underlying(unit));
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glActiveTexture(GL_TEXTURE0);
+}
+
+}  // namespace engine

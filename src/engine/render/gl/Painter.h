@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/render/Graphics.h"
+#include "engine/render/gl/FrameUniforms.h"
+#include "engine/render/gl/GpuResources.h"
+
+namespace engine {
+
+/// Draws with materials into whatever is bound, and counts what it draws. All passes go through it.
+class Painter {
+public:
+    /// What the alpha channel of the picture holds.
+    enum class Alpha { Glow, Coverage };
+
+    Painter();
+
+    void BeginPass(const FrameUniforms& uniforms, Alpha meaning);
+
+    /// Sets shader, texture and blending for the draws that follow. Null when the shader is broken.
+    Program* Use(const Material& material, const Texture* texture, ShaderVariant variant = {},
+                 const MaterialProperties& overrides = {});
+    static void SetCulling(Cull cull, bool mirrored = false);
+
+    /// What `Draw` and `DrawTriangles` then take from.
+    void Send(const DrawList& list);
+    void Send(const Triangles& triangles);
+
+    void Draw(const DrawList::Item& item);
+    void DrawTriangles(DrawList::Range indices);
+    /// One triangle over the whole picture, for a shader that includes "include/WholePicture".
+    void DrawWholePicture();
+
+    /// A material of the engine's own, with the shader of that name.
+    Material& Builtin(std::string_view shader, Blend blend = Blend::Opaque);
+
+    GpuResources resources;
+    DrawCounters counters;
+
+private:
+    void SetBlending(Blend blend, const Program& program) const;
+    void DrawIndexed(DrawList::Range indices, std::size_t copies);
+
+    GlBuffer frame, instances, posed, vertices, indices;
+    Alpha alpha = Alpha::Coverage;
+    Texture white, noise;
+    std::map<std::string, std::shared_ptr<Material>, std::less<>> builtins;
+};
+
+}  // namespace engine

@@ -1,0 +1,121 @@
+#include "engine/render/passes/ScenePass.h"
+
+#include "engine/platform/Time.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/renderers/Renderer.h"
+
+namespace engine {
+namespace {
+
+using Pass = ShaderVariant::Pass;
+
+constexpr float ShortestShadowDistance = 1.f;
+/// Smaller things, in pixels across, get no outline.
+constexpr float SmallestOutlined = 36.f;
+/// The middle of a figure, above its feet, and the room that is cleared round it; in metres.
+constexpr float FocusHeight = 1.f, FocusClearance = 3.f;
+/// Shaders' time starts again after this many seconds, before a float gets too coarse.
+constexpr double ShaderTimeLoop = 3600;
+constexpr float ReferenceHeight = 720.f;
+
+std::optional<Vec3> FocusOf(const Camera& camera) {
+    if (!camera.focus) return std::nullopt;
+    return camera.focus->Position() + Axis::Up * FocusHeight;
+}
+
+bool MayHide(const Bounds& bounds, const Vec3& eye, const Vec3& focus) {
+    const Vec3 low = glm::min(eye, focus) - FocusClearance, high = glm::max(eye, focus) + FocusClearance;
+    return glm::all(glm::lessThan(low, bounds.max)) && glm::all(glm::lessThan(bounds.min, high));
+}
+
+FrameUniforms UniformsOf(const Camera& camera, const View& view, const Environment& environment) {
+    FrameUniforms uniforms{
+        .worldToClip = view.worldToClip,
+        .eye = view.Orthographic() ? Vec4(-view.forward, 0.f) : Vec4(view.position, 1.f),
+        .wind = Vec4(environment.wind, std::fmod(Time::Now(), ShaderTimeLoop)),
+        .pixel = Vec4(2.f / Vec2(view.size), static_cast<float>(view.size.y) / ReferenceHeight, 0.f),
+        .focus = Vec4(FocusOf(camera).value_or(Vec3(0.f)), 0.f),
+        .fogColor = environment.fog.color.Rgba(),
+    };
+    if (const Fog& fog = environment.fog; fog.enabled && camera.fog && fog.end > fog.start)
+        uniforms.fog = Vec4(1.f, -fog.start, 0.f, 0.f) / (fog.end - fog.start);
+    return uniforms;
+}
+
+void Clear(const Color& background, Painter::Alpha alpha) {
+    if (alpha == Painter::Alpha::Glow) {
+        glClearColor(background.r, background.g, background.b, 0.f);
+    } else {
+        const Color premultiplied = background.Scaled(background.a);
+        glClearColor(premultiplied.r, premultiplied.g, premultiplied.b, premultiplied.a);
+    }
+    glDepthMask(GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+}  // namespace
+
+void ScenePass::Draw(const Camera& camera, const Framebuffer& target, Painter::Alpha alpha) {
+    const Environment& environment = Environment::Current();
+    const View view = camera.ViewAt(target.Size());
+    Shot shot{view, Lighting(camera, view), FocusOf(camera), false};
+    FrameUniforms uniforms = UniformsOf(camera, view, environment);
+    shot.lighting.WriteTo(uniforms, environment.ambient);
+
+    const Light* sun = shot.lighting.Key();
+    shot.shadowed = camera.shadows && sun && sun->shadows && RenderSettings::Current().shadowDistance >= ShortestShadowDistance;
+    if (shot.shadowed) uniforms.worldToShadow = shadows.Draw(view, *sun, camera.layers, uniforms);
+
+    list.Gather(shot.view, camera.layers);
+    target.Bind();
+    Clear(camera.background, alpha);
+    painter.BeginPass(uniforms, alpha);
+    painter.Send(list);
+
+    for (const DrawList::Item& item : list.Opaque()) DrawItem(shot, item, Pass::Color);
+    for (const DrawList::Item& item : list.Opaque()) {
+        if (item.material->outline && view.PixelsAcross(item.bounds) > SmallestOutlined) DrawItem(shot, item, Pass::Outline);
+    }
+    if (camera.clear == Camera::Clear::Sky && environment.sky) DrawSky(view, environment);
+    for (const DrawList::Item& item : list.Blended()) DrawItem(shot, item, Pass::Color);
+    glDisable(GL_DEPTH_TEST);
+    target.Resolve();
+}
+
+void ScenePass::DrawItem(const Shot& shot, const DrawList::Item& item, Pass pass) {
+    const Material& material = *item.material;
+    const bool lit = pass == Pass::Color && material.shader->Lit();
+    const Lighting::Lamps lamps = lit ? shot.lighting.LampsFor(item.bounds) : Lighting::Lamps{};
+    const ShaderVariant variant{
+        .pass = pass,
+        .shadowed = lit && shot.shadowed && item.renderer->receiveShadows && shadows.Covers(item.bounds),
+        .seeThrough = shot.focus && material.GetFloat("_SeeThrough") > 0.f && MayHide(item.bounds, shot.view.position, *shot.focus),
+        .lamps = lamps.count,
+    };
+    const Program* program = painter.Use(material, item.texture, variant, item.renderer->overrides);
+    if (!program) return;
+    program->SetLamps(std::span(lamps.values).first(2 * lamps.count));
+    SetCapability(GL_DEPTH_TEST, material.depthTest);
+    Painter::SetCulling(pass == Pass::Outline ? Cull::Front : material.cull, item.mirrored);
+    painter.Draw(item);
+}
+
+void ScenePass::DrawSky(const View& view, const Environment& environment) {
+    const auto towards = [](const Light* light) {
+        return light ? Vec4(-light->Owner().Forward(), light->ActiveAndEnabled() ? light->intensity : 0.f) : Vec4(0.f, -1.f, 0.f, 0.f);
+    };
+    MaterialProperties heavens;
+    heavens.Set("uRight", Vec4(view.right / view.projection[0][0], 0.f));
+    heavens.Set("uUp", Vec4(view.up / view.projection[1][1], 0.f));
+    heavens.Set("uForward", Vec4(view.forward, 0.f));
+    heavens.Set("uSun", towards(environment.sun));
+    heavens.Set("uMoon", towards(environment.moon));
+    if (environment.sun) heavens.Set("uSunColor", environment.sun->color);
+
+    if (!painter.Use(*environment.sky, nullptr, {}, heavens)) return;
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    painter.DrawWholePicture();
+}
+
+}  // namespace engine

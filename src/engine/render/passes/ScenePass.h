@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/render/passes/Lighting.h"
+#include "engine/render/passes/ShadowPass.h"
+
+namespace engine {
+
+/// Draws what a camera sees: shadows, opaque surfaces, their outlines, the sky, and then what blends.
+class ScenePass {
+public:
+    explicit ScenePass(Painter& painter) : painter(painter), shadows(painter) {}
+
+    void Draw(const Camera& camera, const Framebuffer& target, Painter::Alpha alpha);
+
+private:
+    /// What holds for all draws of one picture.
+    struct Shot {
+        View view;
+        Lighting lighting;
+        std::optional<Vec3> focus;
+        bool shadowed;
+    };
+
+    void DrawItem(const Shot& shot, const DrawList::Item& item, ShaderVariant::Pass pass);
+    void DrawSky(const View& view, const Environment& environment);
+
+    Painter& painter;
+    ShadowPass shadows;
+    DrawList list;
+};
+
+}  // namespace engine
