@@ -23,8 +23,8 @@ bool IsOpaque(const DrawList::Item& item) {
 }
 
 bool CanJoin(const DrawList::Item& a, const DrawList::Item& b) {
-    const bool alike = a.mesh == b.mesh && a.level == b.level && a.mirrored == b.mirrored && a.material == b.material && a.texture == b.texture &&
-                       a.renderer->receiveShadows == b.renderer->receiveShadows &&
+    const bool alike = a.mesh == b.mesh && a.level == b.level && a.mirrored == b.mirrored && a.material == b.material &&
+                       a.texture == b.texture && a.renderer->receiveShadows == b.renderer->receiveShadows &&
                        a.renderer->overrides == b.renderer->overrides;
     if (!alike || a.firstPosed || b.firstPosed) return false;
     Bounds both = a.bounds;

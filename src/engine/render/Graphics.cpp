@@ -1,8 +1,8 @@
 #include "engine/render/Graphics.h"
 
+#include "engine/platform/Screen.h"
 #include "engine/render/RenderScene.h"
 #include "engine/render/RenderSettings.h"
-#include "engine/platform/Screen.h"
 #include "engine/render/passes/OverlayPass.h"
 #include "engine/render/passes/PostPass.h"
 #include "engine/render/passes/ScenePass.h"

@@ -24,7 +24,9 @@ struct View {
     /// The metres that one pixel covers at a distance.
     float PixelSizeAt(float distance) const;
     /// About how large something looks.
-    float PixelsAcross(const Bounds& bounds) const { return glm::length(bounds.Size()) / PixelSizeAt(DistanceTo(bounds)); }
+    float PixelsAcross(const Bounds& bounds) const {
+        return glm::length(bounds.Size()) / PixelSizeAt(DistanceTo(bounds));
+    }
 
 private:
     std::array<Vec4, 6> planes;

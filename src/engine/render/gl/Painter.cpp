@@ -70,7 +70,8 @@ void Painter::Draw(const DrawList::Item& item) {
     }
     const AttributeSource<MeshInstance> source(instances, item.range.first, true);
     source.Feed(Attribute::InstanceColor, offsetof(MeshInstance, color), 4);
-    for (int column = 0; column < 4; ++column) source.Feed(Attribute::Matrix, column * sizeof(Vec4), 4, GL_FLOAT, column);
+    for (int column = 0; column < 4; ++column)
+        source.Feed(Attribute::Matrix, column * sizeof(Vec4), 4, GL_FLOAT, column);
     DrawIndexed(mesh.IndicesAt(item.level), item.range.count);
 }
 

@@ -68,7 +68,8 @@ bool Program::Attach(GLenum stage, const Shader& shader, const ShaderVariant& va
 
 void Program::FindUniforms(const Shader& shader) {
     glUseProgram(name);
-    for (const auto& [sampler, unit] : Samplers) glUniform1i(glGetUniformLocation(name, sampler), std::to_underlying(unit));
+    for (const auto& [sampler, unit] : Samplers)
+        glUniform1i(glGetUniformLocation(name, sampler), std::to_underlying(unit));
     blending = glGetUniformLocation(name, "uBlending");
     lamps = glGetUniformLocation(name, "uLamps");
     for (const auto& [property, fallback] : shader.Defaults().Entries()) {

@@ -27,7 +27,9 @@ Lighting::Lighting(const Camera& camera, const View& view) {
         } else if (light->range > 0.f && view.Sees({place - light->range, place + light->range})) {
             const float remoteness = glm::distance(place, view.position) / light->range;
             const float intensity = light->intensity * InverseLerp(LampFadeEnd, LampFadeStart, remoteness);
-            if (intensity > 0.f) lamps.push_back({place, light->range, Linear(light->color, intensity), intensity / (1.f + remoteness * remoteness)});
+            if (intensity > 0.f)
+                lamps.push_back({place, light->range, Linear(light->color, intensity),
+                                 intensity / (1.f + remoteness * remoteness)});
         }
     }
     std::ranges::stable_sort(directional, std::greater{}, &Light::intensity);

@@ -63,7 +63,8 @@ void ScenePass::Draw(const Camera& camera, const Framebuffer& target, Painter::A
     shot.lighting.WriteTo(uniforms, environment.ambient);
 
     const Light* sun = shot.lighting.Key();
-    shot.shadowed = camera.shadows && sun && sun->shadows && RenderSettings::Current().shadowDistance >= ShortestShadowDistance;
+    shot.shadowed =
+        camera.shadows && sun && sun->shadows && RenderSettings::Current().shadowDistance >= ShortestShadowDistance;
     if (shot.shadowed) uniforms.worldToShadow = shadows.Draw(view, *sun, camera.layers, uniforms);
 
     list.Gather(shot.view, camera.layers);
@@ -74,7 +75,8 @@ void ScenePass::Draw(const Camera& camera, const Framebuffer& target, Painter::A
 
     for (const DrawList::Item& item : list.Opaque()) DrawItem(shot, item, Pass::Color);
     for (const DrawList::Item& item : list.Opaque()) {
-        if (item.material->outline && view.PixelsAcross(item.bounds) > SmallestOutlined) DrawItem(shot, item, Pass::Outline);
+        if (item.material->outline && view.PixelsAcross(item.bounds) > SmallestOutlined)
+            DrawItem(shot, item, Pass::Outline);
     }
     if (camera.clear == Camera::Clear::Sky && environment.sky) DrawSky(view, environment);
     for (const DrawList::Item& item : list.Blended()) DrawItem(shot, item, Pass::Color);
@@ -89,7 +91,8 @@ void ScenePass::DrawItem(const Shot& shot, const DrawList::Item& item, Pass pass
     const ShaderVariant variant{
         .pass = pass,
         .shadowed = lit && shot.shadowed && item.renderer->receiveShadows && shadows.Covers(item.bounds),
-        .seeThrough = shot.focus && material.GetFloat("_SeeThrough") > 0.f && MayHide(item.bounds, shot.view.position, *shot.focus),
+        .seeThrough = shot.focus && material.GetFloat("_SeeThrough") > 0.f &&
+                      MayHide(item.bounds, shot.view.position, *shot.focus),
         .lamps = lamps.count,
     };
     const Program* program = painter.Use(material, item.texture, variant, item.renderer->overrides);
@@ -102,7 +105,8 @@ void ScenePass::DrawItem(const Shot& shot, const DrawList::Item& item, Pass pass
 
 void ScenePass::DrawSky(const View& view, const Environment& environment) {
     const auto towards = [](const Light* light) {
-        return light ? Vec4(-light->Owner().Forward(), light->ActiveAndEnabled() ? light->intensity : 0.f) : Vec4(0.f, -1.f, 0.f, 0.f);
+        return light ? Vec4(-light->Owner().Forward(), light->ActiveAndEnabled() ? light->intensity : 0.f)
+                     : Vec4(0.f, -1.f, 0.f, 0.f);
     };
     MaterialProperties heavens;
     heavens.Set("uRight", Vec4(view.right / view.projection[0][0], 0.f));

@@ -32,7 +32,8 @@ View ShadowPass::SunView(const View& eye, const Light& sun) {
     // Moving by whole texels from where it was keeps the edges of shadows from crawling.
     const Vec3 step = glm::conjugate(rotation) * (eye.position + eye.forward * distance * BallAhead - center);
     center += rotation * (glm::round(step / texel) * texel);
-    return {center, rotation, glm::orthoLH_NO(-radius, radius, -radius, radius, -radius - Headroom, radius), Pixels(MapSize)};
+    return {center, rotation, glm::orthoLH_NO(-radius, radius, -radius, radius, -radius - Headroom, radius),
+            Pixels(MapSize)};
 }
 
 Mat4 ShadowPass::Draw(const View& eye, const Light& sun, LayerMask layers, FrameUniforms uniforms) {
@@ -49,7 +50,8 @@ Mat4 ShadowPass::Draw(const View& eye, const Light& sun, LayerMask layers, Frame
     painter.BeginPass(uniforms, Painter::Alpha::Coverage);
     painter.Send(list);
     for (const DrawList::Item& item : list.Items()) {
-        if (!painter.Use(*item.material, nullptr, {.pass = ShaderVariant::Pass::Shadow}, item.renderer->overrides)) continue;
+        if (!painter.Use(*item.material, nullptr, {.pass = ShaderVariant::Pass::Shadow}, item.renderer->overrides))
+            continue;
         // With the far sides in the map, a lit side never shadows itself.
         Painter::SetCulling(item.material->cull == Cull::Back ? Cull::Front : Cull::None, item.mirrored);
         painter.Draw(item);

@@ -1,0 +1,293 @@
+#include <thread>
+
+#include "engine/assets/Assets.h"
+#include "engine/render/Overlay.h"
+#include "engine/render/RenderScene.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/RenderTest.h"
+#include "engine/render/renderers/InstancedRenderer.h"
+#include "engine/render/renderers/LineRenderer.h"
+#include "engine/render/renderers/SkinnedMeshRenderer.h"
+#include "engine/render/renderers/SpriteRenderer.h"
+
+namespace test {
+namespace {
+
+using namespace engine;
+using enum Primitive;
+
+constexpr Color Red{1, 0, 0}, Green{0, 1, 0}, Blue{0, 0, 1};
+constexpr Vec3 Origin{}, Left{-4, 0, 0}, Right{4, 0, 0};
+
+class Drawing : public RenderTest {
+protected:
+    static Light& AddSun(const Vec3& angles) {
+        Light& sun = Entity::Create("Sun").Add<Light>();
+        sun.type = LightType::Directional;
+        sun.shadows = true;
+        sun.Owner().SetRotation(Euler(angles));
+        return sun;
+    }
+
+    /// Red below, green above.
+    static std::shared_ptr<Texture> Stripes() {
+        Image image = Image::Blank({1, 16});
+        for (int y = 0; y < 16; ++y) image.Set({0, y}, y < 8 ? Red : Green);
+        return std::make_shared<Texture>(image);
+    }
+
+    /// Without what an empty picture costs.
+    DrawCounters CostOf(const auto& build) {
+        Draw();
+        const DrawCounters empty = graphics->Counters();
+        build();
+        Draw();
+        return {graphics->Counters().triangles - empty.triangles, graphics->Counters().draws - empty.draws};
+    }
+};
+
+TEST_F(Drawing, ShowsFrontsNearestFirstOnTheCamerasLayers) {
+    Place(Quad, Unlit(Red), {0, 0, -1});
+    Place(Quad, Unlit(Green));
+    Place(Quad, Unlit(Green), Left).Owner().SetYaw(180);
+    Place(Quad, Unlit(Blue), Right, {-3, 3, 3});
+    Place(Quad, Unlit(Blue), {0, 4, 0}).Owner().layer = 5;
+    camera.layers = 1;
+    Draw();
+
+    EXPECT_THAT(SeenAt(Origin), LooksLike(Red));
+    EXPECT_THAT(SeenAt(Left), LooksLike(Color::Black));
+    EXPECT_THAT(SeenAt(Right), LooksLike(Blue)) << "a mirrored mesh keeps its front";
+    EXPECT_THAT(SeenAt({0, 4, 0}), LooksLike(Color::Black));
+    EXPECT_GT(camera.WorldToScreen(Right).x, camera.WorldToScreen(Left).x);
+}
+
+TEST_F(Drawing, BlendsFarToNearUnlessAnOrderSaysOtherwise) {
+    Place(Quad, Unlit(Red.WithAlpha(.5f), Blend::Alpha), {0, 0, -1});
+    Renderer& far = Place(Quad, Unlit(Blue, Blend::Alpha));
+    Draw();
+    EXPECT_THAT(SeenAt(Origin), LooksLike(Color{.5f, 0, .5f}));
+
+    far.sortingOrder = 1;
+    Draw();
+    EXPECT_THAT(SeenAt(Origin), LooksLike(Blue));
+}
+
+TEST_F(Drawing, AnOverrideTouchesOnlyItsRenderer) {
+    const auto shared = Material::Create("Effect", Blend::Alpha);
+    shared->texture = Stripes();
+    Place(Quad, shared, Left).overrides.Set(Property::TintColor, Color{.25f, .25f, .25f, .5f});
+    Place(Quad, shared);
+    Place(Quad, shared, Right).overrides.SetTextureScaleOffset({1, .4f}, {0, .6f});
+    Draw();
+
+    EXPECT_THAT(SeenAt(Left - Axis::Up), LooksLike(Red.Scaled(.5f)));
+    EXPECT_THAT(SeenAt(-Axis::Up), LooksLike(Red));
+    EXPECT_THAT(SeenAt(Right - Axis::Up), LooksLike(Green));
+}
+
+TEST_F(Drawing, FollowsMeshesAndTexturesThatChangeOrDieOnAnotherThread) {
+    MeshRenderer& quad = Place(Quad, Unlit(Color::White));
+    quad.mesh = std::make_shared<Mesh>(*quad.mesh);
+    quad.material->texture = Stripes();
+    Draw();
+
+    for (Vec3& position : quad.mesh->positions) position.x += 1.f;
+    quad.mesh->Changed();
+    Image blue = Image::Blank({1, 8});
+    for (int y = 0; y < 8; ++y) blue.Set({0, y}, Blue);
+    quad.material->texture->Update({0, 8}, blue);
+    Draw();
+    EXPECT_THAT(SeenAt({3, 1, 0}), LooksLike(Blue));
+    EXPECT_THAT(SeenAt({3, -1, 0}), LooksLike(Red));
+
+    std::jthread([&] { quad.material->texture = Stripes(); }).join();
+    Draw();
+    EXPECT_THAT(SeenAt({3, 1, 0}), LooksLike(Green));
+}
+
+TEST_F(Drawing, TheSunCastsShadowsWithinTheShadowDistance) {
+    AddSun({0, 45, 0});
+    Place(Quad, Material::Create("Lit"), Origin, Vec3(20));
+    Place(Cube, Material::Create("Lit"), {0, 0, -3}, Vec3(1.5f));
+    Draw();
+    const Color lit = SeenAt(Left), shadowed = SeenAt({3, 0, 0});
+    EXPECT_LT(shadowed.g, lit.g - .2f);
+    EXPECT_GT(shadowed.b, shadowed.g) << "shadows are violet";
+
+    RenderSettings::Current().shadowDistance = 0.f;
+    Draw();
+    EXPECT_THAT(SeenAt({3, 0, 0}), LooksLike(lit));
+}
+
+TEST_F(Drawing, LampsLightWithinTheirRangeAndFogHidesWhatIsFar) {
+    Environment::Current().ambient = AmbientLight::Flat(Color::Black);
+    Place(Quad, Material::Create("Lit"), Origin, Vec3(20));
+    Light& lamp = Entity::Create("Lamp").Add<Light>();
+    lamp.Owner().SetPosition(Left - Axis::Forward);
+    lamp.color = Red;
+    lamp.range = 4.f;
+    Draw();
+    EXPECT_GT(SeenAt(Left).r, .5f);
+    EXPECT_THAT(SeenAt(Right), LooksLike(Color::Black));
+
+    Environment::Current().fog = {.enabled = true, .color = Blue, .start = 0.f, .end = 20.f};
+    Draw();
+    EXPECT_THAT(SeenAt(Origin), LooksLike(Blue.Scaled(.5f)));
+    camera.fog = false;
+    Draw();
+    EXPECT_THAT(SeenAt(Origin), LooksLike(Color::Black));
+}
+
+TEST_F(Drawing, OnlyWhatGlowsBlooms) {
+    Renderer& quad = Place(Quad, Unlit(Color::White));
+    const Vec3 beside{1.8f, 0, 0};
+    Draw();
+    EXPECT_THAT(SeenAt(beside), LooksLike(Color::Black));
+
+    quad.overrides.Set(Property::BaseColor, Color::White.Scaled(2.f));
+    Draw();
+    EXPECT_GT(SeenAt(beside).r, .1f);
+}
+
+TEST_F(Drawing, VolumesApplyByWeightInOrderOfPriority) {
+    camera.background = Color::White;
+    RenderSettings::Current().renderScale = .5f;
+    PostVolume& top = Entity::Create("Top").Add<PostVolume>();
+    top.priority = 2;
+    top.weight = .5f;
+    top.colorFilter = Blue;
+    PostVolume& below = Entity::Create("Below").Add<PostVolume>();
+    below.colorFilter = Red;
+    below.vignetteIntensity = .5f;
+    Draw();
+
+    EXPECT_THAT(SeenAt(Origin), LooksLike(Color{.5f, 0, .5f}));
+    EXPECT_LT(Pixel({1, 1}).r, .25f);
+}
+
+TEST_F(Drawing, SceneryGivesWayToTheFocus) {
+    const auto wall = Material::Create("Lit");
+    wall->Set("_SeeThrough", 1.f);
+    Place(Quad, wall, {0, 0, -4}, Vec3(20));
+    Entity& hero = Place(Quad, Unlit(Red)).Owner();
+    camera.focus = hero;
+    Draw();
+
+    EXPECT_THAT(SeenAt(Axis::Up), LooksLike(Red));
+    EXPECT_GT(SeenAt(Left).g, .3f);
+}
+
+TEST_F(Drawing, CopiesShareADrawAndWhatIsOutOfSightCostsNothing) {
+    const DrawCounters cost = CostOf([] {
+        const auto material = Unlit(Red);
+        for (const Vec3& position : {Left, Origin, Right, Vec3(0, 0, -30), Vec3(90, 0, 0)})
+            Place(Cube, material, position);
+    });
+    EXPECT_EQ(cost.draws, 1);
+    EXPECT_EQ(cost.triangles, 3 * 12);
+}
+
+TEST_F(Drawing, ScatterGetsCoarserAndThenEndsWithDistance) {
+    const DrawCounters cost = CostOf([] {
+        const auto mesh = std::make_shared<Mesh>(*MeshOf(Cube));
+        mesh->lods.push_back({.indices = {0, 2, 1}, .error = .2f});
+        std::vector<MeshInstance> copies;
+        for (const float z : {0.f, 50.f, 100.f}) copies.push_back({.matrix = Compose({0, 0, z}, NoRotation, Vec3(1))});
+        auto& scatter = Entity::Create("Scatter").Add<InstancedRenderer>();
+        scatter.material = Unlit(Red);
+        scatter.drawDistance = 90.f;
+        scatter.SetInstances(mesh, copies);
+    });
+    EXPECT_EQ(cost.triangles, 12 + 1);
+}
+
+TEST_F(Drawing, BonesAndBlendShapesMoveASkinnedMeshAndItsBounds) {
+    Entity& bone = Entity::Create("Bone");
+    auto& skinned = Entity::Create("Body").Add<SkinnedMeshRenderer>();
+    skinned.material = Unlit(Red);
+    skinned.mesh = std::make_shared<Mesh>(*MeshOf(Quad));
+    skinned.mesh->skin.resize(4);
+    skinned.mesh->bindPoses = {Mat4(1.f)};
+    skinned.mesh->blendShapes = {
+        {"Tall", {{.vertex = 2, .position = {0, 4, 0}}, {.vertex = 3, .position = {0, 4, 0}}}}};
+    skinned.bones = {bone};
+    bone.SetPosition(Right);
+    skinned.SetBlendShapeWeight("Tall", 50.f);
+    Draw();
+
+    EXPECT_THAT(SeenAt({4, 2, 0}), LooksLike(Red));
+    EXPECT_THAT(SeenAt({4, 3, 0}), LooksLike(Color::Black));
+    EXPECT_EQ(skinned.PosedPositions()[3], Vec3(4.5f, 2.5f, 0));
+    EXPECT_EQ(skinned.WorldBounds().Center().x, Right.x);
+}
+
+TEST_F(Drawing, LinesFaceTheCameraAndSpritesStandUpright) {
+    auto& line = Entity::Create("Line").Add<LineRenderer>();
+    line.material = Unlit(Color::White);
+    line.points = {{-4, 3, 0}, {0, 3, 0}, {4, 3, 0}};
+    line.width = 2.f;
+    line.capVertices = 4;
+    line.colorAlong.colors = {{.5f, Blue}, {.5f, Green}};
+    auto& sprite = Entity::Create("Sprite").Add<SpriteRenderer>();
+    sprite.sprite = std::make_shared<Sprite>(Stripes());
+    sprite.sprite->pixelsPerUnit = 1.f;
+    sprite.Owner().SetLocalScale({2, .2f, 1});
+    Draw();
+
+    EXPECT_THAT(SeenAt({-4.6f, 3, 0}), LooksLike(Blue));
+    EXPECT_THAT(SeenAt({2, 3.7f, 0}), LooksLike(Green));
+    EXPECT_THAT(SeenAt({4.6f, 3, 0}), LooksLike(Green));
+    EXPECT_THAT(SeenAt(-Axis::Up), LooksLike(Red));
+}
+
+TEST_F(Drawing, ADisabledCameraDrawsOnDemandIntoAClearSmoothTexture) {
+    Place(Sphere, Unlit(Red));
+    camera.SetEnabled(false);
+    camera.background = Color::Clear;
+    camera.target = std::make_shared<RenderTexture>(Pixels(64, 64), 4);
+    camera.Render();
+    const Image portrait = graphics->ReadPicture(*camera.target);
+
+    EXPECT_THAT(portrait.At({32, 32}), LooksLike(Red));
+    EXPECT_THAT(portrait.At({1, 1}), LooksLike(Color::Clear));
+    EXPECT_THAT(portrait.bytes, testing::Contains(testing::AllOf(testing::Gt(50), testing::Lt(200))));
+}
+
+TEST_F(Drawing, TheOverlayIsClippedByScissorsAndNestedMasks) {
+    const auto box = [](float left, float right, const Color& color) {
+        Triangles quad;
+        quad.AddQuad({(left + right) / 2, 50, 0}, {(right - left) / 2, 0, 0}, {0, 50, 0}, color);
+        return quad;
+    };
+    using enum Overlay::Mask;
+    const auto filling = Service<RenderScene>().FillingOverlay.Subscribe([&](Overlay& overlay) {
+        overlay.Add(box(20, 100, Red), {.mask = Push});
+        overlay.Add(box(0, 40, Red), {.mask = Push});
+        overlay.Add(box(0, 200, Green), {});
+        overlay.Add(box(0, 40, Red), {.mask = Pop});
+        overlay.Add(box(80, 200, Blue), {});
+        overlay.Add(box(20, 100, Red), {.mask = Pop});
+        overlay.Add(box(120, 200, Red.WithAlpha(.5f)), {.scissor = Rect{{140, 0}, {200, 100}}});
+    });
+    Draw();
+
+    const std::pair<int, Color> expected[] = {{10, Color::Black}, {30, Green},         {60, Color::Black},
+                                              {90, Blue},         {130, Color::Black}, {150, Red.Scaled(.5f)}};
+    for (const auto& [x, color] : expected) EXPECT_THAT(Pixel({x, 50}), LooksLike(color)) << x;
+}
+
+TEST_F(Drawing, EveryMaterialCompilesWithSunShadowsLampsAndAFocus) {
+    AddSun({50, 30, 0});
+    camera.focus = Entity::Create("Lamp").Add<Light>().Owner();
+    Environment::Current().sky = Assets::Find<Material>("Sky");
+    for (const char* name : {"Character", "Scenery", "Foliage", "Ground", "Water", "Lava"})
+        Place(Sphere, Assets::Load<Material>(name).value());
+    Draw();
+
+    const Color sky = Pixel({5, 100});
+    EXPECT_GT(sky.b, sky.r);
+}
+
+}  // namespace
+}  // namespace test
