@@ -4,6 +4,7 @@
 
 #include "engine/assets/SceneFile.h"
 #include "engine/assets/Template.h"
+#include "engine/models/Model.h"
 
 namespace engine {
 namespace {
@@ -13,6 +14,7 @@ struct EntityDescription {
     void Describe(Fields& fields) {
         fields.Optional("name", name);
         fields.Optional("template", nested);
+        fields.Optional("model", model);
         fields.Optional("position", position);
         fields.Optional("rotation", rotation);
         fields.Optional("scale", scale);
@@ -35,6 +37,7 @@ struct EntityDescription {
 
     std::optional<std::string> name;
     std::shared_ptr<Template> nested;
+    std::shared_ptr<Model> model;
     std::optional<Vec3> position, scale;
     std::optional<Quat> rotation;
     std::optional<bool> active;
@@ -104,6 +107,10 @@ void TreeBuilder::Apply(const Value& description, Entity& entity) {
     EntityDescription own;
     Read(WithoutComponents(description), own);
     if (own.nested) ApplyNested(*own.nested, entity, description.place);
+    if (own.model) {
+        if (entity.name.empty()) entity.name = own.model->Name();
+        BuildModel(own.model, entity);
+    }
     own.ApplyTo(entity);
 
     for (const Value::Entry& entry : Entries(description)) {

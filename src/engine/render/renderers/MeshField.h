@@ -5,7 +5,7 @@
 
 namespace engine {
 
-/// Content names a primitive ("Cube"); a copy shares the mesh of its original.
+/// Content names a primitive ("Cube") or a mesh of a model ("Trees/Oak#Leaves"); a copy shares its original's.
 template <>
 struct FieldCodec<std::shared_ptr<Mesh>> {
     static Value Write(const std::shared_ptr<Mesh>& field, bool) { return {std::shared_ptr<Asset>(field)}; }

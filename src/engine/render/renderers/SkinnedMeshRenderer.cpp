@@ -74,6 +74,7 @@ Bounds SkinnedMeshRenderer::WorldBounds() const {
 }
 
 void SkinnedMeshRenderer::Submit(DrawList& list) {
+    Seen.Raise();
     const int level = list.LevelFor(*mesh, WorldBounds(), LargestScale(Owner().WorldMatrix()));
     Pose(level, posed);
     list.AddPosed(*this, *mesh, posed, level);

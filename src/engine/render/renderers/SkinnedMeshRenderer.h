@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "base/Event.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/renderers/Renderer.h"
 
@@ -13,6 +14,8 @@ public:
     std::shared_ptr<Mesh> mesh;
     /// One for each of the mesh's bind poses.
     std::vector<Ref<Entity>> bones;
+    /// Just before each picture that shows it reads the bones.
+    base::Event<> Seen;
 
     bool HasBlendShape(std::string_view name) const;
     /// From 0 to 100.
