@@ -36,6 +36,12 @@ WindowMode Display::Mode() const {
     return base::EnumNamed<WindowMode>(Preferences::GetString(ModeKey)).value_or(WindowMode::Borderless);
 }
 
+float Display::WorldScale() const {
+    const int height = Preferences::GetInt(HeightKey);
+    if (height <= 0 || Mode() != WindowMode::Borderless) return 1.f;
+    return std::min(static_cast<float>(height) / Screen::Size().y, 1.f);
+}
+
 void Display::SetVerticalSync(bool on) {
     verticalSync = on;
     if (window) window->SetVerticalSync(on);

@@ -20,6 +20,8 @@ public:
     /// Is remembered for the next run.
     void SetResolution(Resolution size, WindowMode mode);
     WindowMode Mode() const;
+    /// A borderless window always covers the screen, so there a lower resolution draws the world at this share of it.
+    float WorldScale() const;
 
     void SetVerticalSync(bool on);
     bool VerticalSync() const { return verticalSync; }

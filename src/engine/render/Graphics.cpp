@@ -1,5 +1,6 @@
 #include "engine/render/Graphics.h"
 
+#include "engine/platform/Display.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/RenderScene.h"
 #include "engine/render/RenderSettings.h"
@@ -59,7 +60,8 @@ void Graphics::DrawWorld() {
         glClearColor(0.f, 0.f, 0.f, 1.f);
         return glClear(GL_COLOR_BUFFER_BIT);
     }
-    const Pixels size = glm::max(Vec2(screen) * RenderSettings::Current().renderScale, 1.f);
+    const float scale = RenderSettings::Current().renderScale * Display::Current().WorldScale();
+    const Pixels size = glm::max(Vec2(screen) * scale, 1.f);
     auto& world = passes->world;
     if (!world || world->Size() != size) world.emplace(size, Framebuffer::Depth::With);
     passes->scene.Draw(*camera, *world, Painter::Alpha::Glow);
