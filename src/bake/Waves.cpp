@@ -3,13 +3,19 @@
 #include "bake/check/CheckStage.h"
 #include "bake/check/TableCheckStage.h"
 #include "bake/data/DataStages.h"
+#include "bake/music/MusicStage.h"
 #include "bake/sprites/SpriteStages.h"
+#include "bake/video/VideoStage.h"
 
 namespace bake {
 
 std::vector<Wave> Waves() {
     return {
         {
+            VideoStage(),
+            MusicStage(),
+            CopyStage("video", ".ogv"),
+            CopyStage("music", ".ogg"),
             DescribedStage("scenes"),
             DescribedStage("templates"),
             DescribedStage("records"),
