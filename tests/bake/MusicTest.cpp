@@ -8,7 +8,9 @@ using testing::HasSubstr;
 
 class MusicTest : public test::BakeTest {
 protected:
-    void Tune(std::string_view bars) { Source("music/tune.abc", fmt::format("X:1\nM:4/4\nL:1/4\nQ:1/4=120\nK:C\n{}\n", bars)); }
+    void Tune(std::string_view bars) {
+        Source("music/tune.abc", fmt::format("X:1\nM:4/4\nL:1/4\nQ:1/4=120\nK:C\n{}\n", bars));
+    }
 };
 
 float RootMeanSquare(std::span<const float> samples) {
@@ -58,7 +60,8 @@ TEST(GameMusicTest, EveryPieceIsLongLoudEnoughUnclippedAndSeamless) {
         float steepest = 0.f;
         for (std::size_t i = samples.size() - moment; i < samples.size(); ++i)
             steepest = std::max(steepest, std::abs(samples[i] - samples[i - channels]));
-        for (std::size_t i = 0; i < channels; ++i) EXPECT_LE(std::abs(samples[i] - samples.last(channels)[i]), steepest);
+        for (std::size_t i = 0; i < channels; ++i)
+            EXPECT_LE(std::abs(samples[i] - samples.last(channels)[i]), steepest);
     }
 }
 

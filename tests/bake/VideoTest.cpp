@@ -68,7 +68,8 @@ TEST_F(VideoTest, ADamagedFileIsAnError) {
     const std::string whole = Baked("video/Film.ogv");
     std::string altered = whole;
     altered[whole.size() / 2] ^= 1;
-    for (const std::string& damaged : {altered, whole.substr(0, whole.rfind("OggS")), whole.substr(0, 40), std::string()}) {
+    for (const std::string& damaged :
+         {altered, whole.substr(0, whole.rfind("OggS")), whole.substr(0, 40), std::string()}) {
         EXPECT_FALSE(VideoClip::Load(damaged));
         EXPECT_FALSE(AudioClip::Load(damaged));
     }

@@ -1,10 +1,9 @@
 #include "engine/particles/ParticleSystem.h"
 
-#include "engine/WorldTest.h"
 #include "engine/fields/Fields.h"
 #include "engine/particles/ParticleGeometry.h"
 #include "engine/platform/Time.h"
-#include "engine/render/Camera.h"
+#include "engine/render/RenderTest.h"
 
 namespace engine {
 namespace {
@@ -148,6 +147,20 @@ TEST_F(ParticleSystemTest, ReadsRangesAndShorthandsAndACopyKeepsThem) {
     EXPECT_EQ(copied.color, Between(Color{1, 0, 0}, Color{0, 0, 1}));
     EXPECT_FLOAT_EQ(copied.colorOverLife.At(.75f).a, .5f);
     EXPECT_FLOAT_EQ(copied.sizeOverLife.At(1.f), 4.f);
+}
+
+using ParticleDrawingTest = test::RenderTest;
+
+TEST_F(ParticleDrawingTest, QuadsAndMeshesShowInTheirParticlesColours) {
+    auto& system = Entity::Create("Effect").Add<ParticleSystem>();
+    system.material = Material::Create("Effect", Blend::Alpha);
+    system.look.mesh = MeshOf(Primitive::Cube);
+    system.Emit({.position = {2, 1, 0}, .color = {0, .5f, 0}});
+    for (const auto mode : {ParticleLook::Mode::Billboard, ParticleLook::Mode::Mesh}) {
+        system.look.mode = mode;
+        Draw();
+        EXPECT_THAT(SeenAt({2, 1, 0}), test::LooksLike(Color{0, .5f, 0}));
+    }
 }
 
 }  // namespace
