@@ -2,6 +2,7 @@
 
 #include "engine/fields/Fields.h"
 #include "engine/text/Align.h"
+#include "engine/ui/UiComponent.h"
 
 namespace engine {
 namespace {
@@ -39,7 +40,14 @@ UiRect& UiRect::Of(Entity& entity) {
     if (UiRect* present = entity.Get<UiRect>()) return *present;
     UiRect& rect = entity.Add<UiRect>();
     rect.Place({});
+    rect.RefreshChildren();
     return rect;
+}
+
+// An entity that only groups others, somewhere between this one and its canvas, needs no rectangle of its own.
+void UiRect::FillGapAbove() {
+    Entity* parent = Owner().Parent();
+    if (parent && !Parent() && (parent->GetInParents<UiRect>() || parent->GetInParents<UiComponent>())) Of(*parent);
 }
 
 void UiRect::Describe(Fields& fields) {
@@ -164,6 +172,10 @@ void UiRect::Refresh() const {
     const Rect placed{-full * pivot, full * (1.f - pivot)};
     if (std::exchange(local, placed) == placed) return;
     ++sizeRevision;
+    RefreshChildren();
+}
+
+void UiRect::RefreshChildren() const {
     for (const Entity* child : Owner().Children()) {
         if (const UiRect* rect = child->Get<UiRect>()) rect->Refresh();
     }

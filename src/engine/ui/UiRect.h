@@ -17,6 +17,7 @@ public:
     static UiRect& Of(Entity& entity);
 
     void Describe(Fields& fields) override;
+    void OnCreate() override { FillGapAbove(); }
     void OnEnable() override { Refresh(); }
 
     void Place(const Placement& placement);
@@ -55,10 +56,10 @@ public:
     UiRect* Parent() const;
     Revision SizeRevision() const { return sizeRevision; }
 
-    /// Follows the parent, which only a change of parents needs asking for.
-    void Refresh() const;
-
 private:
+    void Refresh() const;
+    void FillGapAbove();
+    void RefreshChildren() const;
     Rect Anchored() const;
     void Set(Vec2& field, Vec2 value);
     void SetAnchor(Anchor anchor);

@@ -30,8 +30,8 @@ public:
     Ref<Text> label;
     /// Shown while the field is empty.
     Ref<Text> placeholder;
-    /// In UTF-16 units; 0 for none.
-    int limit = 0;
+    /// In UTF-16 units.
+    int limit = 256;
     bool password = false;
 
     base::Event<const std::string&> Changed;

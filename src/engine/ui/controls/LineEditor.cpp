@@ -36,10 +36,8 @@ void LineEditor::Insert(std::string_view text, const Rules& rules) {
     std::u32string added = base::ToUtf32(text);
     std::ranges::replace_if(added, [](char32_t c) { return c == '\n' || c == '\t'; }, ' ');
     std::erase_if(added, [](char32_t c) { return c < ' ' || c == '\x7f'; });
-    if (rules.limit > 0) {
-        const int room = std::max(rules.limit - base::Utf16Length(base::ToUtf8(characters)), 0);
-        added = base::ToUtf32(base::Utf16Prefix(base::ToUtf8(added), room));
-    }
+    const int room = std::max(rules.limit - base::Utf16Length(base::ToUtf8(characters)), 0);
+    added = base::ToUtf32(base::Utf16Prefix(base::ToUtf8(added), room));
     characters.insert(caret, added);
     MoveTo(caret + added.size());
 }

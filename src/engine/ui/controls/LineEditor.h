@@ -10,10 +10,10 @@ namespace engine {
 class LineEditor {
 public:
     struct Rules {
-        /// In UTF-16 units; 0 for none.
-        int limit = 0;
+        /// In UTF-16 units.
+        int limit;
         /// Then nothing reaches the clipboard.
-        bool secret = false;
+        bool secret;
     };
 
     const std::u32string& Characters() const { return characters; }
