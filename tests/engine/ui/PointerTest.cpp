@@ -108,7 +108,7 @@ TEST_F(PointerTest, EachFingerWorksItsOwnControl) {
 }
 
 TEST_F(PointerTest, DraggingAListScrollsItInPlaceOfClicking) {
-    const auto list = screen.AddScroll("List", Sized(400, 300));
+    const auto list = screen.AddScroll("List", Sized(400, 280));
     list.AsColumn().FitHeight();
     const auto fill = [&](int rows) {
         list.Clear();
@@ -129,7 +129,7 @@ TEST_F(PointerTest, DraggingAListScrollsItInPlaceOfClicking) {
 
     Send({WheelEvent{{0, -100}}});
     fill(10);
-    EXPECT_FLOAT_EQ(list->Offset(), 700);
+    EXPECT_FLOAT_EQ(list->Offset(), 720);
     fill(2);
     EXPECT_FLOAT_EQ(list->Offset(), 0);
 }
