@@ -13,6 +13,7 @@ constexpr float GlyphFringe = 3.f, BoxFringe = 2.f;
 constexpr float WidestGlyphOutline = DistanceField::Reach - 2.f;
 /// An outline reaches this far under its box, so that nothing shows between them.
 constexpr float OutlineTuck = .75f;
+constexpr float NearlyOpaque = .9f;
 
 /// What the shader fills: all that is between two distances from a glyph's edge or from a box's core.
 struct Band {
@@ -39,10 +40,10 @@ void AddGlyph(Triangles& out, const GlyphAtlas::Cell& cell, const TextLayout::Pl
         corner.position.x += (corner.position.y - baseline) * ItalicSlant;
 }
 
-void AddRounded(Triangles& out, const Rect& core, const Color& color, const Band& band) {
+void AddRounded(Triangles& out, const Rect& core, const Color& color, const Band& band, bool hollow) {
     const Vec2 reach(band.outer + band.blur / 2.f + BoxFringe);
     AddSlices(out, {core.min - reach, core.min, core.max, core.max + reach}, {-reach, Vec2(0.f), Vec2(0.f), reach},
-              color, band.Extra(Band::Of::Box), band.inner > Band{}.inner);
+              color, band.Extra(Band::Of::Box), hollow);
 }
 
 Color Faded(const Color& color, float alpha) {
@@ -84,16 +85,18 @@ void Ink::AddBox(Triangles& out, const Rect& box, float cornerRadius, const Pain
     const float widestRadius = std::min(box.Size().x, box.Size().y) / 2.f;
     if (shadow.color.a > 0.f) {
         const float radius = std::min(std::max(cornerRadius, shadow.blur / 2.f), widestRadius);
+        const bool middleIsHidden = color.a >= NearlyOpaque && glm::length(shadow.offset) <= radius;
         AddRounded(out, {box.min + radius + shadow.offset, box.max - radius + shadow.offset},
-                   Faded(shadow.color, color.a), {.outer = radius + outline.width, .blur = shadow.blur});
+                   Faded(shadow.color, color.a), {.outer = radius + outline.width, .blur = shadow.blur},
+                   middleIsHidden);
     }
     const float radius = std::min(cornerRadius, widestRadius);
     const Rect core{box.min + radius, box.max - radius};
     if (outline.width > 0.f) {
         AddRounded(out, core, Faded(outline.color, color.a),
-                   {.outer = radius + outline.width, .inner = radius - OutlineTuck});
+                   {.outer = radius + outline.width, .inner = radius - OutlineTuck}, true);
     }
-    if (radius > 0.f) return AddRounded(out, core, color, {.outer = radius});
+    if (radius > 0.f) return AddRounded(out, core, color, {.outer = radius}, false);
     AddRect(out, box, {}, color, Band{.outer = 1.f}.Extra(Band::Of::Box));
 }
 

@@ -2,9 +2,7 @@
 
 #include <gmock/gmock.h>
 
-#include "base/Files.h"
-#include "engine/WorldTest.h"
-#include "engine/assets/ContentFiles.h"
+#include "engine/ContentTest.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Camera.h"
@@ -24,10 +22,9 @@ MATCHER_P(LooksLike, color, "") {
 
 /// A test that draws with a real context. Its camera stands ten metres before the origin, in the black, and any
 /// error in the log fails it.
-class RenderTest : public WorldTest {
+class RenderTest : public ContentTest {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(engine::ContentFiles::Mount(base::ContentFolder() / "baked"));
         window = engine::Window::Open({.size = size, .offscreen = true}).value();
         graphics = engine::Graphics::Create().value();
         camera.Owner().SetPosition({0.f, 0.f, -10.f});

@@ -81,7 +81,7 @@ TEST_F(InputFieldTest, HoldsTheKeyboardOnlyWhileItHasTheFocus) {
     EXPECT_THAT(sent, ElementsAre("hi", "yo"));
 
     const std::function<void()> waysOut[] = {
-        [&] { Tap(Key::Escape); },          [&] { Click({5, 5}); },        [&] { field.SetShown(false); },
+        [&] { Tap(Key::Escape); },          [&] { Click({5, 5}); },           [&] { field.SetShown(false); },
         [&] { screen->SetEnabled(false); }, [&] { field.Owner().Destroy(); },
     };
     for (const auto& leave : waysOut) {

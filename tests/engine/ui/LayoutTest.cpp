@@ -1,5 +1,5 @@
-#include "engine/assets/Template.h"
 #include "engine/assets/Assets.h"
+#include "engine/assets/Template.h"
 #include "engine/ui/UiTest.h"
 #include "engine/ui/layout/AspectFitter.h"
 #include "engine/ui/layout/GridLayout.h"

@@ -16,8 +16,9 @@ void Batcher::Add(CanvasContents& contents) {
         const Graphic::Drawing& drawing = item.graphic->Drawn(scope.alpha);
         if (!scope.Admits(drawing.bounds) || !screen.Overlaps(drawing.bounds)) continue;
 
-        const Texture* picture = item.graphic->Picture();
-        Overlay::Style style{.material = picture ? nullptr : ink, .texture = picture, .scissor = scope.clip};
+        Overlay::Style style{.material = item.graphic->Inked() ? ink : nullptr,
+                             .texture = item.graphic->Picture(),
+                             .scissor = scope.clip};
         if (item.role != Role::Shown)
             style.mask = item.role == Role::MaskBegins ? Overlay::Mask::Push : Overlay::Mask::Pop;
         Add(drawing, style);

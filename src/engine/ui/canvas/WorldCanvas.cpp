@@ -31,9 +31,9 @@ void WorldCanvas::Submit(DrawList& list) {
     contents.LayOut();
     for (const CanvasContents::Item& item : contents.Items()) {
         if (item.role != CanvasContents::Role::Shown) continue;
-        const Texture* picture = item.graphic->Picture();
-        const Material& ink = picture ? *Service<PictureMaterial>().material : Service<GlyphAtlas>().Ink();
-        list.Add(*this, item.graphic->Drawn(contents.ScopeOf(item).alpha).triangles, &ink, picture);
+        Graphic& graphic = *item.graphic;
+        const Material& paint = graphic.Inked() ? Service<GlyphAtlas>().Ink() : *Service<PictureMaterial>().material;
+        list.Add(*this, graphic.Drawn(contents.ScopeOf(item).alpha).triangles, &paint, graphic.Picture());
     }
 }
 

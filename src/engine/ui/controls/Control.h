@@ -25,7 +25,7 @@ public:
     bool interactable = true;
     /// Unless set, the entity's own graphic.
     Ref<Graphic> target;
-    Color hoveredTint{1.12f, 1.12f, 1.12f}, pressedTint{.78f, .78f, .8f}, disabledTint{.6f, .6f, .62f, .65f};
+    Color hoveredTint{1.12f, 1.12f, 1.12f}, pressedTint{.78f, .78f, .8f}, disabledTint{.58f, .58f, .64f, .9f};
 
 private:
     Color WantedTint() const;

@@ -7,6 +7,8 @@ namespace {
 
 using Vertex = Triangles::Vertex;
 
+constexpr float FeatherWidth = 1.8f;
+
 Vertex Between(const Vertex& a, const Vertex& b, float t) {
     return {Lerp(a.position, b.position, t), Lerp(a.uv, b.uv, t), Lerp(a.color, b.color, t), a.extra};
 }
@@ -32,13 +34,23 @@ Triangles Cut(const Triangles& whole, Vec2 onLine, Vec2 inwards) {
     return kept;
 }
 
+/// Cuts along a clock's hand, and leaves a fading strip beyond it to smooth the slanted edge.
+Triangles CutSoftly(const Triangles& whole, Vec2 center, Vec2 hand, Vec2 inwards) {
+    Triangles kept = Cut(Cut(Cut(whole, center, -inwards), center - inwards * FeatherWidth, inwards), center, hand);
+    for (Vertex& vertex : kept.vertices)
+        vertex.color.a *= 1.f + glm::dot(Vec2(vertex.position) - center, inwards) / FeatherWidth;
+    kept.Append(Cut(whole, center, inwards));
+    return kept;
+}
+
 /// `side` is 1 for a turn that goes right first, and -1 for one that goes left.
 Triangles Swept(const Triangles& whole, Vec2 center, float side, float amount) {
     const float angle = amount * Tau;
+    const Vec2 hand(std::sin(angle) * side, std::cos(angle));
     const Vec2 behindHand(-std::cos(angle) * side, std::sin(angle));
     Triangles firstHalf = Cut(whole, center, {side, 0.f});
-    if (amount <= .5f) return Cut(firstHalf, center, behindHand);
-    firstHalf.Append(Cut(Cut(whole, center, {-side, 0.f}), center, behindHand));
+    if (amount <= .5f) return CutSoftly(firstHalf, center, hand, behindHand);
+    firstHalf.Append(CutSoftly(Cut(whole, center, {-side, 0.f}), center, hand, behindHand));
     return firstHalf;
 }
 

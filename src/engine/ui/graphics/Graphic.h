@@ -18,7 +18,8 @@ public:
 
     void Describe(Fields& fields) override;
 
-    /// Null for what is drawn in the ink of text.
+    /// Whether it is drawn in the ink of `GlyphAtlas`, or else as its picture, if any, times its colour.
+    virtual bool Inked() const { return false; }
     virtual const Texture* Picture() const { return nullptr; }
     const Drawing& Drawn(float groupAlpha);
 

@@ -18,6 +18,7 @@ public:
     };
 
     void Describe(Fields& fields) override;
+    bool Inked() const override { return true; }
 
     /// Without wrapping.
     float PreferredWidth() const;

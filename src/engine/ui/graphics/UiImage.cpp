@@ -25,6 +25,11 @@ void UiImage::Describe(Fields& fields) {
     fields.Optional("fillAmount", fillAmount);
 }
 
+// A sharp box, which often covers the whole screen, is cheaper to draw without ink.
+bool UiImage::Inked() const {
+    return !sprite && (cornerRadius > 0.f || outline.width > 0.f || shadow.color.a > 0.f);
+}
+
 Rect UiImage::Box() const {
     const Rect& area = Area().Local();
     if (!sprite || !keepAspect) return area;

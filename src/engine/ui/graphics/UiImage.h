@@ -30,6 +30,7 @@ public:
     UiImage() { takesPointer = true; }
 
     void Describe(Fields& fields) override;
+    bool Inked() const override;
     const Texture* Picture() const override { return sprite ? sprite->texture.get() : nullptr; }
 
 private:

@@ -70,8 +70,8 @@ public:
                            std::function<void(int)> onClick, const TabsLook& look = {}) const;
     WidgetOf<Toggle> AddToggle(std::string name, const Placement& placement) const;
     WidgetOf<Slider> AddSlider(std::string name, const Placement& placement, float value) const;
-    WidgetOf<InputField> AddInput(std::string name, const Placement& placement, std::string_view placeholder,
-                                  int limit, float fontSize = 28.f) const;
+    WidgetOf<InputField> AddInput(std::string name, const Placement& placement, std::string_view placeholder, int limit,
+                                  float fontSize = 28.f) const;
     /// The handle stands for the content, whose height is the caller's to set, and `->` leads to the view.
     WidgetOf<ScrollView> AddScroll(std::string name, const Placement& placement, Color color = Palette::Well) const;
 

@@ -1,0 +1,111 @@
+#include "engine/render/RenderTest.h"
+#include "engine/text/TextMesh.h"
+#include "engine/ui/canvas/Canvas.h"
+#include "engine/ui/canvas/CanvasGroup.h"
+#include "engine/ui/canvas/Masks.h"
+#include "engine/ui/canvas/WorldCanvas.h"
+#include "engine/ui/kit/Widget.h"
+
+namespace engine {
+namespace {
+
+using test::LooksLike;
+
+constexpr Color Red{1, 0, 0}, Blue{0, 0, 1};
+
+/// One unit is one pixel, from the bottom left corner.
+class UiDrawingTest : public test::RenderTest {
+protected:
+    void SetUp() override {
+        RenderTest::SetUp();
+        screen = Widget(Entity::Create("Screen").Add<Canvas>().Owner());
+    }
+
+    static Placement At(float x, float y, float side) { return {Anchor::BottomLeft, {x, y}, Vec2(side)}; }
+
+    /// Its left half is white and its right half clear.
+    static std::shared_ptr<Sprite> HalfSprite() {
+        Image image = Image::Blank({16, 16});
+        for (int i = 0; i < 8 * 16; ++i) image.Set({i % 8, i / 8}, Color::White);
+        return std::make_shared<Sprite>(std::make_shared<Texture>(image));
+    }
+
+    int PixelsLike(const Color& color) const {
+        int count = 0;
+        for (int i = 0; i < size.width * size.height; ++i)
+            count += glm::distance(Pixel({i % size.width, i / size.width}).Rgb(), color.Rgb()) < .2f;
+        return count;
+    }
+
+    Widget screen;
+};
+
+TEST_F(UiDrawingTest, ShowsEachChangeOfAField) {
+    const auto box = screen.AddBox("Box", At(0, 0, 100), Red);
+    Draw();
+    EXPECT_THAT(Pixel({50, 50}), LooksLike(Red));
+    EXPECT_THAT(Pixel({1, 1}), LooksLike(Color::Black)) << "the corner is round";
+
+    box->color = Blue;
+    box->fill = Fill::Clockwise;
+    box->fillAmount = .75f;
+    box.Area().SetPosition({100, 0});
+    box.Owner().Add<CanvasGroup>().alpha = .5f;
+    Draw();
+    for (const Pixels lit : {Pixels(175, 75), Pixels(175, 25), Pixels(125, 25)})
+        EXPECT_THAT(Pixel(lit), LooksLike(Blue.Scaled(.5f)));
+    EXPECT_THAT(Pixel({125, 75}), LooksLike(Color::Black));
+}
+
+TEST_F(UiDrawingTest, ClipsAndMasksBindOnlyWhatIsBelowThem) {
+    const Widget clip = screen.AddArea("Clip", At(0, 0, 50));
+    clip.Owner().Add<Clip>();
+    clip.AddBox("Box", At(0, 0, 90), Red);
+    const Widget mask = screen.AddPicture("Mask", At(100, 0, 100), HalfSprite());
+    mask.Owner().Add<Mask>();
+    mask.AddBox("Box", {}, Red);
+    screen.AddBox("After", At(170, 0, 30), Blue);
+    Draw();
+    EXPECT_THAT(Pixel({40, 40}), LooksLike(Red));
+    EXPECT_THAT(Pixel({60, 40}), LooksLike(Color::Black));
+    EXPECT_THAT(Pixel({125, 50}), LooksLike(Red));
+    EXPECT_THAT(Pixel({175, 50}), LooksLike(Color::Black));
+    EXPECT_THAT(Pixel({185, 15}), LooksLike(Blue));
+}
+
+TEST_F(UiDrawingTest, SharesDrawsWithoutChangingWhatCoversWhat) {
+    Draw();
+    const int drawsWithout = graphics->Counters().draws;
+    const auto sprite = HalfSprite();
+    for (const float x : {0.f, 60.f, 120.f, 180.f}) {
+        const Widget slot = screen.AddBox("Slot", At(x, 0, 50), Red);
+        slot.AddPicture("Icon", {}, sprite);
+        slot.AddBox("Badge", At(5, 5, 16), Blue);
+    }
+    Draw();
+    EXPECT_LE(graphics->Counters().draws - drawsWithout, 9);
+    EXPECT_THAT(Pixel({215, 30}), LooksLike(Red));
+    EXPECT_THAT(Pixel({190, 35}), LooksLike(Color::White));
+    EXPECT_THAT(Pixel({193, 13}), LooksLike(Blue));
+}
+
+TEST_F(UiDrawingTest, TextShowsOnTheScreenAndInTheWorld) {
+    const auto label = screen.AddLabel("Label", {}, "ที่<color=#ff0000>นี่</color>", {.size = 90, .outline = {Blue, 3}});
+    Draw();
+    for (const Color color : {Color::White, Red, Blue}) EXPECT_GT(PixelsLike(color), 300);
+
+    label.SetShown(false);
+    TextMesh& sign = Entity::Create("Sign").Add<TextMesh>();
+    sign.SetText("!");
+    sign.fontSize = 600;
+    sign.color = Red;
+    const Widget plate(Entity::Create("Plate").Add<WorldCanvas>().Owner());
+    plate.Owner().SetLocalScale(.01f);
+    plate.AddBox("Bubble", At(200, 0, 200), Blue);
+    Draw();
+    EXPECT_GT(PixelsLike(Red), 100);
+    EXPECT_GT(SeenAt({3, 1, 0}).b, .8f);
+}
+
+}  // namespace
+}  // namespace engine
