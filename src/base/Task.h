@@ -29,6 +29,7 @@ public:
     bool Valid() const { return state != nullptr; }
     bool Done() const { return state && state->outcome; }
     bool Faulted() const { return Done() && !*state->outcome; }
+    bool Succeeded() const { return Done() && !Faulted(); }
 
     /// Only once `Done`.
     const Result<T>& Outcome() const { return state->outcome.value(); }

@@ -2,14 +2,16 @@
 
 #include "base/Files.h"
 #include "core/TirvastInfo.h"
+#include "game/account/ServerSync.h"
+#include "game/state/WebStorageFlush.h"
 
 namespace game {
 namespace {
 
 engine::StartHooks Hooks() {
     return {
-        .atRegistration = {},
-        .beforeFirstScene = {},
+        .atRegistration = {ServerSync::ResetStatics},
+        .beforeFirstScene = {WebStorageFlush::Boot},
         .afterFirstScene = {},
     };
 }

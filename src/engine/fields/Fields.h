@@ -39,6 +39,13 @@ public:
     /// Refuses content for which a rule over the fields listed so far does not hold.
     void Expect(bool holds, std::string_view complaint);
 
+    /// Refuses content in which `entity` lacks one of these components.
+    template <class... Siblings>
+    void Needs(const Entity& entity) {
+        if (reader)
+            (Expect(entity.Get<Siblings>(), "needs a " + std::string(base::TypeName<Siblings>()) + " beside it"), ...);
+    }
+
     /// True while fields are being filled, by content or by a copy.
     bool Loading() const { return reader != nullptr; }
 

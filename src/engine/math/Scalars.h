@@ -37,6 +37,12 @@ constexpr float SmoothStep(float u) {
     return u * u * (3.f - 2.f * u);
 }
 
+/// From 0 to 1, overshooting a little before it settles.
+constexpr float EaseOutBack(float u) {
+    const float rest = u - 1.f;
+    return 1.f + 2.70158f * rest * rest * rest + 1.70158f * rest * rest;
+}
+
 /// The share of the remaining way that an exponential ease at `rate` per second covers in `seconds`.
 inline float EaseShare(float rate, float seconds) {
     return 1.f - std::exp(-rate * seconds);

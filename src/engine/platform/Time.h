@@ -44,4 +44,9 @@ private:
     static Clocks clocks;
 };
 
+/// The game time that is left until `moment`; 0 once it has passed.
+inline float SecondsUntil(double moment) {
+    return moment > Time::Now() ? static_cast<float>(moment - Time::Now()) : 0.f;
+}
+
 }  // namespace engine

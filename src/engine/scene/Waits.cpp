@@ -28,6 +28,11 @@ Wait Until(std::function<bool()> condition) {
     return {std::move(condition), holds};
 }
 
+Wait UntilWithin(float realSeconds, std::function<bool()> condition) {
+    return Until(
+        [holds = std::move(condition), end = Time::Real() + realSeconds] { return holds() || Time::Real() >= end; });
+}
+
 Routine Over(float gameSeconds, std::function<void(float)> step) {
     return OverTime(gameSeconds, Time::Delta, std::move(step));
 }
