@@ -5,6 +5,7 @@
 #include "game/state/GameMessages.h"
 #include "game/state/SaveSession.h"
 #include "game/state/SaveStore.h"
+#include "game/world/SceneLoader.h"
 
 namespace game {
 namespace {
@@ -62,10 +63,9 @@ void ServerSync::Diverged(const core::ServerResponse& response, const std::strin
 Routine ServerSync::ReloadScene() {
     co_await RealSeconds(ReloadNoticeSeconds);
     if (!Reloading) co_return;
-    auto& scenes = Service<engine::Scenes>();
-    const auto load = scenes.LoadAsync(scenes.ActiveName());
-    co_await Until([load] { return load->Done() || load->Failure(); });
-    if (load->Failure()) scenes.LoadAsync(std::string(core::TirvastInfo::BootScene));
+    SceneLoadOp load = SceneLoader::LoadAsync(Service<engine::Scenes>().ActiveName());
+    while (!load.Done() && !load.Failed()) co_await NextFrame();
+    if (load.Failed()) SceneLoader::LoadAsync(core::TirvastInfo::BootScene);
 }
 
 void ServerSync::SignedInElsewhere() {
@@ -85,7 +85,7 @@ void ServerSync::SignedInElsewhere() {
 Routine ServerSync::BackToTitle() {
     co_await RealSeconds(KickNoticeSeconds);
     Reloading = false;
-    Service<engine::Scenes>().LoadAsync(std::string(core::TirvastInfo::BootScene));
+    SceneLoader::LoadAsync(core::TirvastInfo::BootScene);
 }
 
 }  // namespace game
