@@ -66,6 +66,7 @@ void Graphics::DrawWorld() {
     if (!world || world->Size() != size) world.emplace(size, Framebuffer::Depth::With);
     passes->scene.Draw(*camera, *world, Painter::Alpha::Glow);
     passes->post.Draw(*world, screen, PostEffects::Current());
+    passes->scene.DrawSharp(*world, screen);
 }
 
 void Graphics::DrawToTarget(const Camera& camera) {

@@ -12,8 +12,11 @@ constexpr std::array<std::pair<char32_t, char32_t>, 2> CommonCharacters{{{U'!', 
 
 }  // namespace
 
-GlyphAtlas::GlyphAtlas() : material(Material::Create("Text", Blend::Alpha)) {
-    material->texture = std::make_shared<Texture>(Image::Blank(FirstSize, 1));
+GlyphAtlas::GlyphAtlas()
+    : material(Material::Create("Interface/Text", Blend::Alpha)),
+      worldMaterial(Material::Create("WorldText", Blend::Alpha)) {
+    worldMaterial->sharp = true;
+    worldMaterial->texture = material->texture = std::make_shared<Texture>(Image::Blank(FirstSize, 1));
     const FontFamily& family = Service<FontFamily>();
     for (const bool bold : {false, true}) {
         for (const auto [first, last] : CommonCharacters) {

@@ -8,7 +8,7 @@
 
 namespace engine {
 
-/// The one texture that holds every glyph drawn so far, and the material that draws from it. A service.
+/// The one texture that holds every glyph drawn so far, and the materials that draw from it. A service.
 class GlyphAtlas {
 public:
     /// In texels.
@@ -26,11 +26,12 @@ public:
 
     /// For glyphs and rounded boxes alike, so that both go into one draw.
     const Material& Ink() const { return *material; }
+    const Material& WorldInk() const { return *worldMaterial; }
 
 private:
     Cell Store(DistanceField field);
 
-    std::shared_ptr<Material> material;
+    std::shared_ptr<Material> material, worldMaterial;
     std::map<std::pair<const Font*, std::uint32_t>, Cell> cells;
     Pixels pen{};
     int shelfHeight = 0;

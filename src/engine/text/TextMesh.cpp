@@ -38,7 +38,7 @@ void TextMesh::Submit(DrawList& list) {
     Triangles placed = painted;
     const Mat4 matrix = Matrix();
     for (Triangles::Vertex& vertex : placed.vertices) vertex.position = TransformPoint(matrix, vertex.position);
-    list.Add(*this, placed, &Service<GlyphAtlas>().Ink());
+    list.Add(*this, placed, &Service<GlyphAtlas>().WorldInk());
 }
 
 }  // namespace engine

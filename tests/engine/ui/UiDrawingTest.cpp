@@ -105,6 +105,11 @@ TEST_F(UiDrawingTest, TextShowsOnTheScreenAndInTheWorld) {
     Draw();
     EXPECT_GT(PixelsLike(Red), 100);
     EXPECT_GT(SeenAt({3, 1, 0}).b, .8f);
+
+    Place(Primitive::Cube, Unlit(Color::Black), {0, 0, -3}, {2, 6, 1});
+    Draw();
+    EXPECT_EQ(PixelsLike(Red), 0) << "what stands before it hides it";
+    EXPECT_GT(SeenAt({3, 1, 0}).b, .8f);
 }
 
 }  // namespace

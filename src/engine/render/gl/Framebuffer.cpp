@@ -8,9 +8,16 @@ constexpr int MostSamples = 4;
 
 void Attach(GLenum attachment, GLuint renderbuffer, GLenum format, Pixels size, int samples) {
     glBindRenderbuffer(GL_RENDERBUFFER, renderbuffer);
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples > 1 ? std::min(samples, MostSamples) : 0, format, size.x,
-                                     size.y);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, std::min(samples, MostSamples), format, size.x, size.y);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, renderbuffer);
+}
+
+void AttachDepths(GLuint texture, Pixels size) {
+    BindTexture(TextureUnit::Main, texture);
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT24, size.x, size.y);
+    SetSampling(GL_NEAREST, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, texture, 0);
 }
 
 }  // namespace
@@ -29,8 +36,11 @@ Framebuffer::Framebuffer(Pixels size, Depth depth, int samples) : size(size) {
     if (samples > 1) {
         glBindFramebuffer(GL_FRAMEBUFFER, multisampled.emplace().framebuffer);
         Attach(GL_COLOR_ATTACHMENT0, multisampled->color, GL_RGBA8, size, samples);
+        if (depth == Depth::With)
+            Attach(GL_DEPTH_ATTACHMENT, multisampled->depths, GL_DEPTH_COMPONENT24, size, samples);
+    } else if (depth == Depth::With) {
+        AttachDepths(depths, size);
     }
-    if (depth == Depth::With) Attach(GL_DEPTH_ATTACHMENT, depthBuffer, GL_DEPTH_COMPONENT24, size, samples);
     glBindFramebuffer(GL_FRAMEBUFFER, bound);
 }
 

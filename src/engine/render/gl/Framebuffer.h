@@ -20,6 +20,8 @@ public:
 
     Pixels Size() const { return size; }
     GLuint ColorTexture() const { return color; }
+    /// Only of one with depth and a single sample.
+    GLuint DepthTexture() const { return depths; }
 
     void Bind() const;
     /// Brings the texture up to date with what was drawn, and leaves it bound for `Read`.
@@ -28,13 +30,12 @@ public:
 private:
     struct Multisampled {
         GlFramebuffer framebuffer;
-        GlRenderbuffer color;
+        GlRenderbuffer color, depths;
     };
 
     Pixels size;
     GlFramebuffer framebuffer;
-    GlTexture color;
-    GlRenderbuffer depthBuffer;
+    GlTexture color, depths;
     std::optional<Multisampled> multisampled;
 };
 

@@ -59,7 +59,7 @@ void ScenePass::Draw(const Camera& camera, const Framebuffer& target, Painter::A
     const Environment& environment = Environment::Current();
     const View view = camera.ViewAt(target.Size());
     Shot shot{view, Lighting(camera, view), FocusOf(camera), false};
-    FrameUniforms uniforms = UniformsOf(camera, view, environment);
+    uniforms = UniformsOf(camera, view, environment);
     shot.lighting.WriteTo(uniforms, environment.ambient);
 
     const Light* sun = shot.lighting.Key();
@@ -79,9 +79,23 @@ void ScenePass::Draw(const Camera& camera, const Framebuffer& target, Painter::A
             DrawItem(shot, item, Pass::Outline);
     }
     if (camera.clear == Camera::Clear::Sky && environment.sky) DrawSky(view, environment);
-    for (const DrawList::Item& item : list.Blended()) DrawItem(shot, item, Pass::Color);
+    for (const DrawList::Item& item : list.Blended()) {
+        if (!item.material->sharp || alpha != Painter::Alpha::Glow) DrawItem(shot, item, Pass::Color);
+    }
     glDisable(GL_DEPTH_TEST);
     target.Resolve();
+}
+
+void ScenePass::DrawSharp(const Framebuffer& drawn, Pixels screen) {
+    MaterialProperties overScreen;
+    overScreen.Set("uScreen", Vec4(screen, 0.f, 0.f));
+    painter.BeginPass(uniforms, Painter::Alpha::Coverage);
+    Painter::SetCulling(Cull::None);
+    BindTexture(TextureUnit::Second, drawn.DepthTexture());
+    for (const DrawList::Item& item : list.Blended()) {
+        if (item.material->sharp && painter.Use(*item.material, item.texture, {}, overScreen)) painter.Draw(item);
+    }
+    BindTexture(TextureUnit::Second, 0);
 }
 
 void ScenePass::DrawItem(const Shot& shot, const DrawList::Item& item, Pass pass) {

@@ -11,6 +11,8 @@ public:
     explicit ScenePass(Painter& painter) : painter(painter), shadows(painter) {}
 
     void Draw(const Camera& camera, const Framebuffer& target, Painter::Alpha alpha);
+    /// A picture whose alpha is glow has post-processing ahead, and leaves its sharp materials for this call after it.
+    void DrawSharp(const Framebuffer& drawn, Pixels screen);
 
 private:
     /// What holds for all draws of one picture.
@@ -27,6 +29,7 @@ private:
     Painter& painter;
     ShadowPass shadows;
     DrawList list;
+    FrameUniforms uniforms;
 };
 
 }  // namespace engine

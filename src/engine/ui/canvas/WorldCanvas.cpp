@@ -32,7 +32,8 @@ void WorldCanvas::Submit(DrawList& list) {
     for (const CanvasContents::Item& item : contents.Items()) {
         if (item.role != CanvasContents::Role::Shown) continue;
         Graphic& graphic = *item.graphic;
-        const Material& paint = graphic.Inked() ? Service<GlyphAtlas>().Ink() : *Service<PictureMaterial>().material;
+        const Material& paint =
+            graphic.Picture() ? *Service<PictureMaterial>().material : Service<GlyphAtlas>().WorldInk();
         list.Add(*this, graphic.Drawn(contents.ScopeOf(item).alpha).triangles, &paint, graphic.Picture());
     }
 }

@@ -6,7 +6,8 @@
 namespace engine {
 
 /// Draws the graphics below it in the world, for name plates and speech bubbles. The entity's scale says how many
-/// metres a unit is. It takes no pointer, and neither clips nor masks.
+/// metres a unit is. It takes no pointer, and neither clips nor masks; its sprites lie behind all its texts and plain
+/// boxes.
 class WorldCanvas final : public Renderer {
 public:
     void OnCreate() override;

@@ -6,7 +6,7 @@
 #ifdef FRAGMENT
 const float Reach = 8.0;
 
-void main() {
+vec4 Ink() {
     float field = texture(uTexture, vUv / vec2(textureSize(uTexture, 0))).r;
     float away = vExtra.w > 0.5 ? length(vUv) : (0.5 - field) * 2.0 * Reach;
 
@@ -14,7 +14,6 @@ void main() {
     float pixel = sqrt(max(dot(across, across), dot(up, up)));
     vec2 within = clamp((vExtra.xy - away) / max(max(pixel, vExtra.z), 0.001) + 0.5, 0.0, 1.0);
     float cover = within.x - within.y;
-    if (vExtra.z > 0.0) cover = smoothstep(0.0, 1.0, cover);
-    Output(vec4(vColor.rgb, 1.0) * vColor.a * cover);
+    return Premultiplied(vColor) * (vExtra.z > 0.0 ? smoothstep(0.0, 1.0, cover) : cover);
 }
 #endif
