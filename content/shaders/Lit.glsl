@@ -15,7 +15,7 @@ uniform float _Rim = 0.25;
 // Shadows from nearer than this many metres are ignored, which keeps faces clean.
 uniform float _ShadowGap = 0.05;
 // In pixels of a picture 720 high.
-uniform float _OutlineWidth = 1.6;
+uniform float _OutlineWidth = 2.0;
 // How far the wind bends it, in metres at a height of one.
 uniform float _Wind = 0.0;
 // At 1 it gives way where it would hide the camera's focus.
@@ -46,7 +46,7 @@ vec4 Hull(vec3 position, vec3 normal) {
     vec4 clip = uWorldToClip * vec4(position - toEye * StepBack, 1.0);
     vec4 turned = uWorldToClip * vec4(normal, 0.0);
     vec2 outwards = (turned.xy * clip.w - clip.xy * turned.w) / uPixel.xy;
-    float width = _OutlineWidth * uPixel.z * clamp(FullWidthWithin / length(toEye), 0.55, 1.0);
+    float width = _OutlineWidth * uPixel.z * clamp(FullWidthWithin / length(toEye), 0.6, 1.0);
     return clip + vec4(outwards / max(length(outwards), 1e-6) * uPixel.xy * (width * clip.w), 0.0, 0.0);
 }
 
@@ -63,14 +63,14 @@ void main() {
 #endif
 }
 #else
-// Thins out, in a fine pattern, inside the cone from the eye to a disc round the focus.
-void GiveWay(vec3 toEye, float range) {
+// Thins out, in a fine pattern, inside a funnel from the eye to the focus. What lies at the focus's feet stays.
+void GiveWay(vec3 toEye) {
 #ifdef SEE_THROUGH
-    const float ClearRadius = 1.9, FadeRadius = 2.7, KeptNearFocus = 1.0;
-    vec3 focusToEye = ToEye(uFocus.xyz);
-    float focusRange = length(focusToEye);
-    float aside = distance(toEye * (focusRange / range), focusToEye);
-    float gone = Fade(ClearRadius, FadeRadius, aside) * Saturate(focusRange - range - KeptNearFocus) *
+    const float RadiusAtEye = 1.2, RadiusAtFocus = 2.6, KeptNearFocus = 1.0;
+    vec3 sight = ToEye(uFocus.xyz);
+    float along = dot(toEye, sight) / dot(sight, sight);
+    float aside = distance(toEye, sight * along) / mix(RadiusAtEye, RadiusAtFocus, along);
+    float gone = Fade(0.8, 1.0, aside) * Saturate((1.0 - along) * length(sight) - KeptNearFocus) *
                  Saturate(2.0 * (vPosition.y - uFocus.y) + 1.0);
     if (gone * _SeeThrough > fract(dot(gl_FragCoord.xy, vec2(0.7548777, 0.5698403)))) discard;
 #endif
@@ -79,7 +79,6 @@ void GiveWay(vec3 toEye, float range) {
 void main() {
     vec3 toEye = ToEye(vPosition);
     float range = length(toEye);
-    GiveWay(toEye, range);
     vec4 texel = TextureAt(vUv);
     vec3 albedo = vColor.rgb * texel.rgb / max(texel.a, 0.004);
 
@@ -94,7 +93,7 @@ void main() {
     float key = Bands(facing) * SunlightAt(vPosition + normal * 0.04 + uKeyDirection.xyz * _ShadowGap);
     vec3 color = Illuminate(albedo, vPosition, normal, key);
 
-    float edge = smoothstep(0.58, 0.82, 1.0 - abs(dot(normal, view))) * Saturate(0.55 + 0.6 * facing + 0.3 * normal.y);
+    float edge = smoothstep(0.58, 0.82, 1.0 - abs(dot(normal, view))) * Saturate(0.45 + 0.4 * facing + 0.5 * normal.y);
     float shine = smoothstep(0.965, 0.985, dot(normal, normalize(view + uKeyDirection.xyz))) * _Smoothness * key;
     color += (albedo * 0.5 + 0.5) * sqrt(uAmbientSky.rgb + uKeyLight.rgb * 0.5) * (edge * _Rim + shine * 0.45);
 
@@ -105,7 +104,8 @@ void main() {
     vec3 emitted = _EmissionColor.rgb * mix(vec3(1.0), albedo * glowing, _EmissionMask);
     float ownGlow = vNormal.w * _Glow;
     color = mix(color, albedo * 1.1, Saturate(ownGlow)) + emitted;
-    Output(color, vColor.a * texel.a, ownGlow * 0.7 + Brightest(emitted) * 0.55, range);
+    Output(color, vColor.a * texel.a, ownGlow + Brightest(emitted) * 0.55, range);
 #endif
+    GiveWay(toEye);
 }
 #endif

@@ -19,7 +19,7 @@ uniform vec4 uMoon = vec4(0.0);
 uniform vec4 uSunColor = vec4(1.0);
 
 #ifdef FRAGMENT
-const vec3 ClearBlue = vec3(0.27, 0.56, 0.95), Moonlight = vec3(0.9, 0.93, 1.0);
+const vec3 ClearBlue = vec3(0.3, 0.63, 0.98), Moonlight = vec3(0.9, 0.93, 1.0);
 
 vec3 Air(float height) {
     // A neutral tint stands for an overcast sky.
@@ -33,16 +33,16 @@ vec3 Air(float height) {
 
 // rgb: their colour; a: their cover.
 vec4 Clouds(vec3 direction, vec3 air, float halo) {
-    vec2 place = direction.xz / (max(direction.y, 0.0) + 0.28) * 0.17 + SECONDS * vec2(1.0, 1.0) / 900.0;
+    vec2 place = direction.xz / (max(direction.y, 0.0) + 0.42) * 0.3 + SECONDS * vec2(1.0, 1.0) / 900.0;
     vec3 noise = texture(uNoise, place).rgb;
     float overcast = Saturate(2.5 - (_SkyTint.b - _SkyTint.r) * 25.0);
-    float depth = noise.r + (noise.g - 0.5) * 0.12 - mix(0.78, 0.3, Saturate(_Clouds + 0.5 * overcast));
+    float depth = noise.r + abs(noise.g - 0.5) * 0.2 - mix(0.78, 0.3, Saturate(_Clouds + 0.5 * overcast));
     float below = texture(uNoise, place + direction.xz * 0.012).r;
 
     vec3 lit = mix(uFogColor.rgb * 1.35, uSunColor.rgb * 0.3 + 0.72, Saturate(uSun.w) * 0.85) + halo * 0.3;
     vec3 shaded = mix(air, lit * vec3(0.86, 0.86, 0.96), 0.7);
     return vec4(mix(shaded, lit, smoothstep(-0.06, 0.03, below - noise.r)),
-                smoothstep(0.0, 0.05, depth) * smoothstep(0.01, 0.14, direction.y) * 0.92);
+                smoothstep(0.0, 0.035, depth) * smoothstep(0.01, 0.14, direction.y) * 0.92);
 }
 
 void main() {

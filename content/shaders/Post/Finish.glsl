@@ -12,20 +12,26 @@ uniform sampler2D uSecondTexture;
 
 float Luma(vec4 color) { return dot(color.rgb, vec3(0.35, 0.5, 0.15)); }
 
-// Finds which way an edge runs from the four corners of the pixel, and blurs along it.
+// A direction with its angle doubled, so that the two sides of a thin line agree instead of cancelling.
+vec2 Doubled(vec2 slope) { return vec2(slope.x * slope.x - slope.y * slope.y, 2.0 * slope.x * slope.y); }
+
+// Blurs along edges. Pixels are shaded in squares of four, so derivatives tell of the neighbours without more reads:
+// with each pixel reading its outer corner too, a square sees four by four.
 vec3 Smoothed() {
-    float a = Luma(Near(-0.5, -0.5)), b = Luma(Near(0.5, -0.5)), c = Luma(Near(-0.5, 0.5)), d = Luma(Near(0.5, 0.5));
-    vec2 along = vec2(a + b - c - d, b + d - a - c);
-    float contrast = length(along);
-    along *= smoothstep(0.02, 0.08, contrast) * _SmoothEdges / max(contrast, 1e-4);
-    along *= 0.6 / max(min(abs(along.x), abs(along.y)) * 1.2, 0.45);
-    return (Near(along.x, along.y).rgb + Near(-along.x, -along.y).rgb) * 0.5;
+    vec4 own = Near(0.0, 0.0);
+    vec2 outwards = fract(gl_FragCoord.xy * 0.5) * 2.0 - 1.0;
+    float inner = Luma(own), outer = Luma(Near(outwards.x, outwards.y));
+    vec2 slope = Doubled(vec2(dFdx(inner), dFdy(inner))) * 0.35 + Doubled(vec2(dFdx(outer), dFdy(outer)));
+    float strength = length(slope);
+    vec2 along = slope.x > 0.0 ? vec2(-slope.y, strength + slope.x) : vec2(slope.x - strength, slope.y);
+    along *= Saturate(strength * 500.0 - 0.2) * _SmoothEdges * 1.3 / (abs(along.x) + abs(along.y) + 1e-6);
+    return own.rgb * 0.26 + (Near(along.x, along.y).rgb + Near(-along.x, -along.y).rgb) * 0.37;
 }
 
 void main() {
     vec3 color = Smoothed();
-    vec3 bloom = texture(uSecondTexture, vUv).rgb * _Bloom;
-    color += bloom * (1.0 - 0.6 * color);
+    vec3 bloom = texture(uSecondTexture, vUv).rgb * (_Bloom * 1.6);
+    color += bloom * (1.0 - 0.85 * color);
 
     vec2 fromMiddle = (vUv - 0.5) * 3.0 * _Vignette;
     float shade = mix(1.0, Saturate(1.0 - dot(fromMiddle, fromMiddle)), Saturate(_VignetteSmoothness * 1.3));

@@ -1,18 +1,23 @@
 // Toon light. It is summed in linear terms, and comes back to the screen's terms by a square root.
 #ifdef FRAGMENT
-const float KeyShare = 0.66;
-const vec3 AmbientLift = vec3(1.5, 1.32, 1.42);
-const vec3 Warmth = vec3(1.06, 1.0, 0.8);
+const float KeyShare = 0.66, LampShare = 1.6;
+const vec3 Warmth = vec3(1.06, 1.0, 0.76), Violet = vec3(0.07, 0.02, 0.15), Moonlit = vec3(0.72, 0.95, 1.2);
 
 uniform highp sampler2DShadow uShadowMap;
 
-// 1 in full sun.
+// 1 in full sun. Each pixel of a square of four reads the map a little aside, and derivatives share the results: soft
+// edges for one read.
 float SunlightAt(vec3 position) {
 #ifdef SHADOWED
+    const float Spread = 0.0011;
     vec3 place = mat4x3(uWorldToShadow) * vec4(position, 1.0);
+    vec2 side = fract(gl_FragCoord.xy * 0.5) * 2.0 - 1.0;
+    float shadow = 1.0 - texture(uShadowMap, place + vec3(mat2(0.6, 0.25, -0.25, 0.6) * side * Spread, 0.0));
+    shadow -= dFdx(shadow) * side.x;
+    shadow -= dFdy(shadow) * side.y;
     vec2 fromMiddle = place.xy - 0.5;
     float inside = Saturate(10.0 - 40.0 * dot(fromMiddle, fromMiddle)) * step(place.z, 1.0);
-    return 1.0 - (1.0 - texture(uShadowMap, place)) * inside * uKeyDirection.w;
+    return 1.0 - Saturate(shadow) * inside * uKeyDirection.w;
 #else
     return 1.0;
 #endif
@@ -24,7 +29,7 @@ float Bands(float facing) { return 0.68 * smoothstep(-0.02, 0.16, facing) + 0.32
 vec3 Ambient(vec3 normal) {
     vec3 pole = normal.y > 0.0 ? uAmbientSky.rgb : uAmbientGround.rgb;
     vec3 around = mix(uAmbientEquator.rgb, uAmbientSky.rgb, 0.45);
-    return mix(around, pole, abs(normal.y) * 0.6) * AmbientLift;
+    return mix(around, pole, abs(normal.y) * 0.6);
 }
 
 #if LAMPS > 0
@@ -36,13 +41,14 @@ vec3 Lamplight(vec3 position, vec3 normal) {
 #if LAMPS > 0
     for (int i = 0; i < LAMPS; ++i) {
         vec3 toLamp = uLamps[2 * i].xyz - position;
-        float square = dot(toLamp, toLamp) + 0.01;
+        float square = dot(toLamp, toLamp);
         float reach = max(1.0 - square * uLamps[2 * i].w, 0.0);
-        float facing = Saturate(dot(normal, toLamp) * inversesqrt(square) * 1.2 + 0.3);
-        light += uLamps[2 * i + 1].rgb * (facing * reach * reach / (0.6 * square + 1.5));
+        float nearness = inversesqrt(square + 1.5);
+        float facing = Saturate(dot(normal, toLamp) * nearness * 1.3 + 0.35);
+        light += uLamps[2 * i + 1].rgb * (facing * reach * reach * nearness * nearness);
     }
 #endif
-    return light;
+    return light * LampShare;
 }
 
 // `key` is the share of the key light that arrives.
@@ -50,11 +56,12 @@ vec3 Illuminate(vec3 albedo, vec3 position, vec3 normal, float key) {
     vec3 light = Ambient(normal) + uKeyLight.rgb * Warmth * (KeyShare * key) +
                  uFillLight.rgb * (KeyShare * Saturate(2.0 * dot(normal, uFillDirection.xyz))) +
                  Lamplight(position, normal);
-    // Strong light levels off instead of bleaching, and weak light deepens a colour instead of greying it.
-    float strength = Brightest(light);
-    light /= 1.0 + 0.7 * max(strength - 1.0, 0.0);
-    vec3 deepened = albedo * albedo / max(Brightest(albedo), 0.01);
-    return mix(albedo, deepened, 0.25 * (1.0 - key) * Saturate(strength * 2.0 - 0.4)) * sqrt(light);
+    // Strong light levels off instead of bleaching, dim light turns colours to blue, and shade leans to violet.
+    float strength = dot(light, vec3(0.35, 0.5, 0.15));
+    light /= 1.0 + 0.7 * max(Brightest(light) - 1.0, 0.0);
+    float tone = dot(albedo, vec3(0.35, 0.5, 0.15));
+    albedo = mix(albedo, Moonlit * (tone + 0.12), 0.5 * Saturate(1.3 - 3.0 * strength));
+    return albedo * sqrt(light) + Violet * (Saturate(1.0 - key) * uAmbientSky.b * (0.3 + tone));
 }
 
 void Output(vec3 color, float alpha, float glow, float range) {

@@ -15,7 +15,7 @@ struct PostEffects {
     /// In stops: 1 doubles the light.
     float exposure = 0.f;
     Color colorFilter;
-    float vignetteIntensity = .2f, vignetteSmoothness = .6f;
+    float vignetteIntensity = .16f, vignetteSmoothness = .6f;
     float bloomIntensity = 1.f;
     /// At 1 only what glows blooms; below it, so does all that is brighter than this.
     float bloomThreshold = 1.f;

@@ -6,13 +6,19 @@
 namespace engine {
 namespace {
 
-constexpr int FewLamps = 3;
+constexpr std::array LampCounts{0, 2, 5, Lighting::MostLamps};
 /// A lamp fades out as it gets this many of its own ranges from the camera.
 constexpr float LampFadeStart = 9.f, LampFadeEnd = 12.f;
 
 /// Squaring is near enough to undo the screen's curve, and shaders get back with a square root.
 Vec4 Linear(const Color& color, float intensity = 1.f) {
     return {color.Rgb() * color.Rgb() * intensity, 0.f};
+}
+
+/// Dim ambient light is lifted most, which keeps the night readable.
+Vec4 Lifted(const Color& ambient) {
+    constexpr float Lift = .34f;
+    return Linear(ambient) + Vec4(ambient.Rgb() * Lift, 0.f);
 }
 
 }  // namespace
@@ -46,7 +52,7 @@ Lighting::Lamps Lighting::LampsFor(const Bounds& bounds) const {
         chosen.values[2 * chosen.count + 1] = lamp.light;
         if (++chosen.count == MostLamps) break;
     }
-    if (chosen.count > 0) chosen.count = chosen.count <= FewLamps ? FewLamps : MostLamps;
+    chosen.count = *std::ranges::lower_bound(LampCounts, chosen.count);
     return chosen;
 }
 
@@ -59,9 +65,9 @@ void Lighting::WriteTo(FrameUniforms& uniforms, const AmbientLight& ambient) con
         uniforms.fillDirection = {-fill->Owner().Forward(), 0.f};
         uniforms.fillLight = Linear(fill->color, fill->intensity);
     }
-    uniforms.ambientSky = Linear(ambient.sky);
-    uniforms.ambientEquator = Linear(ambient.equator);
-    uniforms.ambientGround = Linear(ambient.ground);
+    uniforms.ambientSky = Lifted(ambient.sky);
+    uniforms.ambientEquator = Lifted(ambient.equator);
+    uniforms.ambientGround = Lifted(ambient.ground);
 }
 
 }  // namespace engine
