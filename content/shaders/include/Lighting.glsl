@@ -1,7 +1,7 @@
 // Toon light. It is summed in linear terms, and comes back to the screen's terms by a square root.
 #ifdef FRAGMENT
 const float KeyShare = 0.66, LampShare = 1.6;
-const vec3 Warmth = vec3(1.06, 1.0, 0.76), Violet = vec3(0.07, 0.02, 0.15), Moonlit = vec3(0.72, 0.95, 1.2);
+const vec3 Warmth = vec3(1.06, 1.0, 0.76), Violet = vec3(0.035, 0.0, 0.115), Moonlit = vec3(0.72, 0.95, 1.2);
 
 uniform highp sampler2DShadow uShadowMap;
 
@@ -9,10 +9,11 @@ uniform highp sampler2DShadow uShadowMap;
 // edges for one read.
 float SunlightAt(vec3 position) {
 #ifdef SHADOWED
-    const float Spread = 0.0011;
+    // The map holds far sides, so leaning towards shadow is safe, and closes the gap at a figure's feet.
+    const float Spread = 0.0013, Lean = 0.0003;
     vec3 place = mat4x3(uWorldToShadow) * vec4(position, 1.0);
     vec2 side = fract(gl_FragCoord.xy * 0.5) * 2.0 - 1.0;
-    float shadow = 1.0 - texture(uShadowMap, place + vec3(mat2(0.6, 0.25, -0.25, 0.6) * side * Spread, 0.0));
+    float shadow = 1.0 - texture(uShadowMap, place + vec3(mat2(0.6, 0.25, -0.25, 0.6) * side * Spread, Lean));
     shadow -= dFdx(shadow) * side.x;
     shadow -= dFdy(shadow) * side.y;
     vec2 fromMiddle = place.xy - 0.5;
@@ -60,7 +61,7 @@ vec3 Illuminate(vec3 albedo, vec3 position, vec3 normal, float key) {
     float strength = dot(light, vec3(0.35, 0.5, 0.15));
     light /= 1.0 + 0.7 * max(Brightest(light) - 1.0, 0.0);
     float tone = dot(albedo, vec3(0.35, 0.5, 0.15));
-    albedo = mix(albedo, Moonlit * (tone + 0.12), 0.5 * Saturate(1.3 - 3.0 * strength));
+    albedo = mix(albedo, Moonlit * (tone + 0.12), 0.5 * Saturate(1.2 - 3.0 * strength));
     return albedo * sqrt(light) + Violet * (Saturate(1.0 - key) * uAmbientSky.b * (0.3 + tone));
 }
 

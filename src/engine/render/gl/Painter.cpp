@@ -4,8 +4,20 @@
 #include "engine/render/gl/NoiseTexture.h"
 
 namespace engine {
+namespace {
 
-Painter::Painter() : white(Image{{1, 1}, 4, {255, 255, 255, 255}}), noise(MakeNoiseTexture()) {
+/// A software renderer places triangles on our thread and fills them on its own, but only once it is flushed. Doing
+/// that often keeps both at work.
+constexpr int TrianglesPerFlush = 12000;
+
+bool IsSoftwareRenderer() {
+    return std::string_view(reinterpret_cast<const char*>(glGetString(GL_RENDERER))).contains("llvmpipe");
+}
+
+}  // namespace
+
+Painter::Painter()
+    : white(Image{{1, 1}, 4, {255, 255, 255, 255}}), noise(MakeNoiseTexture()), software(IsSoftwareRenderer()) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_DITHER);
@@ -93,8 +105,15 @@ void Painter::DrawIndexed(DrawList::Range range, std::size_t copies) {
     glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(range.count), GL_UNSIGNED_INT,
                             reinterpret_cast<const void*>(range.first * sizeof(std::uint32_t)),
                             static_cast<GLsizei>(copies));
-    counters.triangles += static_cast<int>(range.count / 3 * copies);
+    const int triangles = static_cast<int>(range.count / 3 * copies);
+    counters.triangles += triangles;
     ++counters.draws;
+
+    unflushedTriangles += triangles;
+    if (software && unflushedTriangles > TrianglesPerFlush) {
+        glFlush();
+        unflushedTriangles = 0;
+    }
 }
 
 void Painter::DrawWholePicture() {

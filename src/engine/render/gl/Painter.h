@@ -43,6 +43,8 @@ private:
     GlBuffer frame, instances, posed, vertices, indices;
     Alpha alpha = Alpha::Coverage;
     Texture white, noise;
+    bool software;
+    int unflushedTriangles = 0;
     std::map<std::string, std::shared_ptr<Material>, std::less<>> builtins;
 };
 

@@ -17,7 +17,7 @@ Vec4 Linear(const Color& color, float intensity = 1.f) {
 
 /// Dim ambient light is lifted most, which keeps the night readable.
 Vec4 Lifted(const Color& ambient) {
-    constexpr float Lift = .34f;
+    constexpr float Lift = .26f;
     return Linear(ambient) + Vec4(ambient.Rgb() * Lift, 0.f);
 }
 

@@ -6,7 +6,7 @@
 namespace engine {
 namespace {
 
-constexpr int MapSize = 2048;
+constexpr int MapSize = 1536;
 /// The map covers a ball ahead of the camera; both are shares of the shadow distance.
 constexpr float BallAhead = .45f, BallRadius = .6f;
 /// How far beyond the ball, in metres, things still throw shadows into it.
