@@ -71,7 +71,7 @@ void GiveWay(vec3 toEye) {
     float along = dot(toEye, sight) / dot(sight, sight);
     float aside = distance(toEye, sight * along) / mix(RadiusAtEye, RadiusAtFocus, along);
     float gone = Fade(0.8, 1.0, aside) * Saturate((1.0 - along) * length(sight) - KeptNearFocus) *
-                 Saturate(2.0 * (vPosition.y - uFocus.y) + 1.0);
+                 Saturate(4.0 * (vPosition.y - uFocus.y) + 3.0);
     if (gone * _SeeThrough > fract(dot(gl_FragCoord.xy, vec2(0.7548777, 0.5698403)))) discard;
 #endif
 }
