@@ -4,7 +4,9 @@
 #include "bake/check/TableCheckStage.h"
 #include "bake/data/DataStages.h"
 #include "bake/music/MusicStage.h"
+#include "bake/navigation/NavigationStages.h"
 #include "bake/sprites/SpriteStages.h"
+#include "bake/terrain/TerrainStage.h"
 #include "bake/video/VideoStage.h"
 
 namespace bake {
@@ -28,6 +30,9 @@ std::vector<Wave> Waves() {
             SpriteVariantStage(),
             CopyStage("sprites", ".png"),
         },
+        {TerrainStage()},
+        {NavGeometryStage()},
+        {NavMeshStage()},
         {TableCheckStage(), CheckStage()},
     };
 }

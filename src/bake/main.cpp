@@ -4,6 +4,7 @@
 #include "bake/oven/Oven.h"
 #include "bake/pack/Pack.h"
 #include "bake/sprites/SpriteSheet.h"
+#include "bake/view/SceneViews.h"
 #include "base/Files.h"
 
 namespace {
@@ -23,6 +24,26 @@ int Save(const base::Result<bake::Picture>& picture, const std::filesystem::path
     if (!picture) return Report(picture.error());
     const auto written = base::WriteFileAtomically(file, bake::EncodePng(*picture));
     return written ? EXIT_SUCCESS : Report(written.error());
+}
+
+CLI::App& AddView(CLI::App& app, std::filesystem::path& picture, bake::ViewRequest& request) {
+    CLI::App& view = *app.add_subcommand("view", "After baking, draws a sheet of views of a scene");
+    const auto addPlaces = [&](const char* name, auto& places, int least, int most, const char* help) {
+        const auto add = [&places](const std::vector<float>& place) { places.push_back(place); };
+        view.add_option_function<std::vector<float>>(name, add, help)
+            ->delimiter(',')
+            ->expected(least, most)
+            ->trigger_on_parse();
+    };
+    view.add_option("picture", picture, "The PNG to write")->required();
+    view.add_option("scene", request.scene, "The scene's name")->required();
+    addPlaces("--at", request.spots, 2, 4, "As the player sees X,Z[,YAW[,DISTANCE]]");
+    addPlaces("--eye", request.looks, 6, 6, "From X,Y,Z towards X,Y,Z");
+    addPlaces("--map", request.maps, 3, 3, "From above X,Z,SIZE, with what can be walked paler");
+    view.add_option("--set", request.changes, "Entity.Component.field=value, before the scene starts");
+    view.add_option("--seconds", request.seconds, "How long the world runs before each picture");
+    view.add_option("--cell", request.width, "The width of each in pixels")->check(CLI::Range(160, 1280));
+    return view;
 }
 
 }  // namespace
@@ -46,6 +67,8 @@ int main(int argc, char** argv) {
     sprites.add_option("picture", picture, "The PNG to write")->required();
     sprites.add_option("prefixes", prefixes, "How the sprites' paths begin")->required();
     sprites.add_option("--cell", cellSize, "The size of each in pixels")->check(CLI::Range(16, 1600));
+    bake::ViewRequest views;
+    const CLI::App& view = AddView(app, picture, views);
     CLI11_PARSE(app, argc, argv);
 
     const auto report = bake::Bake(bake::Waves(), settings);
@@ -56,5 +79,6 @@ int main(int argc, char** argv) {
     }
     fmt::print("Baked {}, reused {}\n", report->baked, report->reused);
     if (sprites) return Save(bake::DrawSpriteSheet(prefixes, cellSize), picture);
+    if (view) return Save(bake::DrawSceneViews(views), picture);
     return EXIT_SUCCESS;
 }

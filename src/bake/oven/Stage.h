@@ -6,6 +6,9 @@
 
 namespace bake {
 
+/// The baked folder for what one wave leaves for a later one. The game gets none of it.
+inline constexpr std::string_view HalfBakedFolder = "half-baked/";
+
 /// One kind of baking: the same work for each of a list of names, which are usually source files.
 struct Stage {
     std::string_view name;

@@ -1,6 +1,6 @@
 #include "bake/pack/Pack.h"
 
-#include "bake/oven/Job.h"
+#include "bake/oven/Stage.h"
 #include "bake/pack/Zip.h"
 #include "base/Files.h"
 #include "base/JsonRecord.h"
@@ -90,7 +90,9 @@ base::Result<> Pack(const fs::path& sources, const fs::path& baked, const fs::pa
     const Shipment shipment = Shipment::Divide(baked, plan);
 
     Shelf game(output / "game"), site(output / "site"), zips(output / "zips");
-    for (const std::string& file : shipment.shipped) game.Link(file, baked / file);
+    for (const std::string& file : shipment.shipped) {
+        if (!file.starts_with(HalfBakedFolder)) game.Link(file, baked / file);
+    }
     PackBundles(site, zips, baked, shipment, plan.label);
     PackPages(site, job, pantry);
     for (const Shelf* shelf : {&game, &site, &zips}) shelf->Sweep();

@@ -5,6 +5,7 @@
 #include "engine/assets/SceneFile.h"
 #include "engine/assets/Template.h"
 #include "engine/models/Model.h"
+#include "engine/terrain/Terrain.h"
 
 namespace engine {
 namespace {
@@ -18,6 +19,7 @@ struct EntityDescription {
         fields.Optional("position", position);
         fields.Optional("rotation", rotation);
         fields.Optional("scale", scale);
+        fields.Optional("grounded", grounded);
         fields.Optional("active", active);
         fields.Optional("layer", layer);
         fields.Expect(!layer || (*layer >= 0 && *layer < 32), "layers go from 0 to 31");
@@ -40,7 +42,7 @@ struct EntityDescription {
     std::shared_ptr<Model> model;
     std::optional<Vec3> position, scale;
     std::optional<Quat> rotation;
-    std::optional<bool> active;
+    std::optional<bool> active, grounded;
     std::optional<int> layer;
     std::vector<Value> children;
     Value overrides;
@@ -100,7 +102,21 @@ base::Result<> TreeBuilder::Wire() {
         wiring = &component->Owner();
         Read(fields, *component, component->Type().name);
     }
+    StandOnGround();
     return Outcome();
+}
+
+void TreeBuilder::StandOnGround() {
+    const Terrain* terrain = nullptr;
+    for (const Entity* root : roots) terrain = terrain ? terrain : root->GetInChildren<Terrain>();
+    if (!terrain || !terrain->land) return;
+    for (Entity* root : roots) {
+        root->ForEachInTree([&](Entity& entity) {
+            if (!grounded.contains(&entity)) return;
+            const Vec3 position = entity.Position();
+            entity.SetPosition({position.x, terrain->HeightAt(position) + entity.LocalPosition().y, position.z});
+        });
+    }
 }
 
 void TreeBuilder::Apply(const Value& description, Entity& entity) {
@@ -112,6 +128,8 @@ void TreeBuilder::Apply(const Value& description, Entity& entity) {
         BuildModel(own.model, entity);
     }
     own.ApplyTo(entity);
+    if (own.grounded == true) grounded.insert(&entity);
+    if (own.grounded == false) grounded.erase(&entity);
 
     for (const Value::Entry& entry : Entries(description)) {
         if (NamesComponent(entry)) ApplyComponent(entry, entity);

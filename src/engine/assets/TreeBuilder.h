@@ -34,6 +34,7 @@ private:
     void ApplyNested(const Template& nested, Entity& entity, const SourcePlace& place);
     void ApplyComponent(const Value::Entry& entry, Entity& entity);
     void ApplyOverride(const Value::Entry& entry, Entity& entity);
+    void StandOnGround();
     Entity* Resolve(const std::string& path, const SourcePlace& place) override;
     std::vector<Entity*> NearestNamed(std::string_view path) const;
 
@@ -43,6 +44,7 @@ private:
     std::unordered_multimap<std::string_view, Entity*> byName;
     std::vector<const Template*> nesting;
     std::set<std::string> nestedTemplates;
+    std::set<Entity*> grounded;
     Entity* wiring = nullptr;
 };
 

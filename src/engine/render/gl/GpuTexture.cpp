@@ -4,9 +4,10 @@ namespace engine {
 namespace {
 
 /// Colours multiplied by their alpha filter without dark fringes.
-std::vector<std::uint8_t> PremultipliedRows(const Image& image, int from, int to) {
+std::vector<std::uint8_t> PremultipliedRows(const Texture& texture, int from, int to) {
+    const Image& image = texture.Source();
     std::vector rows(image.bytes.data() + image.Offset({0, from}), image.bytes.data() + image.Offset({0, to}));
-    if (image.channels == 1) return rows;
+    if (image.channels == 1 || texture.Sampling().straight) return rows;
     for (std::size_t pixel = 0; pixel < rows.size(); pixel += 4) {
         const int alpha = rows[pixel + 3];
         if (alpha == 255) continue;
@@ -37,7 +38,7 @@ GLuint GpuTexture::Updated(const Texture& texture) {
     if (from < to) {
         BindTexture(TextureUnit::Main, name);
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, from, size.x, to - from, format, GL_UNSIGNED_BYTE,
-                        PremultipliedRows(image, from, to).data());
+                        PremultipliedRows(texture, from, to).data());
         if (sampling.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
     }
     return name;

@@ -37,6 +37,8 @@ Program* Painter::Use(const Material& material, const Texture* texture, ShaderVa
     Program& program = resources.Of(*material.shader, variant);
     if (!program.Valid()) return nullptr;
     program.Use(material.properties, overrides);
+    if (material.secondTexture) BindTexture(TextureUnit::Second, resources.Of(*material.secondTexture));
+    if (material.thirdTexture) BindTexture(TextureUnit::Third, resources.Of(*material.thirdTexture));
     BindTexture(TextureUnit::Main, resources.Of(texture ? *texture : white));
     SetBlending(material.blend, program);
     return &program;

@@ -7,6 +7,7 @@ namespace {
 
 constexpr std::pair<const char*, TextureUnit> Samplers[] = {{"uTexture", TextureUnit::Main},
                                                             {"uSecondTexture", TextureUnit::Second},
+                                                            {"uThirdTexture", TextureUnit::Third},
                                                             {"uNoise", TextureUnit::Noise},
                                                             {"uShadowMap", TextureUnit::Shadows}};
 

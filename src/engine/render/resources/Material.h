@@ -24,6 +24,8 @@ public:
     std::shared_ptr<Shader> shader;
     /// White when there is none.
     std::shared_ptr<Texture> texture;
+    /// For a shader that reads more than one. Only code sets them.
+    std::shared_ptr<Texture> secondTexture, thirdTexture;
     MaterialProperties properties;
     Blend blend = Blend::Opaque;
     Cull cull = Cull::Back;

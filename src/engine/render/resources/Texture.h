@@ -10,6 +10,8 @@ struct TextureSampling {
     bool repeat = false;
     /// Keeps smaller copies, for a texture that is also seen much smaller than it is.
     bool mipmaps = false;
+    /// Leaves the colours unmultiplied, for a texture whose alpha is not its opacity.
+    bool straight = false;
 };
 
 /// A picture that shaders read; v is 0 at its bottom. They get RGBA multiplied by its alpha, and one channel as red.
