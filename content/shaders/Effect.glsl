@@ -3,7 +3,7 @@
 
 uniform vec4 _TintColor = vec4(0.5);
 // How much it blooms, unless it blends by alpha.
-uniform float _Glow = 0.6;
+uniform float _Glow = 0.45;
 
 #ifdef FRAGMENT
 void main() {

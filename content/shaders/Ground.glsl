@@ -26,6 +26,6 @@ void main() {
     float facing = dot(normal, uKeyDirection.xyz);
     float key = (0.55 * smoothstep(-0.02, 0.25, facing) + 0.5 * Saturate(facing)) * SunlightAt(vPosition + normal * 0.01);
     vec3 emitted = albedo * _EmissionColor.rgb * vGlow;
-    Output(Illuminate(albedo, vPosition, normal, key) + emitted, 1.0, Brightest(emitted) * 0.55, range);
+    Output(Illuminate(albedo, vPosition, normal, key) + emitted, 1.0, Brightest(emitted) * 0.4, range);
 }
 #endif

@@ -17,6 +17,6 @@ void main() {
     vec3 color = mix(Ember, Melt, smoothstep(0.25, 0.6, heat));
     color = mix(color, Heart, smoothstep(0.68, 0.85, heat)) * vColor.rgb * sqrt(_EmissionColor.rgb);
     float molten = smoothstep(0.1, 0.22, heat);
-    Output(mix(Crust, color, molten), 1.0, molten * (0.2 + 0.4 * heat), length(ToEye(vPosition)));
+    Output(mix(Crust, color, molten), 1.0, molten * (0.14 + 0.3 * heat), length(ToEye(vPosition)));
 }
 #endif

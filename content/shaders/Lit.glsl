@@ -12,6 +12,8 @@ uniform float _EmissionMask = 0.0;
 uniform float _Glow = 1.0;
 uniform float _Smoothness = 0.0;
 uniform float _Rim = 0.25;
+// How much of its own colour a side that faces the camera keeps in shade and at night.
+uniform float _Lift = 0.0;
 // Shadows from nearer than this many metres are ignored, which keeps faces clean.
 uniform float _ShadowGap = 0.05;
 // In pixels of a picture 720 high.
@@ -41,12 +43,12 @@ vec3 Sway(vec3 position) {
 
 // The mesh swells by a width on the screen, and steps back so that creases and faces stay free of lines.
 vec4 Hull(vec3 position, vec3 normal) {
-    const float FullWidthWithin = 9.0, StepBack = 0.004;
+    const float FullWidthWithin = 6.0, StepBack = 0.004;
     vec3 toEye = ToEye(position);
     vec4 clip = uWorldToClip * vec4(position - toEye * StepBack, 1.0);
     vec4 turned = uWorldToClip * vec4(normal, 0.0);
     vec2 outwards = (turned.xy * clip.w - clip.xy * turned.w) / uPixel.xy;
-    float width = _OutlineWidth * uPixel.z * clamp(FullWidthWithin / length(toEye), 0.6, 1.0);
+    float width = _OutlineWidth * uPixel.z * clamp(FullWidthWithin / length(toEye), 0.5, 1.0);
     return clip + vec4(outwards / max(length(outwards), 1e-6) * uPixel.xy * (width * clip.w), 0.0, 0.0);
 }
 
@@ -92,6 +94,7 @@ void main() {
     float facing = dot(normal, uKeyDirection.xyz);
     float key = Bands(facing) * SunlightAt(vPosition + normal * 0.04 + uKeyDirection.xyz * _ShadowGap);
     vec3 color = Illuminate(albedo, vPosition, normal, key);
+    color = mix(color, max(color, albedo), _Lift * Saturate(dot(normal, view) * 1.5));
 
     float edge = smoothstep(0.58, 0.82, 1.0 - abs(dot(normal, view))) * Saturate(0.45 + 0.4 * facing + 0.5 * normal.y);
     float shine = smoothstep(0.965, 0.985, dot(normal, normalize(view + uKeyDirection.xyz))) * _Smoothness * key;
@@ -104,7 +107,7 @@ void main() {
     vec3 emitted = _EmissionColor.rgb * mix(vec3(1.0), albedo * glowing, _EmissionMask);
     float ownGlow = vNormal.w * _Glow;
     color = mix(color, albedo * 1.1, Saturate(ownGlow)) + emitted;
-    Output(color, vColor.a * texel.a, ownGlow + Brightest(emitted) * 0.55, range);
+    Output(color, vColor.a * texel.a, ownGlow + Brightest(emitted) * 0.4, range);
 #endif
     GiveWay(toEye);
 }

@@ -34,6 +34,6 @@ void main() {
     float glint = smoothstep(0.996, 0.999, dot(normal, normalize(view + uKeyDirection.xyz))) * sunlight;
     color = mix(color, uFogColor.rgb, grazing * 0.6) + uKeyLight.rgb * glint * 0.6;
     color += _GlowColor.rgb * _Glow * (0.3 + lines * 0.6);
-    Output(color, vColor.a * (1.0 + grazing + foam), glint * 0.5 + _Glow * 0.5, range);
+    Output(color, vColor.a * (1.0 + grazing + foam), glint * 0.5 + _Glow * 0.25, range);
 }
 #endif

@@ -30,7 +30,7 @@ vec3 Smoothed() {
 
 void main() {
     vec3 color = Smoothed();
-    vec3 bloom = texture(uSecondTexture, vUv).rgb * (_Bloom * 1.6);
+    vec3 bloom = texture(uSecondTexture, vUv).rgb * (_Bloom * 2.6);
     color += bloom * (1.0 - 0.85 * color);
 
     vec2 fromMiddle = (vUv - 0.5) * 3.0 * _Vignette;

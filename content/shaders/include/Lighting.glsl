@@ -10,7 +10,7 @@ uniform highp sampler2DShadow uShadowMap;
 float SunlightAt(vec3 position) {
 #ifdef SHADOWED
     // The map holds far sides, so leaning towards shadow is safe, and closes the gap at a figure's feet.
-    const float Spread = 0.0013, Lean = 0.0003;
+    const float Spread = 0.001, Lean = 0.0003;
     vec3 place = mat4x3(uWorldToShadow) * vec4(position, 1.0);
     vec2 side = fract(gl_FragCoord.xy * 0.5) * 2.0 - 1.0;
     float shadow = 1.0 - texture(uShadowMap, place + vec3(mat2(0.6, 0.25, -0.25, 0.6) * side * Spread, Lean));

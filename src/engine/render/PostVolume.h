@@ -20,7 +20,7 @@ struct PostEffects {
     /// At 1 only what glows blooms; below it, so does all that is brighter than this.
     float bloomThreshold = 1.f;
     /// How far the bloom spreads, from 0 to 1.
-    float bloomScatter = .6f;
+    float bloomScatter = .5f;
 };
 
 /// Draws the post effects that it sets towards its own values, by its weight.
