@@ -3,6 +3,7 @@
 #include "base/Files.h"
 #include "core/TirvastInfo.h"
 #include "game/account/ServerSync.h"
+#include "game/field/combat/BattleSettings.h"
 #include "game/state/WebStorageFlush.h"
 
 namespace game {
@@ -10,7 +11,7 @@ namespace {
 
 engine::StartHooks Hooks() {
     return {
-        .atRegistration = {ServerSync::ResetStatics},
+        .atRegistration = {ServerSync::ResetStatics, BattleSettings::ResetStatics},
         .beforeFirstScene = {WebStorageFlush::Boot},
         .afterFirstScene = {},
     };

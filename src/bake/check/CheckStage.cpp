@@ -18,6 +18,8 @@ public:
     explicit Checker(Job& job) : job(job) {}
 
     void Run() {
+        // Components check their fields against the tables.
+        for (const std::string& table : job.ListBaked("tables")) job.ReadBaked(table);
         ForEach("scenes", [this](const std::string& path) { Build<engine::SceneFile>(path); });
         ForEach("records", [this](const std::string& path) { Load(RecordType(path), path); });
         // A nested template may refer to its surroundings, so it is checked only where it stands.

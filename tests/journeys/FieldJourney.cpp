@@ -1,0 +1,56 @@
+#include "journeys/FieldJourney.h"
+
+#include "base/Files.h"
+#include "engine/assets/Scenes.h"
+#include "game/account/AccountService.h"
+#include "game/account/ServerSync.h"
+#include "game/state/GameMessages.h"
+
+namespace test {
+namespace {
+
+using game::ServerSync;
+
+class RoutineHost final : public engine::Component {};
+
+}  // namespace
+
+FieldJourney::FieldJourney() : save(core::SaveData::NewCharacter("female")) {
+    save.playerName = "Mali";
+    save.prologueDone = save.tutorialDone = true;
+    save.ownedMembers = {"embit"};
+    toastsHeard = game::GameMessages::Posted.Subscribe([this](const std::string& text) { toasts.push_back(text); });
+}
+
+void FieldJourney::Enter(const std::string& scene) {
+    ASSERT_TRUE(base::WriteFileAtomically(DataFolder() / "tirvast_save.json", save.ToJson()));
+    Reenter(scene);
+}
+
+void FieldJourney::Reenter(const std::string& scene) {
+    Quit();
+    options.scene = "Empty";
+    options.content = {base::ContentFolder() / "baked", base::ContentFolder() / "tests"};
+    Start();
+
+    game::AccountService::LoginGuest(save.playerName);
+    engine::Entity::Create("SignIn").Add<RoutineHost>().Run(ServerSync::Login([](const std::string&) {}));
+    Until([] { return ServerSync::Active; }, "the sign-in");
+    const auto load = engine::Service<engine::Scenes>().LoadAsync(scene);
+    Until([&] { return load->Done(); }, scene);
+    Wait(1);
+}
+
+void FieldJourney::Settle() {
+    Until(ServerSync::Idle, "the server's answers");
+}
+
+void FieldJourney::UntilToast(std::string_view text, double seconds) {
+    const auto find = [&] {
+        return std::ranges::find_if(toasts, [&](const std::string& toast) { return toast.contains(text); });
+    };
+    Until([&] { return find() != toasts.end(); }, text, seconds);
+    toasts.erase(toasts.begin(), find() + 1);
+}
+
+}  // namespace test

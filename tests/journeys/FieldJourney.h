@@ -1,0 +1,43 @@
+#pragma once
+
+#include "game/field/combat/TamerCombat.h"
+#include "game/field/party/PartyFieldController.h"
+#include "game/state/SaveSession.h"
+#include "journeys/Journey.h"
+
+namespace test {
+
+/// A journey that begins in the field, signed in, with a prepared save. A disagreement with the server fails it.
+class FieldJourney : public Journey {
+protected:
+    FieldJourney();
+
+    /// Puts `save` on the server and starts in one of the game's scenes, or in "Field" of tests/content.
+    void Enter(const std::string& scene = "Field");
+    /// Quits, and comes back to a scene with whatever the server has kept.
+    void Reenter(const std::string& scene = "Field");
+
+    /// Until the server has answered all that was sent.
+    void Settle();
+    void UntilToast(std::string_view text, double seconds = PatienceSeconds);
+
+    template <class T>
+    static T& The() {
+        return *engine::Ref<T>(engine::World::Current().Find<T>());
+    }
+    static core::SaveData& Record() { return The<game::SaveSession>().Data; }
+    static game::Combatant& Tamer() { return The<game::TamerCombat>().Self(); }
+    static game::Combatant& Partner() {
+        return *engine::Ref<game::Combatant>(The<game::TamerCombat>().ActivePartner());
+    }
+
+    /// At first a tamer named Mali, past the story and the tutorial, with an Embit.
+    core::SaveData save;
+    /// Those that `UntilToast` has not yet passed.
+    std::deque<std::string> toasts;
+
+private:
+    base::Subscription toastsHeard;
+};
+
+}  // namespace test
