@@ -27,7 +27,7 @@ protected:
         form.AddButton("Ok", {Anchor::Center, {}, {300, 100}}, "Save", [this] { ++saves; });
         form.AddButton("Far", {Anchor::Right, {900, 0}, {300, 100}}, "Beyond");
         form.AddButton("Secret", {Anchor::Left, {}, {300, 100}}, "Psst").SetShown(false);
-        name = form.AddInput("Name", {Anchor::Bottom, {0, 100}, {600, 80}}, "Your name");
+        name = form.AddInput("Name", {Anchor::Bottom, {0, 100}, {600, 80}}, "Your name", 20);
         Step();
     }
 
