@@ -3,6 +3,7 @@
 #include "bake/check/CheckStage.h"
 #include "bake/check/TableCheckStage.h"
 #include "bake/data/DataStages.h"
+#include "bake/models/ModelStage.h"
 #include "bake/music/MusicStage.h"
 #include "bake/navigation/NavigationStages.h"
 #include "bake/sprites/SpriteStages.h"
@@ -26,6 +27,8 @@ std::vector<Wave> Waves() {
             PlainDataStage("text"),
             CopyStage("shaders"),
             FontStage(),
+            ModelStage(),
+            CopyStage("models", ".glb"),
             SpriteStage(),
             SpriteVariantStage(),
             CopyStage("sprites", ".png"),
@@ -33,7 +36,7 @@ std::vector<Wave> Waves() {
         {TerrainStage()},
         {NavGeometryStage()},
         {NavMeshStage()},
-        {TableCheckStage(), CheckStage()},
+        {TableCheckStage(), ModelCheckStage(), CheckStage()},
     };
 }
 

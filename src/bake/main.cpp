@@ -3,6 +3,7 @@
 #include "bake/Waves.h"
 #include "bake/oven/Oven.h"
 #include "bake/pack/Pack.h"
+#include "bake/sheets/ModelSheet.h"
 #include "bake/sprites/SpriteSheet.h"
 #include "bake/view/SceneViews.h"
 #include "base/Files.h"
@@ -46,6 +47,18 @@ CLI::App& AddView(CLI::App& app, std::filesystem::path& picture, bake::ViewReque
     return view;
 }
 
+CLI::App& AddSheet(CLI::App& app, std::filesystem::path& picture, bake::ModelSheetSettings& models) {
+    CLI::App& sheet = *app.add_subcommand("sheet", "Bakes some models, and nothing else, and draws a sheet of them");
+    sheet.add_option("picture", picture, "The PNG to write")->required();
+    sheet.add_option("prefixes", models.prefixes, "How the models' paths begin")->required();
+    sheet.add_option("--show", models.views, "portrait, turn, faces, silhouette, clips or a clip's name")
+        ->delimiter(',');
+    sheet.add_option("--clips-from", models.sharedClips, "A model that supplies the clips");
+    sheet.add_option("--yaw", models.yaw, "Degrees round from the front");
+    sheet.add_option("--cell", models.cellSize, "The size of each picture in pixels")->check(CLI::Range(16, 1600));
+    return sheet;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -69,15 +82,19 @@ int main(int argc, char** argv) {
     sprites.add_option("--cell", cellSize, "The size of each in pixels")->check(CLI::Range(16, 1600));
     bake::ViewRequest views;
     const CLI::App& view = AddView(app, picture, views);
+    bake::ModelSheetSettings models;
+    const CLI::App& sheet = AddSheet(app, picture, models);
     CLI11_PARSE(app, argc, argv);
+    if (sheet) settings.only = models.Sources();
 
     const auto report = bake::Bake(bake::Waves(), settings);
     if (!report) return Report(report.error());
-    if (app.count("--baked") == 0) {
+    if (app.count("--baked") == 0 && !sheet) {
         const auto packed = bake::Pack(settings.sources, settings.baked, base::ContentFolder());
         if (!packed) return Report(packed.error());
     }
     fmt::print("Baked {}, reused {}\n", report->baked, report->reused);
+    if (sheet) return Save(bake::DrawModelSheet(models), picture);
     if (sprites) return Save(bake::DrawSpriteSheet(prefixes, cellSize), picture);
     if (view) return Save(bake::DrawSceneViews(views), picture);
     return EXIT_SUCCESS;
