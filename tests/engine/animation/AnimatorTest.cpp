@@ -21,7 +21,8 @@ constexpr std::string_view Controller = R"({"AnimatorController": {
 
 /// Moves the bone along x from 0 to 1, at a height that tells the clips apart.
 AnimationClip Slide(std::string name, float height, float seconds, float stride) {
-    return {std::move(name), seconds, stride, {{.positions = {{0.f, seconds}, {{0.f, height, 0.f}, {1.f, height, 0.f}}}}}};
+    return {
+        std::move(name), seconds, stride, {{.positions = {{0.f, seconds}, {{0.f, height, 0.f}, {1.f, height, 0.f}}}}}};
 }
 
 class AnimatorTest : public test::WorldTest {
@@ -54,7 +55,8 @@ TEST_F(AnimatorTest, BlendedGaitsShareAPhaseAndKeepPaceWithTheGround) {
 
 TEST_F(AnimatorTest, ATriggerIsTakenOnceAndItsStateFadesOutAtItsEnd) {
     std::vector<std::string> entered;
-    const auto listening = animator->StateEntered.Subscribe([&](std::string_view state) { entered.emplace_back(state); });
+    const auto listening =
+        animator->StateEntered.Subscribe([&](std::string_view state) { entered.emplace_back(state); });
     animator->SetFloat("Pick", 5.f);
     animator->SetTrigger("Hit");
     Step(20);

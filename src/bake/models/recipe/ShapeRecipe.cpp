@@ -91,7 +91,7 @@ Outline ShapeRecipe::LatheSection(const Fineness& fineness) const {
             {{radius - round, 0.f}, {radius, round}, {radius, height - round}, {radius - round, height}}, wall);
     }
     const Stroke stroke{
-        .curved = curved.value_or(false), .closed = false, .steps = fineness.steps.value_or(CurveSteps)};
+        .curved = curved.value_or(false), .closed = false, .steps = fineness.steps.value_or(CurveSteps), .domed = true};
     return Lathe::SectionOf(stroke.Through(lathe), wall);
 }
 

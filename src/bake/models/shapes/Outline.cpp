@@ -87,7 +87,11 @@ std::vector<Vec2> Stroke::Through(std::vector<Knot> knots) const {
         if (knots[i].at.x != 0.f) knots.push_back({knots[i].at * Vec2(-1.f, 1.f), knots[i].sharp});
     }
     const int count = static_cast<int>(knots.size());
-    const auto knot = [&](int i) { return knots[closed ? (i + count) % count : std::clamp(i, 0, count - 1)]; };
+    const auto knot = [&](int i) -> Knot {
+        const int end = std::clamp(i, 0, count - 1);
+        if (closed || i == end) return knots[(i + count) % count];
+        return domed && knots[end].at.x == 0.f ? Knot{knots[2 * end - i].at * Vec2(-1.f, 1.f)} : knots[end];
+    };
     const auto isSharp = [&](int i) { return knot(i).sharp.value_or(!curved); };
 
     std::vector<Vec2> points;

@@ -18,6 +18,8 @@ struct Stroke {
     bool symmetric = false;
     /// Straight pieces from one knot to the next, where the line curves.
     int steps = 3;
+    /// An open line meets x = 0 at a right angle.
+    bool domed = false;
 
     std::vector<Vec2> Through(std::vector<Knot> knots) const;
 };
