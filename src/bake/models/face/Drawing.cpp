@@ -41,9 +41,8 @@ void Drawing::Strip(std::span<const std::pair<Vec2, Vec2>> columns, int rows, co
 
 void Drawing::Oval(const Vec2& center, const Vec2& radii, const Ink& ink, const Opening& opening) {
     const bool small = radii.y < SmallOval;
-    const Profile circle = [](float x) { return std::sqrt(std::max(1.f - x * x, 0.f)); };
     std::vector<std::pair<Vec2, Vec2>> columns;
-    for (const Vec2& rim : Trace(circle, 1.f, small ? NarrowColumns : WideColumns)) {
+    for (const Vec2& rim : Trace(Circle, 1.f, small ? NarrowColumns : WideColumns)) {
         const float x = center.x + rim.x * radii.x, lower = opening.lower(x), upper = std::max(lower, opening.upper(x));
         columns.emplace_back(Vec2(x, std::clamp(center.y - rim.y * radii.y, lower, upper)),
                              Vec2(x, std::clamp(center.y + rim.y * radii.y, lower, upper)));

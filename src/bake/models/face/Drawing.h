@@ -11,6 +11,11 @@ inline constexpr int ExpressionCount = 6;
 /// A height for each x.
 using Profile = std::function<float(float x)>;
 
+/// The upper half of the unit circle.
+inline float Circle(float x) {
+    return std::sqrt(std::max(1.f - x * x, 0.f));
+}
+
 /// A flat picture of triangles, in which z counts the layers. What is drawn in strips of columns can be pressed
 /// between two profiles until nothing is left of it, which is how eyes and mouths close.
 class Drawing {

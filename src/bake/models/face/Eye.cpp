@@ -23,10 +23,6 @@ constexpr std::array<Look, ExpressionCount> Looks{{
     {9.f, 0.f, 0.f, 1.14f, .62f, .55f, -.1f},
 }};
 
-float Circle(float x) {
-    return std::sqrt(std::max(1.f - x * x, 0.f));
-}
-
 void Resize(Drawing& drawing, const Vec2& size) {
     for (Surface::Vertex& vertex : drawing.surface.vertices) vertex.position *= Vec3(size, 1.f);
 }

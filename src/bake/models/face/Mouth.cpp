@@ -43,7 +43,7 @@ Drawing Mouth::Draw(Expression expression) const {
                cat * pose.catShare * std::sin(engine::Pi * std::abs(u));
     };
     const Profile jaw = [&](float x) {
-        const float bowl = lip(reach) - depth * std::sqrt(std::max(1.f - x * x / (reach * reach), 0.f));
+        const float bowl = lip(reach) - depth * Circle(x / reach);
         return depth > 0.f ? std::min(lip(x), bowl) : lip(x);
     };
 
