@@ -21,7 +21,7 @@ void main() {
 uniform sampler2D uSecondTexture;
 uniform sampler2D uThirdTexture;
 
-const float PavingReach = 4.0, TileSize = 9.0, CliffTileSize = 26.0;
+const float EdgeReach = 1.0, TileSize = 9.0, CliffTileSize = 26.0;
 // The upward part of the normal at which ground turns to cliff.
 const float CliffFrom = 0.7;
 
@@ -50,8 +50,8 @@ void main() {
     float glow = Saturate(soft.a * 2.0 - 1.01), cobbled = Saturate(1.0 - soft.a * 2.0);
 
     // Blades of grass reach over a path's edge, and cobbles end stone by stone.
-    float fringe = mix(patterns.r * 0.7, -patterns.b * 0.5, cobbled) * (1.0 - glow);
-    float inset = (paving.a * 2.0 - 1.0) * PavingReach - fringe;
+    float fringe = mix(patterns.r * 0.5, -patterns.b * 0.5, cobbled) * (1.0 - glow);
+    float inset = (paving.a * 2.0 - 1.0) * EdgeReach - fringe;
     float paved = Saturate(0.5 + inset / (0.02 + range * 0.002));
     vec3 wild = Wild(soft.rgb, patterns, Fade(CliffFrom - 0.06, CliffFrom, normal.y));
     vec3 albedo = mix(wild, Paved(paving.rgb, patterns, cobbled, inset), paved);

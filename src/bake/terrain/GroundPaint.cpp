@@ -12,6 +12,8 @@ constexpr float TexelsPerMetre = 2.56f;
 constexpr int SmallestSide = 512;
 /// What the deepest shade multiplies the ground by.
 constexpr Vec3 ShadeTint{.62f, .72f, .8f};
+/// The distance from paving's edge that the map can hold. The terrain's shader has the same number.
+constexpr float EdgeReach = 1.f;
 /// Over this width one paving turns into another that it lies on.
 constexpr float PavingBlend = .3f;
 /// How many metres from paving a spot counts as when slope, height or patches rule it out altogether.
@@ -79,7 +81,7 @@ engine::LandFile::Map GroundPaint::Colors() const {
 engine::LandFile::Map GroundPaint::Paving() const {
     return MakeMap(side, [&](int i) {
         return Vec4(Shaded(texels[i].paving, texels[i].shade / 2.f),
-                    .5f - texels[i].pavingDistance / (2.f * PavingReach));
+                    .5f - texels[i].pavingDistance / (2.f * EdgeReach));
     });
 }
 

@@ -19,7 +19,7 @@ public:
     engine::LandFile::Map Paving() const;
 
 private:
-    /// The distance from paving that the map can hold. The terrain's shader has the same number.
+    /// How far from paving its distance is known.
     static constexpr float PavingReach = 4.f;
 
     struct Texel {

@@ -111,8 +111,8 @@ engine::LandFile::Map DrawGroundPatterns() {
         {.count = 70, .radius = {2.f, 5.f}, .tone = {.62f, .85f}, .stretch = 1.4f, .opacity = .9f, .shadow = .2f},
     });
     const Sheet cobbles = Stones({12, 14}, .24f, .13f, .05f, .13f);
-    Sheet rock = Stones({11, 4}, .5f, .04f, .4f, .2f);
-    const Sheet strata = Stones({3, 26}, .5f, .05f, .36f, .12f);
+    Sheet rock = Stones({9, 6}, .5f, .04f, .5f, .2f);
+    const Sheet strata = Stones({6, 20}, .5f, .05f, .44f, .14f);
     for (int i = 0; i < Side * Side; ++i) rock.tones[i] += strata.tones[i] - .5f;
     return MakeMap(Side,
                    [&](int i) { return engine::Vec4(grass.tones[i], grit.tones[i], cobbles.tones[i], rock.tones[i]); });

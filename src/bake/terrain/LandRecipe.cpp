@@ -59,7 +59,8 @@ void ScatterRule::Describe(engine::Fields& fields) {
     fields.Optional("shade", shade);
     fields.Optional("distance", distance);
     fields.Optional("shadows", shadows);
-    fields.Expect(!at.empty() || spacing >= LeastSpacing, "a rule needs a spacing of 0.3 or more, or spots to be `at`");
+    fields.Expect(spacing >= LeastSpacing || (!at.empty() && along.empty() && spacing == 0.f),
+                  "a rule needs a spacing of 0.3 or more, or spots to be `at`");
     fields.Expect(std::ranges::all_of(at, [](const auto& spot) { return spot.size() >= 2 && spot.size() <= 4; }),
                   "a spot is [x, z], [x, z, yaw] or [x, z, yaw, scale]");
 }

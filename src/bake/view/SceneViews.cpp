@@ -13,6 +13,7 @@
 #include "engine/render/renderers/MeshRenderer.h"
 #include "engine/scene/World.h"
 #include "engine/terrain/Terrain.h"
+#include "engine/ui/canvas/Canvas.h"
 
 namespace bake {
 namespace {
@@ -109,6 +110,7 @@ public:
 private:
     SheetCell Take(const std::vector<float>& place) {
         for (float time = 0.f; time <= request.seconds; time += StepSeconds) world.Step(StepSeconds);
+        for (engine::Canvas* canvas : world.FindAll<engine::Canvas>()) canvas->SetEnabled(false);
         engine::Graphics& graphics = *engine::Graphics::Current();
         graphics.DrawFrame();
         const engine::DrawCounters cost = graphics.Counters();

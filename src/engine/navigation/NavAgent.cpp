@@ -26,6 +26,10 @@ constexpr float SlowestTurningSpeed = .1f;
 
 TIRVAST_COMPONENT(NavAgent);
 
+bool NavAgent::Search::Aged() const {
+    return Time::Now() >= time + SearchSeconds;
+}
+
 NavAgent::NavAgent() = default;
 NavAgent::~NavAgent() = default;
 
@@ -90,7 +94,7 @@ bool NavAgent::SetDestination(const Vec3& point) {
     if (!hasPath && glm::dot(velocity, point - route->Position()) > 0.f) drive = ClampLength(velocity, speed);
     const Vec3 previous = std::exchange(destination, point);
     if (!search || glm::distance(search->goal, point) > NudgeRange) return Plan();
-    if (point != previous && Time::Now() >= search->time + SearchSeconds) return Plan();
+    if ((point != previous || !hasPath) && search->Aged()) return Plan();
     if (point != previous) route->NudgeEnd(point);
     hasPath = true;
     return true;
@@ -120,7 +124,10 @@ float NavAgent::RemainingDistance() const {
 
 void NavAgent::Move(const Vec3& offset) {
     if (!OnMesh() || !IsFinite(offset)) return;
-    if (!hasPath) drive = Vec3(0.f);
+    if (!hasPath) {
+        drive = Vec3(0.f);
+        search.reset();
+    }
     Advance(offset);
 }
 
@@ -134,7 +141,7 @@ void NavAgent::Advance(const Vec3& offset) {
     const Vec3 from = route->Position();
     route->Move(offset);
     // Without a path the route would only grow into a trail back to where the last one ended.
-    if (!hasPath && !search) route->Clear();
+    if (!search) route->Clear();
     travelled += Flat(route->Position() - from);
     Owner().SetPosition(route->Position());
     placedAt = Owner().Position();
@@ -148,7 +155,7 @@ Walker NavAgent::AsWalker() {
 void NavAgent::Step(const Walker& self, std::span<const Walker> crowd) {
     const float seconds = Time::Delta();
     // A nudged end may have caught on an edge; a search puts that right.
-    if (hasPath && search->goal != destination && Time::Now() >= search->time + SearchSeconds) Plan();
+    if (hasPath && search->goal != destination && search->Aged()) Plan();
     const bool walking = hasPath && !stopped;
     const Vec3 corner = walking ? route->NextCorner() : self.position;
     const Crowding crowding = Crowding::Around(self, crowd, corner, walking ? route->End() : self.position);

@@ -68,6 +68,8 @@ private:
     struct Search {
         Vec3 goal;
         double time;
+
+        bool Aged() const;
     };
 
     void Place();
