@@ -10,8 +10,12 @@ namespace engine {
 TIRVAST_COMPONENT(Animator);
 
 Animator::Animator() = default;
-Animator::Animator(std::shared_ptr<Model> model) : model(std::move(model)) {}
 Animator::~Animator() = default;
+
+void Animator::SetModel(std::shared_ptr<Model> value) {
+    model = std::move(value);
+    playback.reset();
+}
 
 void Animator::SetController(std::shared_ptr<AnimatorController> value) {
     controller = std::move(value);

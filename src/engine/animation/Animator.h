@@ -16,7 +16,6 @@ public:
     static constexpr int Order = EngineOrder;
 
     Animator();
-    explicit Animator(std::shared_ptr<Model> model);
     ~Animator() override;
 
     /// Multiplies game time.
@@ -26,6 +25,8 @@ public:
     /// With the state's name.
     base::Event<std::string_view> StateEntered;
 
+    /// Whose clips it plays.
+    void SetModel(std::shared_ptr<Model> value);
     const std::shared_ptr<AnimatorController>& Controller() const { return controller; }
     /// Starts again in the first state, with every parameter cleared, and finds the bones anew.
     void SetController(std::shared_ptr<AnimatorController> value);

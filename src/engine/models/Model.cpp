@@ -54,7 +54,7 @@ void BuildModel(const std::shared_ptr<Model>& model, Entity& root) {
         AddRenderer(part, entities).castShadows = part.castShadows;
         moves |= !part.bones.empty();
     }
-    if (moves) root.Add<Animator>(model);
+    if (moves) root.GetOrAdd<Animator>().SetModel(model);
 }
 
 base::Result<std::shared_ptr<Mesh>> LoadModelMesh(std::string_view name) {

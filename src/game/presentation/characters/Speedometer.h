@@ -1,0 +1,35 @@
+#pragma once
+
+#include "game/Prelude.h"
+
+namespace game {
+
+/// How fast something moves over the ground, smoothed. Being carried somewhere at a stroke does not count.
+class Speedometer {
+public:
+    /// The frame's game time, never zero.
+    static float Step() { return std::max(Time::Delta(), 1e-4f); }
+
+    void Reset(const Vec3& position) {
+        lastPosition = position;
+        speed = 0.f;
+    }
+
+    /// Once a frame. Answers with the distance moved since the last.
+    float Measure(const Vec3& position) {
+        const float moved = FlatDistance(position, std::exchange(lastPosition, position));
+        const float measured = moved / Step();
+        speed = Lerp(speed, measured > TeleportSpeed ? 0.f : measured, engine::EaseShare(Response, Step()));
+        return moved;
+    }
+
+    float speed = 0.f;
+
+private:
+    static constexpr float Response = 10.f;
+    static constexpr float TeleportSpeed = 20.f;
+
+    Vec3 lastPosition{0.f};
+};
+
+}  // namespace game
