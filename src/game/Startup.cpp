@@ -4,16 +4,20 @@
 #include "core/TirvastInfo.h"
 #include "game/account/ServerSync.h"
 #include "game/field/combat/BattleSettings.h"
+#include "game/field/quests/QuestGiver.h"
+#include "game/field/quests/QuestService.h"
 #include "game/state/WebStorageFlush.h"
+#include "game/world/town/ShopKeeper.h"
 
 namespace game {
 namespace {
 
 engine::StartHooks Hooks() {
     return {
-        .atRegistration = {ServerSync::ResetStatics, BattleSettings::ResetStatics},
+        .atRegistration = {ServerSync::ResetStatics, BattleSettings::ResetStatics, QuestGiver::ResetStatics,
+                           ShopKeeper::ResetStatics},
         .beforeFirstScene = {WebStorageFlush::Boot},
-        .afterFirstScene = {},
+        .afterFirstScene = {QuestService::Boot},
     };
 }
 

@@ -6,7 +6,7 @@
 namespace game {
 
 void ServerSync::ResetStatics() {
-    Active = Reloading = SuppressJoin = false;
+    Active = Reloading = false;
     status = Offline;
 }
 

@@ -17,8 +17,6 @@ public:
     static inline bool Active = false;
     /// The server's record is on disk, and the scene is about to be loaded again from it.
     static inline bool Reloading = false;
-    /// Set round a join that another event covers.
-    static inline bool SuppressJoin = false;
     /// What the title screen shows after the account went to another device.
     static inline std::string KickNotice;
 

@@ -50,7 +50,7 @@ void ServerSync::Use(std::string_view itemId, std::string_view memberId) {
 }
 
 void ServerSync::Joined(std::string_view memberId) {
-    if (!SuppressJoin) Simple("first", "memberId", memberId);
+    Simple("first", "memberId", memberId);
 }
 
 void ServerSync::Simple(std::string_view type, std::string_view key, std::string_view value) {

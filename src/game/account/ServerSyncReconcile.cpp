@@ -2,6 +2,8 @@
 
 #include "core/TirvastInfo.h"
 #include "engine/assets/Scenes.h"
+#include "game/field/growth/CareerService.h"
+#include "game/field/quests/QuestService.h"
 #include "game/state/GameMessages.h"
 #include "game/state/SaveSession.h"
 #include "game/state/SaveStore.h"
@@ -40,6 +42,8 @@ void ServerSync::Reconcile(const core::ServerResponse& response, bool settled) {
     if (!session || !response.exists || !response.state) return;
 
     TakeEggTimers(*response.state, session->Data);
+    QuestService::OnServerState(*response.state, session->Data);
+    CareerService::OnServerState(*response.state, session->Data);
     if (!settled) return;
     if (const std::string summary = session->Data.Summary(); summary != response.summary) Diverged(response, summary);
 }

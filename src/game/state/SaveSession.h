@@ -14,6 +14,8 @@ public:
 
     /// Null in a scene without one, and between scenes.
     static SaveSession* Instance() { return instance; }
+    /// For those who stand in a scene with one.
+    static SaveSession& Current() { return *instance; }
 
     void Describe(Fields& fields) override;
     void OnCreate() override;

@@ -47,6 +47,8 @@ public:
     /// Collapsed and waiting for rescue: neither a target nor hurt.
     bool IsExhausted = false;
     bool Invulnerable = false;
+    /// Held by a capture, and so no target.
+    bool IsCaptive = false;
 
     void Describe(Fields& fields) override;
     void OnCreate() override;
@@ -58,7 +60,7 @@ public:
     int Hp() const { return hp; }
     float Hp01() const { return maxHp > 0 ? static_cast<float>(hp) / static_cast<float>(maxHp) : 0.f; }
     bool IsDead() const { return hp <= 0; }
-    bool IsTargetable() const { return !IsDead() && !IsExhausted && ActiveAndEnabled(); }
+    bool IsTargetable() const { return !IsDead() && !IsExhausted && !IsCaptive && ActiveAndEnabled(); }
     bool IsEnemyOf(const Combatant* other) const { return other && other->faction != faction; }
 
     int EffectiveAttack() const;

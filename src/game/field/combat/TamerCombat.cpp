@@ -61,7 +61,7 @@ void TamerCombat::OnFrame() {
     targetRing->SetActive(target);
     if (!target) return;
     targetRing->SetPosition(target->Position() + Axis::Up * RingHeight);
-    if (approaching && !self->IsDead() && !SteeringPartner()) Approach();
+    if (approaching && !IsCapturing() && !self->IsDead() && !SteeringPartner()) Approach();
 }
 
 bool TamerCombat::SteeringPartner() {

@@ -4,6 +4,7 @@
 
 namespace game {
 
+class Capturable;
 class PartyFieldController;
 class SpPool;
 class TamerMotor;
@@ -13,6 +14,8 @@ enum class TamerSkill { Cheer, Guard, Hex };
 /// The tamer's part in a fight: it picks the target and supports the partner.
 class TamerCombat final : public Component {
 public:
+    static constexpr float CaptureCooldownSeconds = 6.f;
+
     void Describe(Fields& fields) override;
     void OnCreate() override;
     void OnFrame() override;
@@ -41,6 +44,14 @@ public:
     Combatant* HexTarget() const;
     bool UseSkill(TamerSkill skill);
 
+    static int CaptureSpCost();
+    float CaptureCooldownRemaining() const { return engine::SecondsUntil(captureReadyAt); }
+    bool IsCapturing() const { return capturing.Running(); }
+    /// The target if it can be captured, else the nearest such monster in range.
+    Capturable* FindCaptureTarget() const;
+    /// The capture button.
+    bool UseCapture();
+
 private:
     void Aim(Combatant* fighter);
     void Approach();
@@ -49,6 +60,7 @@ private:
     void Hex(Combatant& enemy);
     void Guard(Combatant& partner);
     void Cheer(Combatant& partner);
+    Routine Capture(Ref<Capturable> monster, std::string name);
 
     Ref<TamerMotor> motor;
     Ref<PartyFieldController> party;
@@ -59,6 +71,8 @@ private:
     bool approaching = false;
     double nextRepathTime = 0, nextScanTime = 0;
     std::array<double, 3> skillReadyAt{};
+    double captureReadyAt = 0;
+    RunningRoutine capturing;
     Subscriptions subscriptions;
 };
 

@@ -2,6 +2,7 @@
 
 #include "core/combat/TamerSupportRules.h"
 #include "game/field/combat/SpPool.h"
+#include "game/field/growth/CareerService.h"
 #include "game/field/party/MonsterForms.h"
 #include "game/state/GameMessages.h"
 
@@ -39,7 +40,7 @@ int TamerCombat::SkillSpCost(TamerSkill skill) {
 }
 
 float TamerCombat::SkillCooldownSeconds(TamerSkill skill) {
-    return TermsOf(skill).cooldownSeconds;
+    return TermsOf(skill).cooldownSeconds * (skill == TamerSkill::Hex ? 1.f : CareerService::SupportCooldownFactor());
 }
 
 float TamerCombat::SkillCooldownRemaining(TamerSkill skill) const {
@@ -56,7 +57,7 @@ Combatant* TamerCombat::HexTarget() const {
 }
 
 bool TamerCombat::UseSkill(TamerSkill skill) {
-    if (self->IsDead() || SkillCooldownRemaining(skill) > 0.f) return false;
+    if (self->IsDead() || IsCapturing() || SkillCooldownRemaining(skill) > 0.f) return false;
     const bool hostile = skill == TamerSkill::Hex;
     Combatant* subject = hostile ? HexTarget() : ActivePartner();
     if (!subject) {
@@ -84,13 +85,16 @@ void TamerCombat::Hex(Combatant& enemy) {
 void TamerCombat::Guard(Combatant& partner) {
     partner.ApplyStatus(TamerSupportRules::Guard);
     Face(partner.Position());
+    CareerService::SkillUsed("guard");
 }
 
 void TamerCombat::Cheer(Combatant& partner) {
     partner.ApplyStatus(TamerSupportRules::Cheer);
     partner.Heal(base::CeilToInt(TamerSupportRules::CheerHealFraction * partner.maxHp));
-    if (auto* forms = partner.Owner().Get<MonsterForms>()) forms->Energy().Gain(CheerEnergy);
+    if (auto* forms = partner.Owner().Get<MonsterForms>())
+        forms->Energy().Gain(CheerEnergy * CareerService::CheerEnergyFactor());
     Face(partner.Position());
+    CareerService::SkillUsed("cheer");
 }
 
 }  // namespace game

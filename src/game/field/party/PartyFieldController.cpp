@@ -94,6 +94,12 @@ bool PartyFieldController::IsStored(std::string_view memberId) {
 }
 
 bool PartyFieldController::AddMember(const std::string& memberId) {
+    if (!AddPaidMember(memberId)) return false;
+    ServerSync::Joined(memberId);
+    return true;
+}
+
+bool PartyFieldController::AddPaidMember(const std::string& memberId) {
     const int slot = SlotOfSpecies(memberId);
     if (slot < 0 || Owns(memberId)) return false;
 
@@ -108,7 +114,6 @@ bool PartyFieldController::AddMember(const std::string& memberId) {
                            fmt::format("{} was sent to the Monster Box (team is full: {} monsters)",
                                        SpeciesName(memberId), TeamLimit));
     }
-    ServerSync::Joined(memberId);
     if (!teamFull) SummonIfNoneOut();
     MemberJoined.Raise(slot, memberId);
     Changed.Raise();

@@ -48,6 +48,8 @@ public:
 
     /// A new partner joins the team, or the Monster Box when the team is full.
     bool AddMember(const std::string& memberId);
+    /// The same for one that was hatched or bought, of which the server knows already.
+    bool AddPaidMember(const std::string& memberId);
     /// A refusal's message is for the player.
     base::Result<> MoveToBox(int slot);
     base::Result<> MoveToTeam(std::string memberId);
