@@ -16,6 +16,7 @@ public:
     static std::string PlayerName();
     static std::string Provider();
     static bool IsLoggedIn() { return !PlayerId().empty() && !PlayerName().empty(); }
+    static bool IsGuest() { return Provider().empty() || Provider() == Guest; }
 
     static bool TermsAccepted();
     static void AcceptTerms(bool accepted);

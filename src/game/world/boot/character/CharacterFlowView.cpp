@@ -1,0 +1,130 @@
+#include "game/world/boot/character/CharacterFlowView.h"
+
+#include "core/boot/NameRules.h"
+#include "game/state/SaveStore.h"
+#include "game/world/boot/parts/Fade.h"
+#include "game/world/boot/parts/Shake.h"
+#include "game/world/boot/title/LastName.h"
+
+namespace game {
+namespace {
+
+constexpr std::string_view Female = "female", Male = "male";
+constexpr Color Selected{1.f, .86f, .42f}, Idle{.62f, .66f, .8f, .85f};
+constexpr float FadeInSeconds = .4f, FadeOutSeconds = .35f;
+
+std::string GenderName(std::string_view gender) {
+    return gender == Male ? Loc::T("ชาย", "Male") : Loc::T("หญิง", "Female");
+}
+
+}  // namespace
+
+TIRVAST_COMPONENT(CharacterFlowView);
+
+void CharacterFlowView::Describe(Fields& fields) {
+    fields.Required("group", group);
+    fields.Required("selectPage", selectPage);
+    fields.Required("selectPreview", selectPreview);
+    fields.Required("selectName", selectName);
+    fields.Required("selectInfo", selectInfo);
+    fields.Required("selectNote", selectNote);
+    fields.Required("continueButton", continueButton);
+    fields.Required("newButton", newButton);
+    fields.Required("createPage", createPage);
+    fields.Required("createPreview", createPreview);
+    fields.Required("femaleCard", femaleCard);
+    fields.Required("maleCard", maleCard);
+    fields.Required("femaleFrame", femaleFrame);
+    fields.Required("maleFrame", maleFrame);
+    fields.Required("nameInput", nameInput);
+    fields.Required("nameError", nameError);
+    fields.Required("createConfirm", createConfirm);
+    fields.Required("createBack", createBack);
+    fields.Required("warnBox", warnBox);
+    fields.Required("warnYes", warnYes);
+    fields.Required("warnNo", warnNo);
+}
+
+void CharacterFlowView::OnCreate() {
+    continuePressed.Watch(*continueButton);
+    newPressed.Watch(*newButton);
+    backPressed.Watch(*createBack);
+    confirmPressed.Watch(*createConfirm);
+    warnYesPressed.Watch(*warnYes);
+    warnNoPressed.Watch(*warnNo);
+    subscriptions += femaleCard->Clicked.Subscribe([this] { ChooseGender(Female); });
+    subscriptions += maleCard->Clicked.Subscribe([this] { ChooseGender(Male); });
+    subscriptions += Loc::Changed.Subscribe([this] { DescribeSaved(); });
+    nameInput->limit = core::NameRules::MaxLength;
+}
+
+Routine CharacterFlowView::Run() {
+    Owner().SetActive(true);
+    saved = SaveStore::Peek();
+    if (saved && !saved->characterCreated) saved.reset();
+    const RunningRoutine fadeIn = Run(Fade(group, 0.f, 1.f, FadeInSeconds));
+
+    for (bool chosen = false; !chosen;) co_await (saved ? SelectPage(&chosen) : CreatePage(&chosen));
+
+    fadeIn.Stop();
+    co_await Fade(group, 1.f, 0.f, FadeOutSeconds);
+    Owner().SetActive(false);
+}
+
+Routine CharacterFlowView::SelectPage(bool* chosen) {
+    createPage->SetActive(false);
+    selectPage->SetActive(true);
+    DescribeSaved();
+    co_await NextOf(continuePressed, newPressed);
+    *chosen = continuePressed.Take();
+    if (*chosen) co_return;
+
+    warnBox->SetActive(true);
+    co_await NextOf(warnYesPressed, warnNoPressed);
+    warnBox->SetActive(false);
+    if (warnYesPressed) co_await CreatePage(chosen);
+}
+
+Routine CharacterFlowView::CreatePage(bool* chosen) {
+    selectPage->SetActive(false);
+    createPage->SetActive(true);
+    createBack->Owner().SetActive(saved.has_value());
+    nameError->SetText("");
+    nameInput->SetText(AccountService::PlayerName());
+    ChooseGender(gender = Female);
+    do {
+        co_await NextOf(backPressed, confirmPressed);
+    } while (!backPressed && !TryCreate());
+    *chosen = !backPressed;
+}
+
+void CharacterFlowView::DescribeSaved() {
+    if (!saved) return;
+    const std::string summary = Loc::T("เลเวล {0}   ·   เพศ{1}   ·   คู่หู {2} ตัว", "Level {0}   ·   {1}   ·   {2} partners");
+    selectName->SetText(AccountService::PlayerName());
+    selectInfo->SetText(
+        fmt::format(fmt::runtime(summary), saved->tamer.level, GenderName(saved->gender), saved->ownedMembers.size()));
+    selectNote->SetText(saved->prologueDone
+                            ? ""
+                            : Loc::T("บทนำของตัวละครนี้ยังไม่จบ จะเริ่มฉากเปิดเรื่องอีกครั้ง",
+                                     "This character's prologue isn't finished. The opening scene will play again."));
+}
+
+bool CharacterFlowView::TryCreate() {
+    if (const auto complaint = AccountService::Rename(nameInput->GetText())) {
+        nameError->SetText(*complaint);
+        Shake::Start(nameInput->Owner());
+        return false;
+    }
+    LastName::Remember();
+    SaveStore::StartNewCharacter(gender);
+    return true;
+}
+
+void CharacterFlowView::ChooseGender(std::string_view chosen) {
+    gender = chosen;
+    femaleFrame->color = gender == Female ? Selected : Idle;
+    maleFrame->color = gender == Male ? Selected : Idle;
+}
+
+}  // namespace game
