@@ -7,6 +7,7 @@
 #include "game/field/quests/QuestGiver.h"
 #include "game/field/quests/QuestService.h"
 #include "game/state/WebStorageFlush.h"
+#include "game/world/boot/LanguageCornerButton.h"
 #include "game/world/town/ShopKeeper.h"
 
 namespace game {
@@ -17,7 +18,7 @@ engine::StartHooks Hooks() {
         .atRegistration = {ServerSync::ResetStatics, BattleSettings::ResetStatics, QuestGiver::ResetStatics,
                            ShopKeeper::ResetStatics},
         .beforeFirstScene = {WebStorageFlush::Boot},
-        .afterFirstScene = {QuestService::Boot},
+        .afterFirstScene = {QuestService::Boot, LanguageCornerButton::Hook},
     };
 }
 

@@ -75,6 +75,15 @@ Deed PushStick(Words& words) {
     return Call(&Driver::PushStick, direction, words.TakeSeconds());
 }
 
+Deed Walk(Words& words) {
+    const Vec2 place{words.TakeNumber(), words.TakeNumber()};
+    return Call(&Driver::Walk, place.x, place.y);
+}
+
+Deed SignIn(Words& words) {
+    return words.Empty() ? Call([](Driver& driver) { driver.SignIn(); }) : Call(&Driver::SignIn, words.TakeRest());
+}
+
 Deed Tree(Words& words) {
     return Tell("tree",
                 [name = words.Empty() ? "" : words.TakeRest()](Driver&) { return Must(Inspection::Tree(name)); });
@@ -100,6 +109,8 @@ constexpr Command Commands[] = {
     {"keyup NAME", [](Words& words) { return Call(&Driver::KeyUp, TakeKey(words)); }},
     {"type TEXT", [](Words& words) { return Call(&Driver::Type, words.TakeRest()); }},
     {"stick X Y SECONDS", PushStick},
+    {"walk X Z", Walk},
+    {"signin [NAME]", SignIn},
     {"link URL", [](Words& words) { return Call(&Driver::FollowLink, std::string(words.TakeRest())); }},
     {"texts", [](Words&) { return Tell("texts", [](Driver&) { return Sight::Texts(); }); }},
     {"tree [NAME]", Tree},

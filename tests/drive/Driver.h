@@ -42,12 +42,20 @@ public:
     /// As when the browser sends the player back to the game.
     void FollowLink(const std::string& url);
 
+    /// Taps through the intro and the download, to where the title screen waits for a tap.
+    void ReachTitle();
+    /// Taps through the boot screens into the world: as whoever plays on this device, or else as a new guest.
+    void SignIn(std::string_view newName = "Mali");
+    /// Sends the tamer there over the navigation mesh, and waits until they arrive or the scene ends.
+    void Walk(float x, float z);
+
 private:
     /// Steps until the game has taken them all.
     void Send(std::initializer_list<engine::InputEvent> events);
     /// Calls `frame`, which steps one, with the share of the time that has passed; the last share is 1.
     void Sweep(double seconds, const std::function<void(float)>& frame);
     void RequireRunning() const;
+    bool TapIfShown(std::string_view target);
 };
 
 }  // namespace test

@@ -7,7 +7,7 @@ namespace game {
 /// Who plays on this device. It lives in the preferences and talks to no server.
 class AccountService {
 public:
-    static constexpr std::string_view Guest = "guest", GoogleId = "google", AppleId = "apple", UsernameId = "username";
+    static constexpr std::string_view Guest = "guest", UsernameId = "username";
 
     /// What is wrong with a name, ready to show; nothing on success.
     using Complaint = std::optional<std::string>;

@@ -100,7 +100,8 @@ Routine CharacterFlowView::CreatePage(bool* chosen) {
 
 void CharacterFlowView::DescribeSaved() {
     if (!saved) return;
-    const std::string summary = Loc::T("เลเวล {0}   ·   เพศ{1}   ·   คู่หู {2} ตัว", "Level {0}   ·   {1}   ·   {2} partners");
+    const std::string summary =
+        Loc::T("เลเวล {0}   ·   เพศ{1}   ·   คู่หู {2} ตัว", "Level {0}   ·   {1}   ·   {2} partners");
     selectName->SetText(AccountService::PlayerName());
     selectInfo->SetText(
         fmt::format(fmt::runtime(summary), saved->tamer.level, GenderName(saved->gender), saved->ownedMembers.size()));

@@ -9,7 +9,16 @@ namespace game {
 class PatchService {
 public:
     enum class Stage {
-        Idle, Checking, Offline, UpToDate, Maintenance, AppUpdateRequired, AskDownload, Downloading, Done, Error
+        Idle,
+        Checking,
+        Offline,
+        UpToDate,
+        Maintenance,
+        AppUpdateRequired,
+        AskDownload,
+        Downloading,
+        Done,
+        Error
     };
 
     static constexpr std::string_view ContentKey = "tirvast.patch.content";

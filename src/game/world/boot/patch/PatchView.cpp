@@ -57,8 +57,8 @@ Page UpdateRequiredPage(const PatchService& service) {
 }
 
 Page AskDownloadPage(const PatchService& service) {
-    Words body = Format("ต้องดาวน์โหลดข้อมูลเพิ่ม {}", "Additional download: {}",
-                        core::ByteFormat::Size(service.DownloadBytes));
+    Words body =
+        Format("ต้องดาวน์โหลดข้อมูลเพิ่ม {}", "Additional download: {}", core::ByteFormat::Size(service.DownloadBytes));
     if (service.ShouldAskBeforeDownload()) {
         body.th += "\nคุณกำลังใช้อินเทอร์เน็ตมือถือ แนะนำให้เชื่อมต่อ Wi-Fi";
         body.en += "\nYou're on mobile data. Wi-Fi is recommended.";
@@ -183,7 +183,8 @@ Routine PatchView::DownloadProgress(const PatchService* service) {
     for (const std::string size = core::ByteFormat::Size(service->DownloadBytes);; co_await NextFrame()) {
         const float progress = service->Progress();
         SetBar(progress, true);
-        Show({page.head, Format("กำลังดาวน์โหลด {} จาก {}", "Downloading {} of {}", Percent(progress), size), page.notes});
+        Show(
+            {page.head, Format("กำลังดาวน์โหลด {} จาก {}", "Downloading {} of {}", Percent(progress), size), page.notes});
     }
 }
 

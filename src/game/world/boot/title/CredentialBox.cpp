@@ -2,7 +2,6 @@
 
 #include "base/Text.h"
 #include "core/boot/CredentialRules.h"
-#include "engine/ui/graphics/UiImage.h"
 #include "game/account/AccountService.h"
 #include "game/account/CloudSync.h"
 #include "game/account/ServerSync.h"
@@ -45,8 +44,9 @@ std::string Refusal(const CredResult& result, bool signUp) {
                           "This device's account already has a username. Press \"Sign in\" instead");
         case CredOutcome::Taken: return Loc::T("ชื่อผู้ใช้นี้มีคนใช้แล้ว", "That username is taken");
         case CredOutcome::Wrong:
-            return signUp ? Loc::T("ชื่อผู้ใช้หรือรหัสผ่านใช้ไม่ได้ ลองชื่ออื่น", "That username or password can't be used. Try another")
-                          : Loc::T("ชื่อผู้ใช้หรือรหัสผ่านไม่ถูกต้อง", "Wrong username or password");
+            return signUp
+                       ? Loc::T("ชื่อผู้ใช้หรือรหัสผ่านใช้ไม่ได้ ลองชื่ออื่น", "That username or password can't be used. Try another")
+                       : Loc::T("ชื่อผู้ใช้หรือรหัสผ่านไม่ถูกต้อง", "Wrong username or password");
         default:
             return Loc::T("เชื่อมต่อไม่สำเร็จ: ", "Couldn't connect: ") +
                    (result.Error.empty() ? Loc::T("ข้อผิดพลาด", "Error") : result.Error);
@@ -122,11 +122,10 @@ void CredentialBox::ApplyCredTexts() {
     passInput->placeholder->SetText(Loc::T("รหัสผ่าน", "Password"));
     signInLabel->SetText(Loc::T("เข้าสู่ระบบ", "Sign in"));
     signUpLabel->SetText(Loc::T("สมัคร / ตั้งรหัส", "Sign up"));
-    credNote->SetText(fmt::format(
-        "\"{}\" {}", signUpLabel->GetText(),
-        Loc::T("ผูกชื่อผู้ใช้กับบัญชีที่เล่นอยู่ในเครื่องนี้ ความคืบหน้าไม่หาย ใช้เข้าเกมบนเครื่องอื่นหรือหน้าเว็บได้",
-               "adds the username to the account on this device. "
-               "Your progress stays, and you can sign in on other devices or the website")));
+    credNote->SetText(fmt::format("\"{}\" {}", signUpLabel->GetText(),
+                                  Loc::T("ผูกชื่อผู้ใช้กับบัญชีที่เล่นอยู่ในเครื่องนี้ ความคืบหน้าไม่หาย ใช้เข้าเกมบนเครื่องอื่นหรือหน้าเว็บได้",
+                                         "adds the username to the account on this device. "
+                                         "Your progress stays, and you can sign in on other devices or the website")));
 }
 
 Routine CredentialBox::CredFlow(Outcome* outcome) {
@@ -145,10 +144,11 @@ Routine CredentialBox::CredFlow(Outcome* outcome) {
         const bool signUp = signUpPressed.Take();
         if (!InputsAreValid(signUp)) continue;
         if (!signUp && !std::exchange(warned, true) && GuestTamerOnDevice()) {
-            credError->SetText(Loc::T("ตัวละคร Guest ในเครื่องนี้จะเข้าไม่ได้อีก ถ้าอยากเก็บไว้ให้กด \"สมัคร / ตั้งรหัส\" แทน · "
-                                      "กด \"เข้าสู่ระบบ\" อีกครั้งเพื่อยืนยัน",
-                                      "The Guest Tamer on this device will be lost. To keep it, press \"Sign up\" "
-                                      "instead · Press \"Sign in\" again to confirm"));
+            credError->SetText(
+                Loc::T("ตัวละคร Guest ในเครื่องนี้จะเข้าไม่ได้อีก ถ้าอยากเก็บไว้ให้กด \"สมัคร / ตั้งรหัส\" แทน · "
+                       "กด \"เข้าสู่ระบบ\" อีกครั้งเพื่อยืนยัน",
+                       "The Guest Tamer on this device will be lost. To keep it, press \"Sign up\" "
+                       "instead · Press \"Sign in\" again to confirm"));
             continue;
         }
         co_await Submit(signUp, &accepted);

@@ -2,11 +2,8 @@
 
 #include "engine/ui/controls/InputField.h"
 #include "engine/ui/graphics/Text.h"
+#include "engine/ui/graphics/UiImage.h"
 #include "game/world/boot/parts/Press.h"
-
-namespace engine {
-class Sprite;
-}
 
 namespace game {
 

@@ -23,7 +23,8 @@ Routine LoginView::LoginFlow() {
         if (credPressed.Take()) {
             if (TermsAccepted()) co_await SignInWithUsername();
         } else if (google || apple) {
-            if (TermsAccepted()) co_await SignInWithBrowser(google ? IdentityProvider::Google : IdentityProvider::Apple);
+            if (TermsAccepted())
+                co_await SignInWithBrowser(google ? IdentityProvider::Google : IdentityProvider::Apple);
         } else if (guestPressed.Take()) {
             if (TermsAccepted()) co_await NameAccount(AccountService::Guest);
         } else {
