@@ -118,7 +118,11 @@ Skin Body::SkinAt(const Vec3& point, const Skeleton& skeleton) const {
         const float own = CarvedDistance(index, point);
         const float share = engine::SmoothStep(engine::InverseLerp(width, -width, own - distance));
         for (float& weight : weights) weight *= 1.f - share;
-        skeleton.AddWeights(form.bones, point, share, weights);
+        if (form.drape) {
+            skeleton.AddDrapedWeights(form.bones, point, *form.drape, share, weights);
+        } else {
+            skeleton.AddWeights(form.bones, point, share, weights);
+        }
         distance = std::min(distance, own);
     }
     return Skin::Strongest(weights);

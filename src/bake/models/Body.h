@@ -27,6 +27,8 @@ struct Form {
     /// A cut without one leaves the colours as they are.
     std::optional<Coat> coat;
     std::vector<std::size_t> bones;
+    /// For cloth that hangs over both legs: over how many metres it passes from one side's bones to the other's.
+    std::optional<float> drape;
     /// Metres over which it melts into the clay, or over which its paint fades out.
     float blend = 0.f, soft = 0.f;
     /// It acts on its body's forms from this one up to itself.

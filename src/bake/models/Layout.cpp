@@ -131,6 +131,7 @@ private:
         form.role = part.cut ? Role::Cut : part.keep ? Role::Keep : part.paint.empty() ? Role::Add : Role::Paint;
         if ((!part.cut && !part.keep) || !part.color.empty()) form.coat = CoatOf(context.coat, context);
         form.bones = BonesOf(part, context);
+        form.drape = context.style.drape;
         form.blend = context.inSculpture && form.role != Role::Paint
                          ? context.style.blend.value_or(UsualBlend) * form.scale
                          : 0.f;

@@ -7,6 +7,7 @@ void Style::Describe(Fields& fields) {
     fields.Optional("blend", blend);
     fields.Optional("crease", crease);
     fields.Optional("occlusion", occlusion);
+    fields.Optional("drape", drape);
     fields.Optional("top", top);
     fields.Optional("mesh", mesh);
     fields.Optional("material", material);
@@ -22,6 +23,7 @@ Style Style::Within(const Style& outer) const {
         .blend = either(blend, outer.blend),
         .crease = either(crease, outer.crease),
         .occlusion = either(occlusion, outer.occlusion),
+        .drape = either(drape, outer.drape),
         .top = either(top, outer.top),
         .mesh = either(mesh, outer.mesh),
         .material = either(material, outer.material),

@@ -8,7 +8,7 @@ namespace bake {
 
 /// What a part passes on to the parts inside it.
 struct Style {
-    std::optional<float> glow, blend, crease, occlusion;
+    std::optional<float> glow, blend, crease, occlusion, drape;
     std::optional<Color> top;
     std::optional<std::string> mesh, material;
     OneOrMore<std::string> bone;

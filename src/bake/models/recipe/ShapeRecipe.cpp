@@ -3,6 +3,7 @@
 #include "bake/models/shapes/Ball.h"
 #include "bake/models/shapes/HalfSpace.h"
 #include "bake/models/shapes/Lathe.h"
+#include "bake/models/shapes/Lofted.h"
 #include "bake/models/shapes/Prism.h"
 #include "bake/models/shapes/Rock.h"
 #include "bake/models/shapes/Sheet.h"
@@ -38,6 +39,7 @@ void ShapeRecipe::Describe(Fields& fields) {
     fields.Optional("torus", torus);
     fields.Optional("tube", tube);
     fields.Optional("lathe", lathe);
+    fields.Optional("loft", loft);
     fields.Optional("prism", prism);
     fields.Optional("sheet", sheet);
 
@@ -66,14 +68,14 @@ void ShapeRecipe::Describe(Fields& fields) {
                       Positive(cone) && Positive(torus) && thickness.value_or(1.f) > 0.f && flat > 0.f && arc > 0.f,
                   "sizes are above zero");
     fields.Expect(pleats.x >= 0.f && pleats.x <= 64.f && pleats.y < 1.f, "pleats are [up to 64, a depth below 1]");
-    fields.Expect(tube.size() != 1 && lathe.size() != 1, "a line needs two points");
+    fields.Expect(tube.size() != 1 && lathe.size() != 1 && loft.size() != 1, "a line needs two points");
     fields.Expect(EnclosesSomething(prism, symmetric) && EnclosesSomething(sheet, symmetric),
                   "an outline needs three points");
 }
 
 int ShapeRecipe::Kinds() const {
     return !!ball + !!box + !!rock + !!roof + !!beyond + !!cylinder + !!cone + !!torus + !tube.empty() +
-           !lathe.empty() + !prism.empty() + !sheet.empty();
+           !lathe.empty() + !loft.empty() + !prism.empty() + !sheet.empty();
 }
 
 float ShapeRecipe::UsualCrease() const {
@@ -127,8 +129,9 @@ std::shared_ptr<const Shape> ShapeRecipe::MakeStraight(const Fineness& fineness,
         return std::make_shared<Tube>(tube, Tube::Settings{sides.value_or(TubeSides), steps.value_or(CurveSteps),
                                                            curved.value_or(true), flat, facing, blunt});
     }
-    return std::make_shared<Lathe>(LatheSection(fineness),
-                                   Lathe::Settings{sides.value_or(RoundSides), std::min(arc, 360.f), pleats});
+    const Lathe::Settings turning{sides.value_or(RoundSides), std::min(arc, 360.f), pleats};
+    if (!loft.empty()) return std::make_shared<Lofted>(loft, wall, turning);
+    return std::make_shared<Lathe>(LatheSection(fineness), turning);
 }
 
 std::shared_ptr<const Shape> ShapeRecipe::WarpedAs(std::shared_ptr<const Shape> shape, const Bounds& frame,

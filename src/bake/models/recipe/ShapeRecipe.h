@@ -14,7 +14,7 @@ struct Fineness {
 struct ShapeRecipe {
     std::optional<Vec3> ball, box, rock, roof, beyond;
     std::optional<Vec2> cylinder, cone, torus;
-    std::vector<Vec4> tube;
+    std::vector<Vec4> tube, loft;
     std::vector<Knot> lathe, prism, sheet;
 
     std::optional<bool> curved;

@@ -9,6 +9,8 @@ namespace {
 constexpr std::size_t MostBones = 256;
 /// Skin bends over this share of the shorter bone on either side of a joint.
 constexpr float JointSoftness = .45f;
+/// Hanging cloth goes over to the next bone between this many metres above its joint and this many below.
+constexpr float DrapeAbove = .09f, DrapeBelow = .11f;
 
 enum class Side { None, Right, Left };
 
@@ -131,6 +133,25 @@ void Skeleton::AddWeights(std::span<const std::size_t> chain, const Vec3& point,
         weight *= beyond;
     }
     weightOfBone[chain[last]] += weight;
+}
+
+void Skeleton::AddDrapedWeights(std::span<const std::size_t> chain, const Vec3& point, float width, float weight,
+                                std::span<float> weightOfBone) const {
+    const auto ramp = [](float from, float to, float at) {
+        return engine::SmoothStep(engine::InverseLerp(from, to, at));
+    };
+    for (std::size_t link = 0; link < chain.size(); ++link) {
+        float beyond = 0.f;
+        if (link + 1 < chain.size()) {
+            const float joint = bones[chain[link + 1]].position.y;
+            beyond = ramp(joint + DrapeAbove, joint - DrapeBelow, point.y);
+        }
+        const float side = std::copysign(1.f, bones[chain[link]].position.x);
+        const float own = ramp(-width / 2.f, width / 2.f, point.x * side);
+        weightOfBone[chain[link]] += weight * (1.f - beyond) * own;
+        weightOfBone[Twin(chain[link])] += weight * (1.f - beyond) * (1.f - own);
+        weight *= beyond;
+    }
 }
 
 }  // namespace bake

@@ -40,6 +40,10 @@ public:
     /// Adds `weight`, shared between the bones of `chain` as a point at that place bends with them.
     void AddWeights(std::span<const std::size_t> chain, const Vec3& point, float weight,
                     std::span<float> weightOfBone) const;
+    /// The same for hanging cloth, which bends by height alone and follows the chain on its own side of the body. It
+    /// passes from side to side over `width`.
+    void AddDrapedWeights(std::span<const std::size_t> chain, const Vec3& point, float width, float weight,
+                          std::span<float> weightOfBone) const;
 
 private:
     std::optional<std::size_t> Find(std::string_view name) const;

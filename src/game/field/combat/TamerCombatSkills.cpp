@@ -4,6 +4,8 @@
 #include "game/field/combat/SpPool.h"
 #include "game/field/growth/CareerService.h"
 #include "game/field/party/MonsterForms.h"
+#include "game/presentation/characters/TamerAnimator.h"
+#include "game/presentation/characters/TamerFace.h"
 #include "game/state/GameMessages.h"
 
 namespace game {
@@ -18,13 +20,15 @@ struct SkillTerms {
     std::string_view th, en;
     int spCost;
     float cooldownSeconds;
+    FaceExpression face;
+    float faceSeconds;
 };
 
 const SkillTerms& TermsOf(TamerSkill skill) {
     static constexpr SkillTerms Terms[] = {
-        {"เชียร์", "Cheer", 20, 14.f},
-        {"ปราการ", "Guard", 25, 20.f},
-        {"สาปอ่อน", "Hex", 25, 18.f},
+        {"เชียร์", "Cheer", 20, 14.f, FaceExpression::Happy, 1.8f},
+        {"ปราการ", "Guard", 25, 20.f, FaceExpression::Determined, 1.5f},
+        {"สาปอ่อน", "Hex", 25, 18.f, FaceExpression::Angry, 1.2f},
     };
     return Terms[std::to_underlying(skill)];
 }
@@ -73,6 +77,7 @@ bool TamerCombat::UseSkill(TamerSkill skill) {
     skillReadyAt[std::to_underlying(skill)] = Time::Now() + SkillCooldownSeconds(skill);
     constexpr std::array Effects = {&TamerCombat::Cheer, &TamerCombat::Guard, &TamerCombat::Hex};
     (this->*Effects[std::to_underlying(skill)])(*subject);
+    if (auto* face = Owner().Get<TamerFace>()) face->Show(TermsOf(skill).face, TermsOf(skill).faceSeconds);
     return true;
 }
 
@@ -95,6 +100,7 @@ void TamerCombat::Cheer(Combatant& partner) {
         forms->Energy().Gain(CheerEnergy * CareerService::CheerEnergyFactor());
     Face(partner.Position());
     CareerService::SkillUsed("cheer");
+    if (auto* body = Owner().Get<TamerAnimator>()) body->Hop();
 }
 
 }  // namespace game
