@@ -32,6 +32,7 @@ void FieldJourney::Reenter(const std::string& scene) {
     options.scene = "Empty";
     options.content = {base::ContentFolder() / "baked", base::ContentFolder() / "tests"};
     Start();
+    core::Loc::Set(core::Language::English);
 
     game::AccountService::LoginGuest(save.playerName);
     engine::Entity::Create("SignIn").Add<RoutineHost>().Run(ServerSync::Login([](const std::string&) {}));
@@ -43,6 +44,21 @@ void FieldJourney::Reenter(const std::string& scene) {
 
 void FieldJourney::Settle() {
     Until(ServerSync::Idle, "the server's answers");
+}
+
+void FieldJourney::StandAt(const engine::Vec3& point) {
+    The<game::TamerMotor>().Agent().Warp(point);
+    Wait(1);
+}
+
+void FieldJourney::StandBy(std::string_view entityName) {
+    const engine::Ref<engine::Entity> entity = engine::World::Current().Find(entityName);
+    StandAt(entity->Position() - engine::Axis::Forward * 4.5f);
+}
+
+game::Combatant& FieldJourney::Wild(const std::string& species) {
+    const engine::Ref<engine::Entity> monster = engine::World::Current().Find(species + "_1");
+    return *monster->Get<game::Combatant>();
 }
 
 void FieldJourney::UntilToast(std::string_view text, double seconds) {

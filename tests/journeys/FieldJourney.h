@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/field/combat/TamerCombat.h"
+#include "game/field/movement/TamerMotor.h"
 #include "game/field/party/PartyFieldController.h"
 #include "game/state/SaveSession.h"
 #include "journeys/Journey.h"
@@ -20,6 +21,11 @@ protected:
     /// Until the server has answered all that was sent.
     void Settle();
     void UntilToast(std::string_view text, double seconds = PatienceSeconds);
+    /// Puts the tamer somewhere, or a few steps from an entity, and lets the camera and the partner catch up.
+    void StandAt(const engine::Vec3& point);
+    void StandBy(std::string_view entityName);
+    /// The first monster of its species.
+    static game::Combatant& Wild(const std::string& species);
 
     template <class T>
     static T& The() {

@@ -1,0 +1,102 @@
+#include "game/field/eggs/IncubatorWindow.h"
+
+#include "base/NumberFormat.h"
+#include "engine/render/resources/Sprite.h"
+#include "game/field/party/PartyFieldController.h"
+#include "game/state/SaveSession.h"
+
+namespace game {
+namespace {
+
+using engine::Align, engine::Anchor, engine::Inset;
+
+constexpr Color Trim{.55f, .95f, .75f, .9f}, Gold{1.f, .88f, .4f}, Pale{.8f, .85f, .95f, .9f};
+constexpr Color ReadyInk{.6f, 1.f, .7f}, WaitingInk{1.f, .85f, .5f};
+constexpr Color CanHatch{.22f, .62f, .42f}, CannotHatch{.28f, .3f, .38f};
+
+std::string ButtonCaption(bool hatchable, bool affordable) {
+    if (!hatchable) return Loc::T("ค่าฟัก ", "Fee ");
+    return affordable ? Loc::T("ฟัก  -", "Hatch  -") : Loc::T("ต้องใช้ ", "Need ");
+}
+
+}  // namespace
+
+void IncubatorWindow::OnCreate() {
+    const auto box = engine::Widget(Owner()).AddPanel("Box", engine::Sized(1200, 800), engine::Palette::Panel, Trim);
+    const engine::Placement heading{Anchor::StretchTop, {0, -20}, {0, 90}, {40, 0, 40, 0}};
+    title = box.AddLabel("Title", heading, "", {.size = 56, .color = Mint, .align = Align::Left});
+    coins = box.AddLabel("Coins", heading, "", {.size = 40, .color = Gold, .align = Align::Right});
+    list = box.AddScroll("List", Inset({40, 210, 40, 130}));
+    list.AsColumn({.padding = engine::Margins::All(10), .spacing = 14}).FitHeight();
+    empty = box.AddLabel("Empty", Inset({80, 210, 80, 130}), "", {.size = 38, .color = Pale});
+    info = box.AddLabel("Info", {Anchor::StretchBottom, {0, 104}, {0, 100}, {50, 0, 50, 0}}, "",
+                        {.size = 30, .color = {.75f, .82f, .95f, .95f}, .minSize = 24});
+    close = box.AddButton("Close", {Anchor::Bottom, {0, 24}, {360, 76}}, "", [this] { Close(); },
+                          {.color = {.2f, .28f, .45f}, .size = 38});
+}
+
+void IncubatorWindow::Open() {
+    Owner().SetActive(true);
+    Refresh();
+}
+
+void IncubatorWindow::Refresh() {
+    title->SetText(Loc::T("เครื่องฟักไข่", "Incubator"));
+    coins->SetText(Loc::T("เหรียญ  ", "Coins  ") + base::Grouped(SaveSession::Current().Data.purse.gold));
+    empty->SetText(Loc::T("ยังไม่มีไข่ที่จับมา\nจับมอนสเตอร์ด้วยปุ่ม \"จับ\" แล้วนำไข่มาฟักที่นี่",
+                          "No captured eggs yet.\n"
+                          "Capture a monster with the \"Capture\" button, then bring its egg here to hatch"));
+    info->SetText(
+        Loc::T("ไข่ที่จับมาฟักได้ที่เครื่องนี้เมื่อครบ 30 นาทีเท่านั้น (ค่าฟัก 100 + 20 × เลเวลมอนสเตอร์) "
+               "หรือใช้ Hatch Catalyst ฟักทันทีได้ทุกที่ (ยังเสียค่าฟัก)",
+               "Captured eggs hatch here only after 30 minutes (fee: 100 + 20 × monster level), "
+               "or use a Hatch Catalyst to hatch instantly anywhere (fee still applies)"));
+    close.Caption().SetText(Loc::T("ปิด", "Close"));
+
+    std::size_t count = 0;
+    for (const Egg& egg : HatcheryController::Instance()->Eggs()) {
+        if (!egg->captured) continue;
+        if (count == rows.size()) AddRow();
+        Show(rows[count++], egg);
+    }
+    for (std::size_t i = 0; i < rows.size(); ++i) rows[i].box.SetShown(i < count);
+    empty.SetShown(count == 0);
+}
+
+void IncubatorWindow::AddRow() {
+    const auto box = list.AddBox("Row", engine::Sized(0, 120), {.12f, .17f, .3f});
+    box.AddPicture("Egg", {Anchor::Left, {16, 0}, {92, 92}}, Assets::Find<engine::Sprite>("UI/Bag/egg"));
+    rows.push_back({
+        .box = box,
+        .name = box.AddLabel("Name", Inset({120, 0, 570, 0}), "",
+                             {.size = 40, .align = Align::Left, .minSize = 26, .wrap = false}),
+        .status = box.AddLabel("Status", Inset({0, 0, 330, 0}), "", {.size = 34, .align = Align::Right}),
+        .hatch = box.AddButton("Hatch", {Anchor::Right, {-20, 0}, {290, 86}}, "",
+                               [this, index = rows.size()] { Hatch(rows[index].memberId); }, {.size = 34}),
+    });
+}
+
+void IncubatorWindow::Show(Row& row, const Egg& egg) const {
+    const HatcheryController& hatchery = *HatcheryController::Instance();
+    const bool hatchable = hatchery.IsHatchable(egg), affordable = hatchery.CanAffordFee(egg);
+    const std::string name = PartyFieldController::SpeciesName(egg->memberId);
+
+    row.memberId = egg->memberId;
+    row.name->SetText(fmt::format("{}   Lv {}", Loc::T("ไข่ของ " + name, name + "'s egg"), egg->level));
+    row.status->SetText(hatchable ? Loc::T("พร้อมฟัก", "Ready to hatch")
+                                  : Loc::T("เหลือ ", "Left: ") + hatchery.TimeLeft(egg));
+    row.status->color = hatchable ? ReadyInk : WaitingInk;
+    row.hatch->interactable = hatchable && !awaitingServer;
+    row.hatch.Face().color = hatchable && affordable ? CanHatch : CannotHatch;
+    row.hatch.Caption().color.a = hatchable && affordable ? 1.f : .6f;
+    row.hatch.Caption().SetText(ButtonCaption(hatchable, affordable) + std::to_string(hatchery.FeeOf(egg)));
+}
+
+void IncubatorWindow::Hatch(const std::string& memberId) {
+    awaitingServer = true;
+    HatcheryController::Instance()->HatchAtIncubator(memberId, [window = Ref<IncubatorWindow>(this)](bool) {
+        if (window) window->awaitingServer = false;
+    });
+}
+
+}  // namespace game

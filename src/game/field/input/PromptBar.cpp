@@ -1,0 +1,42 @@
+#include "game/field/input/PromptBar.h"
+
+#include "engine/input/Input.h"
+#include "engine/platform/Platform.h"
+#include "game/state/SaveSession.h"
+#include "game/world/town/ShopKeeper.h"
+
+namespace game {
+namespace {
+
+constexpr Color Glass{.07f, .1f, .2f, .94f};
+constexpr float Height = 104.f, TrimWidth = 3.f;
+
+}  // namespace
+
+void PromptBar::OnCreate() {
+    canvas = engine::Widget(Owner()).AddCanvas(style.sortingOrder);
+    bar = canvas.AddButton("Prompt", {engine::Anchor::Bottom, {0.f, style.bottom}, {style.width, Height}}, "",
+                           [this] { Offering() ? Take() : void(); },
+                           {.color = Glass, .size = style.fontSize, .textColor = style.ink});
+    bar.Face().outline = {style.trim, TrimWidth};
+    bar.Face().cornerRadius = Height / 2.f;
+    bar.SetShown(false);
+}
+
+void PromptBar::OnFrame() {
+    const std::string caption = AtLeisure() ? Caption() : "";
+    bar.SetShown(!caption.empty());
+    if (caption.empty()) return;
+    bar.Caption().SetText(caption);
+    if (engine::Input::Pressed(style.key)) Take();
+}
+
+bool PromptBar::AtLeisure() {
+    return SaveSession::Current().Data.prologueDone && !ShopKeeper::PanelOpen;
+}
+
+const std::string& PromptBar::ByDevice(const std::string& touch, const std::string& keyboard) {
+    return engine::Platform::IsMobile() ? touch : keyboard;
+}
+
+}  // namespace game

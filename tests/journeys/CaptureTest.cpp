@@ -1,0 +1,149 @@
+#include "engine/assets/Scenes.h"
+#include "game/field/combat/SpPool.h"
+#include "game/field/eggs/HatcheryController.h"
+#include "game/field/items/ItemUseService.h"
+#include "game/field/party/PartyFieldController.h"
+#include "game/field/wild/Capturable.h"
+#include "journeys/FieldJourney.h"
+
+namespace test {
+namespace {
+
+using game::Combatant, game::HatcheryController, game::ItemUseService, game::PartyFieldController, game::TamerCombat;
+
+class CaptureJourney : public FieldJourney {
+protected:
+    CaptureJourney() { save.purse.gold = 1000; }
+
+    void GiveEgg(std::string memberId) {
+        save.eggs.push_back(std::make_shared<core::EggRecord>(
+            core::EggRecord{.memberId = std::move(memberId),
+                            .durationTicks = base::Ticks(std::chrono::minutes(30)).count(),
+                            .captured = true,
+                            .level = 4}));
+    }
+
+    void BeginCapture(Combatant& wild, int hp) {
+        auto& combat = The<TamerCombat>();
+        StandAt({});
+        Until([&] { return wild.IsTargetable() && combat.CaptureCooldownRemaining() == 0; }, "another try");
+        The<game::TamerMotor>().Agent().Warp(wild.Position() - engine::Axis::Right * 3.f);
+        combat.Pool().Refill();
+        combat.SetTarget(&wild);
+        wild.SetNetworkHp(hp);
+        ASSERT_TRUE(combat.UseCapture());
+    }
+
+    /// Tries until the server's dice give this outcome.
+    void Capture(Combatant& wild, bool wanted) {
+        for (int tries = 0; tries < 20; ++tries) {
+            BeginCapture(wild, wanted ? 1 : wild.maxHp);
+            EXPECT_EQ(wild.ApplyDamage(&Partner(), 9999), 0);
+            EXPECT_FALSE(The<TamerCombat>().UseSkill(game::TamerSkill::Cheer));
+            Until([] { return !The<TamerCombat>().IsCapturing(); }, "the end of the capture");
+            if (wild.IsDead() == wanted) return;
+        }
+        FAIL() << "the dice never fell that way";
+    }
+};
+
+TEST_F(CaptureJourney, AMonsterBreaksFreeIsCaughtAndHatchesIntoTheBox) {
+    save.ownedMembers = {"embit", "zephyl", "pebbur", "floret"};
+    Enter();
+    EXPECT_FALSE(The<TamerCombat>().UseCapture());
+    UntilToast("No capturable monster nearby");
+
+    Combatant& wild = Wild("ripplet");
+    const engine::Entity& visual = *wild.Owner().Child("Visual");
+    Capture(wild, false);
+    UntilToast("Ripplet broke through the barrier!");
+    EXPECT_EQ(The<TamerCombat>().Target(), &wild);
+    EXPECT_FALSE(wild.Invulnerable);
+
+    Capture(wild, true);
+    UntilToast("Bonded with Ripplet");
+    EXPECT_FALSE(visual.ActiveInHierarchy());
+    StandBy("Incubator");
+    Until([&] { return wild.IsTargetable(); }, "the respawn");
+    EXPECT_TRUE(visual.ActiveInHierarchy());
+    EXPECT_GT(visual.LocalScale().y, .8f);
+
+    EXPECT_TRUE(The<ItemUseService>().Use("incubator_warmth"));
+    UntilToast("Warmth applied: Ripplet hatches in 1");
+    Press(engine::Key::U);
+    Until("Fee 180");
+    Settle();
+    Skip(15 * 60);
+    UntilToast("Ripplet's egg is ready to hatch!");
+    const int gold = Record().purse.gold;
+    Tap("Hatch  -180");
+    UntilToast("Ripplet was sent to the Monster Box");
+    Until("No captured eggs yet.");
+    StandAt({});
+    EXPECT_FALSE(Sees("No captured eggs yet."));
+
+    Settle();
+    Reenter();
+    EXPECT_EQ(Record().purse.gold, gold - 180);
+    EXPECT_THAT(Record().storedMembers, testing::ElementsAre("ripplet"));
+}
+
+TEST_F(CaptureJourney, ACaptureThatIsCutShortLetsGo) {
+    Enter();
+    Combatant& wild = Wild("ripplet");
+    BeginCapture(wild, wild.maxHp);
+    Wait(.3);
+    Tamer().Owner().SetActive(false);
+    Step();
+    EXPECT_TRUE(wild.IsTargetable());
+    EXPECT_FALSE(wild.Invulnerable || wild.Owner().Get<game::Capturable>()->BeingCaptured());
+
+    Reenter();
+    BeginCapture(Wild("ripplet"), 999);
+    Wait(.3);
+    Reenter();
+}
+
+TEST_F(CaptureJourney, APartnerBoughtWhileItsEggWaitsFightsAndIsRevivedByTheHatch) {
+    save.ownedMembers = {"ripplet"};
+    GiveEgg("ripplet");
+    Enter();
+    Partner().Kill();
+    EXPECT_TRUE(The<ItemUseService>().Use("hatch_catalyst"));
+    UntilToast("Ripplet hatched");
+    Wait(1);
+    EXPECT_EQ(Partner().Hp01(), 1.f);
+    Settle();
+}
+
+TEST_F(CaptureJourney, AnEggThatCannotHatchCostsNothing) {
+    Enter();
+    auto& hatchery = The<HatcheryController>();
+    Settle();
+    hatchery.LayCapturedEgg("no \"such\" monster", 1);
+    EXPECT_FALSE(The<ItemUseService>().Use("hatch_catalyst"));
+    Skip(31 * 60);
+    std::optional<bool> hatched;
+    hatchery.HatchAtIncubator("no \"such\" monster", [&](bool outcome) { hatched = outcome; });
+    EXPECT_EQ(hatched, false);
+    EXPECT_EQ(Record().purse.gold, 1000);
+    Record().eggs.clear();
+}
+
+TEST_F(CaptureJourney, AHatchMayBeAnsweredAfterItsSceneHasEnded) {
+    GiveEgg("ripplet");
+    Enter();
+    Skip(31 * 60);
+    StandBy("Incubator");
+    Tap("1 egg ready to hatch");
+    ExpectTrouble("cannot be reached");
+    Server().Stop();
+    Tap("Hatch  -180");
+    ASSERT_TRUE(engine::Service<engine::Scenes>().LoadNow("Field"));
+    Server().Restart();
+    UntilToast("Ripplet hatched and joined your team!");
+    Settle();
+}
+
+}  // namespace
+}  // namespace test

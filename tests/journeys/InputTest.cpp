@@ -1,0 +1,90 @@
+#include "engine/render/Camera.h"
+#include "game/field/movement/IsoCameraRig.h"
+#include "game/field/quests/QuestService.h"
+#include "game/world/town/ShopKeeper.h"
+#include "journeys/FieldJourney.h"
+
+namespace test {
+namespace {
+
+using engine::Key, engine::Vec2, engine::Vec3;
+
+class InputJourney : public FieldJourney {
+protected:
+    static Vec2 OnScreen(const Vec3& point) { return engine::Camera::Main()->WorldToScreen(point); }
+    static game::IsoCameraRig& Camera() { return The<game::IsoCameraRig>(); }
+
+    /// How far the tamer is moved away from the camera.
+    float Advance(const std::function<void()>& input) {
+        const Vec3 start = Tamer().Position();
+        input();
+        Wait(.2);
+        return glm::dot(Tamer().Position() - start, Camera().PlanarForward());
+    }
+
+    void ExpectTapsToWalkAndDragsToOrbit() {
+        const Vec3 goal = Tamer().Position() + Camera().PlanarRight() * 4.f;
+        Hold(OnScreen(goal), .5);
+        EXPECT_FALSE(The<game::TamerMotor>().HasDestination()) << "a long press is no tap";
+        Tap(OnScreen(goal));
+        EXPECT_TRUE(engine::World::Current().Find("TapMarker"));
+        Wait(2);
+        EXPECT_LT(engine::FlatDistance(Tamer().Position(), goal), .4f);
+        EXPECT_FALSE(engine::World::Current().Find("TapMarker"));
+
+        const float yaw = Camera().targetYaw;
+        Drag({500, 400}, {700, 400}, .3);
+        EXPECT_GT(Camera().targetYaw, yaw + 20);
+        EXPECT_FALSE(The<game::TamerMotor>().HasDestination());
+    }
+};
+
+TEST_F(InputJourney, KeysStickAndMouseWalkAndTurnTheCamera) {
+    Enter();
+    EXPECT_NEAR(Advance([&] { Press(Key::W, 1); }), 4.4f, .3f);
+    EXPECT_NEAR(Advance([&] { Press(Key::Down, 1); }), -4.4f, .3f);
+    EXPECT_NEAR(Advance([&] { PushStick({0, .6f}, 1); }), 2.6f, .4f);
+    EXPECT_NEAR(Advance([&] { PushStick({0, .09f}, 1); }), 0, .01f);
+    ExpectTapsToWalkAndDragsToOrbit();
+
+    const float yaw = Camera().targetYaw, distance = Camera().targetDistance;
+    Drag({700, 400}, {500, 400}, .3, engine::MouseButton::Right);
+    EXPECT_LT(Camera().targetYaw, yaw - 20);
+    Scroll({640, 400}, 3);
+    EXPECT_FLOAT_EQ(Camera().targetDistance, distance - 2.5f);
+}
+
+TEST_F(InputJourney, FingersWalkTurnAndZoomButNotThroughTheInterface) {
+    options.platform = engine::PlatformKind::Phone;
+    Enter();
+    ExpectTapsToWalkAndDragsToOrbit();
+    const float distance = Camera().targetDistance;
+    Pinch({640, 400}, 100, 300, .4);
+    EXPECT_LT(Camera().targetDistance, distance - 3);
+    EXPECT_FALSE(The<game::TamerMotor>().HasDestination());
+
+    StandBy("Ren");
+    Tap("Tap to talk to Master Ren");
+    EXPECT_FALSE(The<game::TamerMotor>().HasDestination());
+    Until([] { return game::QuestService::IsDone(*core::QuestCatalog::Get("s01")); }, "the talk");
+}
+
+TEST_F(InputJourney, ATapTargetsAMonsterAndOpensAShopOnArrival) {
+    Enter();
+    int opened = 0;
+    const auto listening = game::ShopKeeper::Opened.Subscribe([&](game::ShopKeeper&) { ++opened; });
+    const Vec3 keeper = The<game::ShopKeeper>().Owner().Position();
+    StandAt(keeper + Camera().PlanarRight() * 7.f);
+    Tap(OnScreen(keeper + engine::Axis::Up));
+    EXPECT_EQ(opened, 0);
+    Wait(3);
+    EXPECT_EQ(opened, 1);
+
+    game::Combatant& wild = Wild("mossling");
+    StandAt(wild.Position() + Camera().PlanarRight() * 6.f);
+    Tap(OnScreen(wild.Position() + engine::Axis::Up * .6f));
+    EXPECT_EQ(The<game::TamerCombat>().Target(), &wild);
+}
+
+}  // namespace
+}  // namespace test
