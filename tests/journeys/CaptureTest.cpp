@@ -2,14 +2,13 @@
 #include "game/field/combat/SpPool.h"
 #include "game/field/eggs/HatcheryController.h"
 #include "game/field/items/ItemUseService.h"
-#include "game/field/party/PartyFieldController.h"
 #include "game/field/wild/Capturable.h"
 #include "journeys/FieldJourney.h"
 
 namespace test {
 namespace {
 
-using game::Combatant, game::HatcheryController, game::ItemUseService, game::PartyFieldController, game::TamerCombat;
+using game::Combatant, game::HatcheryController, game::ItemUseService, game::TamerCombat;
 
 class CaptureJourney : public FieldJourney {
 protected:

@@ -5,6 +5,7 @@
 #include "game/field/items/ItemUseService.h"
 #include "game/field/party/MonsterForms.h"
 #include "game/field/party/PartyFieldController.h"
+#include "game/state/GameTables.h"
 #include "journeys/FieldJourney.h"
 
 namespace test {
@@ -57,6 +58,22 @@ TEST_F(FightJourney, EachAutoModeDoesMoreByItself) {
     EXPECT_EQ(Tamer().Level, 2);
     EXPECT_GT(Partner().Level, 1);
     Settle();
+}
+
+TEST_F(FightJourney, EachStarterWinsItsFirstFightsWithoutItems) {
+    save.ownedMembers = {"embit", "ripplet", "zephyl", "pebbur", "floret"};
+    Enter();
+    auto& party = The<game::PartyFieldController>();
+    for (const std::string& starter : game::GameTables().progression.starters) {
+        if (party.IsStored(starter)) ASSERT_TRUE(party.MoveToBox(0) && party.MoveToTeam(starter));
+        party.TrySwap(party.IndexOf(starter));
+        BattleSettings::Mode = AutoMode::FullAuto;
+        StandBy("Wild_Mosslings");
+        const int kills = Record().stats.kills;
+        Until([&] { return Record().stats.kills >= kills + 3; }, starter + "'s third kill");
+        EXPECT_EQ(&Partner().Owner(), party.GetBody(party.IndexOf(starter)));
+    }
+    EXPECT_EQ(Record().stats.uses, 0);
 }
 
 TEST_F(FightJourney, APartnerEvolvesAtFifteenAndNotBefore) {
