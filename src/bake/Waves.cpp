@@ -2,6 +2,7 @@
 
 #include "bake/check/CheckStage.h"
 #include "bake/check/TableCheckStage.h"
+#include "bake/check/TranslationCheckStage.h"
 #include "bake/data/DataStages.h"
 #include "bake/models/ModelStage.h"
 #include "bake/music/MusicStage.h"
@@ -36,7 +37,7 @@ std::vector<Wave> Waves() {
         {TerrainStage()},
         {NavGeometryStage()},
         {NavMeshStage()},
-        {TableCheckStage(), ModelCheckStage(), CheckStage()},
+        {TableCheckStage(), TranslationCheckStage(), ModelCheckStage(), CheckStage()},
     };
 }
 

@@ -6,9 +6,14 @@
 #include "game/field/combat/BattleSettings.h"
 #include "game/field/quests/QuestGiver.h"
 #include "game/field/quests/QuestService.h"
+#include "game/state/LanguageSettings.h"
+#include "game/state/SceneTextLocalizer.h"
 #include "game/state/WebStorageFlush.h"
+#include "game/world/audio/SceneMusic.h"
 #include "game/world/boot/LanguageCornerButton.h"
 #include "game/world/town/ShopKeeper.h"
+#include "game/world/travel/ResumeRunner.h"
+#include "game/world/travel/SceneArrivalRunner.h"
 
 namespace game {
 namespace {
@@ -17,8 +22,9 @@ engine::StartHooks Hooks() {
     return {
         .atRegistration = {ServerSync::ResetStatics, BattleSettings::ResetStatics, QuestGiver::ResetStatics,
                            ShopKeeper::ResetStatics},
-        .beforeFirstScene = {WebStorageFlush::Boot},
-        .afterFirstScene = {QuestService::Boot, LanguageCornerButton::Hook},
+        .beforeFirstScene = {LanguageSettings::Load, SceneTextLocalizer::Boot, WebStorageFlush::Boot},
+        .afterFirstScene = {SceneArrivalRunner::Init, ResumeRunner::Init, SceneMusic::Init, QuestService::Boot,
+                            LanguageCornerButton::Hook},
     };
 }
 

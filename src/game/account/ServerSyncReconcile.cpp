@@ -8,6 +8,7 @@
 #include "game/state/SaveSession.h"
 #include "game/state/SaveStore.h"
 #include "game/world/SceneLoader.h"
+#include "game/world/travel/SceneTravel.h"
 
 namespace game {
 namespace {
@@ -15,6 +16,11 @@ namespace {
 constexpr double LeastSecondsBetweenReloads = 5;
 constexpr float ReloadNoticeSeconds = .8f;
 constexpr float KickNoticeSeconds = 2.f;
+
+/// A travel holds a scene load of its own, which another must not overtake.
+engine::Wait TravelOver() {
+    return Until([] { return !SceneTravel::Busy(); });
+}
 
 void TakeEggTimers(const core::SaveData& server, core::SaveData& local) {
     for (const auto& theirs : server.eggs) {
@@ -66,6 +72,7 @@ void ServerSync::Diverged(const core::ServerResponse& response, const std::strin
 
 Routine ServerSync::ReloadScene() {
     co_await RealSeconds(ReloadNoticeSeconds);
+    co_await TravelOver();
     if (!Reloading) co_return;
     SceneLoadOp load = SceneLoader::LoadAsync(Service<engine::Scenes>().ActiveName());
     while (!load.Done() && !load.Failed()) co_await NextFrame();
@@ -88,6 +95,7 @@ void ServerSync::SignedInElsewhere() {
 
 Routine ServerSync::BackToTitle() {
     co_await RealSeconds(KickNoticeSeconds);
+    co_await TravelOver();
     Reloading = false;
     SceneLoader::LoadAsync(core::TirvastInfo::BootScene);
 }

@@ -8,6 +8,7 @@
 #include "game/field/party/ControlSwitcher.h"
 #include "game/field/party/PartyFieldController.h"
 #include "game/state/GameMessages.h"
+#include "game/world/travel/ArrivalPoint.h"
 
 namespace game {
 namespace {
@@ -25,6 +26,16 @@ Combatant* EnemyNearPlayer(const Combatant& tamer, float radius) {
     const ControlSwitcher* control = ControlSwitcher::Instance();
     return Combatant::FindNearestEnemy(control ? control->ControlledTransform().Position() : tamer.Position(),
                                        tamer.faction, radius);
+}
+
+Vec3 NearestRestPoint(const Vec3& from, const Vec3& respawnPoint) {
+    const auto onMesh = [](const Vec3& point) { return engine::Navigation::Sample(point, RestPointSearchRadius); };
+    std::optional<Vec3> nearest = onMesh(respawnPoint);
+    for (const ArrivalPoint* point : World::Current().FindAll<ArrivalPoint>()) {
+        const Vec3 spot = point->Owner().Position();
+        if (!nearest || SquaredLength(spot - from) < SquaredLength(*nearest - from)) nearest = spot;
+    }
+    return nearest ? onMesh(*nearest).value_or(*nearest) : respawnPoint;
 }
 
 }  // namespace
@@ -119,7 +130,7 @@ void TamerCombat::KnockOut() {
     ClearTarget();
     GameMessages::Post("เทมเมอร์หมดแรง ฟื้นขึ้นที่จุดพักใกล้ที่สุด",
                        "Your Tamer was knocked out and woke up at the nearest rest point");
-    motor->Agent().Warp(engine::Navigation::Sample(respawnPoint, RestPointSearchRadius).value_or(respawnPoint));
+    motor->Agent().Warp(NearestRestPoint(self->Position(), respawnPoint));
     self->HealFull();
     Pool().Refill();
 }

@@ -4,6 +4,7 @@
 #include "engine/platform/Platform.h"
 #include "game/state/SaveSession.h"
 #include "game/world/town/ShopKeeper.h"
+#include "game/world/travel/SceneTravel.h"
 
 namespace game {
 namespace {
@@ -32,7 +33,7 @@ void PromptBar::OnFrame() {
 }
 
 bool PromptBar::AtLeisure() {
-    return SaveSession::Current().Data.prologueDone && !ShopKeeper::PanelOpen;
+    return SaveSession::Current().Data.prologueDone && !ShopKeeper::PanelOpen && !SceneTravel::Busy();
 }
 
 const std::string& PromptBar::ByDevice(const std::string& touch, const std::string& keyboard) {
