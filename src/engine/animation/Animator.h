@@ -26,6 +26,7 @@ public:
     base::Event<std::string_view> StateEntered;
 
     /// Whose clips it plays.
+    const std::shared_ptr<Model>& OwnModel() const { return model; }
     void SetModel(std::shared_ptr<Model> value);
     const std::shared_ptr<AnimatorController>& Controller() const { return controller; }
     /// Starts again in the first state, with every parameter cleared, and finds the bones anew.

@@ -14,9 +14,6 @@ public:
     void OnFrame() override;
     void OnDisable() override;
 
-    bool Flying() const { return flying; }
-    float Height() const { return height; }
-
 private:
     Vec3 BodyPosition() const { return self ? self->Position() : Owner().Position(); }
     void TakeOffOrLand(float step);
