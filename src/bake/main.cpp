@@ -5,6 +5,7 @@
 #include "bake/pack/Pack.h"
 #include "bake/sheets/ModelSheet.h"
 #include "bake/sprites/SpriteSheet.h"
+#include "bake/view/EffectSheet.h"
 #include "bake/view/SceneViews.h"
 #include "base/Files.h"
 
@@ -59,6 +60,16 @@ CLI::App& AddSheet(CLI::App& app, std::filesystem::path& picture, bake::ModelShe
     return sheet;
 }
 
+CLI::App& AddEffects(CLI::App& app, std::filesystem::path& picture, bake::EffectSheetRequest& request) {
+    CLI::App& effects = *app.add_subcommand("effects", "After baking, draws a sheet of effects as they unfold");
+    effects.add_option("picture", picture, "The PNG to write")->required();
+    effects.add_option("shows", request.shows, "Keys, skills, campfire or boss:NAME; all when there are none");
+    effects.add_option("--at", request.moments, "Seconds after the start")->delimiter(',');
+    effects.add_flag("--night", request.night, "By moonlight");
+    effects.add_option("--cell", request.cellSize, "The size of each picture in pixels")->check(CLI::Range(64, 1600));
+    return effects;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -84,6 +95,8 @@ int main(int argc, char** argv) {
     const CLI::App& view = AddView(app, picture, views);
     bake::ModelSheetSettings models;
     const CLI::App& sheet = AddSheet(app, picture, models);
+    bake::EffectSheetRequest shows;
+    const CLI::App& effects = AddEffects(app, picture, shows);
     CLI11_PARSE(app, argc, argv);
     if (sheet) settings.only = models.Sources();
 
@@ -96,6 +109,7 @@ int main(int argc, char** argv) {
     fmt::print("Baked {}, reused {}\n", report->baked, report->reused);
     if (sheet) return Save(bake::DrawModelSheet(models), picture);
     if (sprites) return Save(bake::DrawSpriteSheet(prefixes, cellSize), picture);
+    if (effects) return Save(bake::DrawEffectSheet(shows), picture);
     if (view) return Save(bake::DrawSceneViews(views), picture);
     return EXIT_SUCCESS;
 }

@@ -6,6 +6,7 @@
 #include "game/field/combat/BattleSettings.h"
 #include "game/field/quests/QuestGiver.h"
 #include "game/field/quests/QuestService.h"
+#include "game/presentation/effects/VfxHub.h"
 #include "game/state/LanguageSettings.h"
 #include "game/state/SceneTextLocalizer.h"
 #include "game/state/WebStorageFlush.h"
@@ -24,7 +25,7 @@ engine::StartHooks Hooks() {
                            ShopKeeper::ResetStatics},
         .beforeFirstScene = {LanguageSettings::Load, SceneTextLocalizer::Boot, WebStorageFlush::Boot},
         .afterFirstScene = {SceneArrivalRunner::Init, ResumeRunner::Init, SceneMusic::Init, QuestService::Boot,
-                            LanguageCornerButton::Hook},
+                            LanguageCornerButton::Hook, VfxHub::Boot},
     };
 }
 

@@ -6,6 +6,7 @@
 #include "game/field/combat/SpPool.h"
 #include "game/field/combat/TamerCombat.h"
 #include "game/field/party/MonsterForms.h"
+#include "game/presentation/effects/SkillVfx.h"
 
 namespace game {
 namespace {
@@ -60,7 +61,9 @@ bool MonsterSkills::Use(int slot) {
     Owner().Get<SpPool>()->TrySpend(skill.spCost);
     skill.readyAt = Time::Now() + skill.cooldownSeconds;
 
+    const Vec3 from = Self().Position();
     if (skill.dashToTarget) DashTo(enemy->Position());
+    SkillVfx::Play(&Self(), skill.name, from, enemy->Position(), skill.radius, skill.dashToTarget);
     HitArea(skill, *enemy);
     return true;
 }

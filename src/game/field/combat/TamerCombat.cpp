@@ -9,6 +9,7 @@
 #include "game/field/party/PartyFieldController.h"
 #include "game/state/GameMessages.h"
 #include "game/world/travel/ArrivalPoint.h"
+#include "game/presentation/effects/VfxHub.h"
 
 namespace game {
 namespace {
@@ -46,6 +47,7 @@ void TamerCombat::Describe(Fields& fields) {
     fields.Required("party", party);
     fields.Required("targetRing", targetRing);
     fields.Optional("respawnPoint", respawnPoint);
+    fields.Optional("captureOrb", captureOrb);
     fields.Needs<Combatant, TamerMotor, SpPool>(Owner());
     fields.Shown("target", target);
 }
@@ -53,6 +55,7 @@ void TamerCombat::Describe(Fields& fields) {
 void TamerCombat::OnCreate() {
     self = Owner().Get<Combatant>();
     motor = Owner().Get<TamerMotor>();
+    if (captureOrb) VfxHub::AttachOrbGlow(*captureOrb);
     subscriptions += self->Died.Subscribe([this](Combatant&) { KnockOut(); });
     subscriptions += self->Damaged.Subscribe([this](Combatant* attacker, int) {
         if (BattleSettings::Mode != AutoMode::Manual && !target && Targetable(attacker)) Aim(attacker);

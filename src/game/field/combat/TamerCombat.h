@@ -64,7 +64,7 @@ private:
 
     Ref<TamerMotor> motor;
     Ref<PartyFieldController> party;
-    Ref<Entity> targetRing;
+    Ref<Entity> targetRing, captureOrb;
     Vec3 respawnPoint{0.f, .1f, -8.f};
 
     Ref<Combatant> self, target;
