@@ -11,7 +11,9 @@ uniform float _Heat = 0.0;
 #ifdef FRAGMENT
 void main() {
     vec4 texel = TextureAt(vUv);
-    vec3 tint = Premultiplied(vColor * 2.0 * _TintColor).rgb;
+    vec4 color = vColor * 2.0 * _TintColor;
+    // A faint light would be lost on sunlit grass.
+    vec3 tint = color.rgb * sqrt(Saturate(color.a));
     float brightness = Brightest(tint);
     float heat = texel.r * texel.r;
     vec3 light = mix(tint, vec3(brightness), heat * heat * _Heat) * texel.rgb;

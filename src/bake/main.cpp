@@ -64,7 +64,7 @@ CLI::App& AddEffects(CLI::App& app, std::filesystem::path& picture, bake::Effect
     CLI::App& effects = *app.add_subcommand("effects", "After baking, draws a sheet of effects as they unfold");
     effects.add_option("picture", picture, "The PNG to write")->required();
     effects.add_option("shows", request.shows, "Keys, skills, campfire or boss:NAME; all when there are none");
-    effects.add_option("--at", request.moments, "Seconds after the start")->delimiter(',');
+    effects.add_option("--at", request.moments, "Seconds after the start")->delimiter(',')->allow_extra_args(false);
     effects.add_flag("--night", request.night, "By moonlight");
     effects.add_option("--cell", request.cellSize, "The size of each picture in pixels")->check(CLI::Range(64, 1600));
     return effects;

@@ -5,6 +5,8 @@
 uniform vec4 _TextureScaleOffset = vec4(1.0, 1.0, 0.0, 0.0);
 // 0 for what stands beyond the haze, such as stars.
 uniform float _Fog = 1.0;
+// Metres by which it counts as nearer than it is, so that the ground or a body does not cut a flash in two.
+uniform float _Nearer = 0.0;
 
 VARYING vec2 vUv;
 VARYING vec4 vColor;
@@ -17,7 +19,9 @@ void main() {
     vUv = aUv * _TextureScaleOffset.xy + _TextureScaleOffset.zw;
     vColor = aColor * aInstanceColor;
     vExtra = aExtra;
-    vFog = FogAt(length(ToEye(position))) * _Fog;
+    float range = max(length(ToEye(position)), 1e-4);
+    vFog = FogAt(range) * _Fog;
+    position += ToEye(position) * min(_Nearer / range, 0.5);
     gl_Position = uWorldToClip * vec4(position, 1.0);
 }
 #else
