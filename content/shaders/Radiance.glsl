@@ -1,4 +1,4 @@
-// Like Effect, for light that keeps its colour by day: blended by alpha, it hides what lies behind it by as much as
+// Like Effect, for light that keeps its colour by day: blended as Radiant, it hides what lies behind it by as much as
 // it is bright, where added light would turn white.
 #include "include/Flat"
 

@@ -17,8 +17,7 @@ vec2 Doubled(vec2 slope) { return vec2(slope.x * slope.x - slope.y * slope.y, 2.
 
 // Blurs along edges. Pixels are shaded in squares of four, so derivatives tell of the neighbours without more reads:
 // with each pixel reading its outer corner too, a square sees four by four.
-vec3 Smoothed() {
-    vec4 own = Near(0.0, 0.0);
+vec3 Smoothed(vec4 own) {
     vec2 outwards = fract(gl_FragCoord.xy * 0.5) * 2.0 - 1.0;
     float inner = Luma(own), outer = Luma(Near(outwards.x, outwards.y));
     vec2 slope = Doubled(vec2(dFdx(inner), dFdy(inner))) * 0.35 + Doubled(vec2(dFdx(outer), dFdy(outer)));
@@ -29,12 +28,15 @@ vec3 Smoothed() {
 }
 
 void main() {
-    vec3 color = Smoothed();
+    vec4 own = Near(0.0, 0.0);
+    vec3 color = Smoothed(own);
     vec3 bloom = texture(uSecondTexture, vUv).rgb * (_Bloom * 2.6);
     color += bloom * (1.0 - 0.85 * color);
 
     vec2 fromMiddle = (vUv - 0.5) * 3.0 * _Vignette;
     float shade = mix(1.0, Saturate(1.0 - dot(fromMiddle, fromMiddle)), Saturate(_VignetteSmoothness * 1.3));
-    oColor = vec4(color * _Filter.rgb * shade, 1.0);
+    // What glows is not dimmed with the rest, as if it were brighter than the picture can hold.
+    vec3 tint = max(_Filter.rgb, Saturate(own.a * 4.0));
+    oColor = vec4(color * tint * shade, 1.0);
 }
 #endif

@@ -45,13 +45,16 @@ Program* Painter::Use(const Material& material, const Texture* texture, ShaderVa
 }
 
 void Painter::SetBlending(Blend blend, const Program& program) const {
+    constexpr float RadiantGlow = .3f;
     const bool glows = alpha == Alpha::Glow, adds = blend == Blend::Additive;
     SetCapability(GL_BLEND, blend != Blend::Opaque);
     glDepthMask(blend == Blend::Opaque);
-    // Colours come premultiplied. What blends by alpha needs that channel for itself, so it can only dim a glow.
+    // Colours come premultiplied. What blends by alpha needs that channel for itself, so it has no glow of its choosing.
     const GLenum kept = adds ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA;
-    glBlendFuncSeparate(GL_ONE, kept, glows && !adds ? GL_ZERO : GL_ONE, kept);
-    const bool writesGlow = glows && blend != Blend::Alpha;
+    const GLenum ownGlow = blend == Blend::Radiant ? GL_CONSTANT_ALPHA : GL_ZERO;
+    glBlendColor(0.f, 0.f, 0.f, RadiantGlow);
+    glBlendFuncSeparate(GL_ONE, kept, glows && !adds ? ownGlow : GL_ONE, kept);
+    const bool writesGlow = glows && (adds || blend == Blend::Opaque);
     program.SetBlending(Vec3(!writesGlow && !adds, writesGlow, !adds));
 }
 

@@ -8,7 +8,8 @@ namespace engine {
 class Fields;
 
 /// All but opaque surfaces are drawn last, far to near, and hide nothing that is drawn after them.
-enum class Blend { Opaque, Alpha, Additive };
+/// `Radiant` blends like `Alpha`, and blooms a little wherever it covers.
+enum class Blend { Opaque, Alpha, Additive, Radiant };
 enum class Cull { Back, Front, None };
 
 /// How a surface looks: a shader, with a texture and values for it. Copy a shared one before changing it for one use.

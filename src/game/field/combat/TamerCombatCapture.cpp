@@ -9,6 +9,8 @@
 #include "game/field/movement/TamerMotor.h"
 #include "game/field/party/PartyFieldController.h"
 #include "game/field/wild/Capturable.h"
+#include "game/presentation/characters/TamerRaiseHand.h"
+#include "game/presentation/effects/capture/CaptureShow.h"
 #include "game/state/GameMessages.h"
 
 namespace game {
@@ -109,12 +111,21 @@ Routine TamerCombat::Capture(Ref<Capturable> monster, std::string name) {
     std::optional<Grip> grip(std::in_place, *monster);
     ServerSync::CaptureRoll roll = Roll(monster->MemberId, *wild, *self);
 
-    for (float clock = 0.f; !roll.captured.Done() && clock < AnswerTimeoutSeconds; clock += Time::Delta())
+    const Ref<TamerRaiseHand> hand = Owner().GetOrAdd<TamerRaiseHand>();
+    co_await CaptureShow::Charge(hand, wild, grip->visual, grip->restPosition);
+
+    const auto hover = [&](float time) { CaptureShow::Pulse(grip->visual, grip->restScale, grip->restPosition, time); };
+    float waited = 0.f;
+    for (; !roll.captured.Done() && waited < AnswerTimeoutSeconds; waited += Time::Delta()) {
+        hover(waited);
         co_await NextFrame();
+    }
     const bool captured = roll.captured.Succeeded() && *roll.captured.Outcome();
-    co_await Seconds(SuspenseSeconds);
+    co_await Over(SuspenseSeconds, [&](float u) { hover(waited + u * SuspenseSeconds); });
 
     if (!captured) {
+        grip->RestorePose();
+        co_await CaptureShow::Fail(hand, wild);
         if (!grip->Holds()) co_return;
         grip.reset();
         GameMessages::Post(name + " ทำลายบาเรียออกมา! ทำให้อ่อนแรงลงอีกแล้วลองใหม่",
@@ -127,6 +138,7 @@ Routine TamerCombat::Capture(Ref<Capturable> monster, std::string name) {
     if (grip->Holds()) monster->Vanish();
     const bool laid = HatcheryController::Instance()->LayCapturedEgg(monster->MemberId, wild->Level);
     roll.hold.reset();
+    co_await CaptureShow::Success(hand, wild, name);
     if (grip->Holds()) wild->Kill();
     GameMessages::Post(Loc::T("ผูกพันกับ " + name + " สำเร็จ", "Bonded with " + name) + (laid ? "!" : ""));
 }

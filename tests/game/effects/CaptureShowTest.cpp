@@ -1,0 +1,61 @@
+#include "game/presentation/effects/capture/CaptureShow.h"
+
+#include "engine/ContentTest.h"
+#include "engine/assets/Scenes.h"
+#include "engine/render/PostVolume.h"
+#include "engine/render/renderers/LineRenderer.h"
+#include "game/field/combat/Combatant.h"
+#include "game/presentation/characters/TamerRaiseHand.h"
+#include "game/presentation/effects/VfxHub.h"
+
+namespace game {
+namespace {
+
+class CaptureShowTest : public test::ContentTest {
+protected:
+    CaptureShowTest() {
+        VfxHub::Boot();
+        wild.element = Element::Flora;
+        hand.Run(CaptureShow::Charge(hand, wild, wild.Owner().CreateChild("Visual"), {}));
+        StepFor(1.5);
+    }
+
+    void ExpectAllBackToNormal() {
+        EXPECT_EQ(Time::Scale(), 1.f);
+        EXPECT_EQ(engine::PostEffects::Current().exposure, 0.f);
+        EXPECT_FALSE(world.Find<engine::LineRenderer>()->Enabled());
+    }
+
+    TamerRaiseHand& hand = Entity::Create("Tamer").Add<TamerRaiseHand>();
+    Combatant& wild = Entity::Create("Wild").Add<Combatant>();
+};
+
+TEST_F(CaptureShowTest, TheEndOfSlowMotionLeavesAPauseInForce) {
+    EXPECT_EQ(Time::Scale(), .45f);
+    Time::SetPaused(true);
+    StepFor(2);
+    EXPECT_EQ(Time::Scale(), 1.f);
+    EXPECT_EQ(Time::Delta(), 0.f);
+    Time::SetPaused(false);
+}
+
+TEST_F(CaptureShowTest, ASceneLoadEndsIt) {
+    ASSERT_TRUE(Service<engine::Scenes>().LoadNow("Empty"));
+    StepFor(.5);
+    ExpectAllBackToNormal();
+}
+
+TEST_F(CaptureShowTest, ALateOutcomeSparesEffectsThatOthersNowUseAndOutlastsTheMonster) {
+    StepFor(10);
+    const VfxHandle another = VfxHub::Instance()->Spawn("caprune:Flora", {});
+    hand.Run(CaptureShow::Fail(hand, wild));
+    wild.Owner().Destroy();
+    StepFor(3.2);
+    EXPECT_TRUE(another);
+    EXPECT_EQ(hand.weight, 0.f);
+    EXPECT_FALSE(world.Find("~CaptureBanner"));
+    ExpectAllBackToNormal();
+}
+
+}  // namespace
+}  // namespace game
