@@ -1,8 +1,13 @@
 #include "engine/assets/Scenes.h"
+#include "engine/audio/Mixer.h"
+#include "engine/render/PostVolume.h"
+#include "engine/render/renderers/LineRenderer.h"
 #include "game/field/combat/SpPool.h"
 #include "game/field/eggs/HatcheryController.h"
 #include "game/field/items/ItemUseService.h"
+#include "game/field/movement/IsoCameraRig.h"
 #include "game/field/wild/Capturable.h"
+#include "game/presentation/characters/TamerRaiseHand.h"
 #include "journeys/FieldJourney.h"
 
 namespace test {
@@ -85,6 +90,39 @@ TEST_F(CaptureJourney, AMonsterBreaksFreeIsCaughtAndHatchesIntoTheBox) {
     Reenter();
     EXPECT_EQ(Record().purse.gold, gold - 180);
     EXPECT_THAT(Record().storedMembers, testing::ElementsAre("ripplet"));
+}
+
+TEST_F(CaptureJourney, BothOutcomesAreAShowThatGivesEverythingBack) {
+    Enter();
+    Wait(2);
+    auto& world = engine::World::Current();
+    const float distance = The<game::IsoCameraRig>().Distance();
+    std::set<std::string> seen;
+    const auto watching = world.At(engine::FramePhase::Layout).Subscribe([&] {
+        for (const char* name : {"CapHand", "CapRune", "CapBeam", "CapShatter", "CapEgg", "CaptureRuneEmblem"}) {
+            if (world.Find(name)) seen.insert(name);
+        }
+        for (const engine::Voice& voice : engine::Service<engine::Mixer>().Playing()) seen.insert(voice.clip->Path());
+        for (const char* banner : {"Barrier broken!", "Captured!"}) {
+            if (Sees(banner)) seen.insert(banner);
+        }
+        if (const auto* link = world.Find("~CaptureLink"); link && link->Get<engine::LineRenderer>()->Enabled())
+            seen.insert("link");
+        if (The<game::TamerRaiseHand>().weight == 1.f) seen.insert("raised hand");
+        if (engine::Time::Scale() < 1.f) seen.insert("slow motion");
+    });
+
+    Combatant& wild = Wild("ripplet");
+    Capture(wild, false);
+    Capture(wild, true);
+    EXPECT_THAT(seen, testing::IsSupersetOf({"raised hand", "CapHand", "CapRune", "CaptureRuneEmblem", "link",
+                                             "CapBeam", "slow motion", "windup", "shock", "CapShatter",
+                                             "Barrier broken!", "roar", "CapEgg", "Captured!", "perfect"}));
+    Wait(3);
+    EXPECT_EQ(engine::Time::Scale(), 1.f);
+    EXPECT_EQ(engine::PostEffects::Current().exposure, 0.f);
+    EXPECT_EQ(The<game::TamerRaiseHand>().weight, 0.f);
+    EXPECT_NEAR(The<game::IsoCameraRig>().Distance(), distance, .1f);
 }
 
 TEST_F(CaptureJourney, ACaptureThatIsCutShortLetsGo) {

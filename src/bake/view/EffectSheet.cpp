@@ -87,7 +87,8 @@ void Play(const std::string& show) {
 }  // namespace
 
 base::Result<Picture> DrawEffectSheet(const EffectSheetRequest& request) try {
-    const auto window = OrRefuse(engine::Window::Open({.size = {request.cellSize, request.cellSize}, .offscreen = true}));
+    const auto window =
+        OrRefuse(engine::Window::Open({.size = {request.cellSize, request.cellSize}, .offscreen = true}));
     const auto graphics = OrRefuse(engine::Graphics::Create());
 
     std::vector<SheetCell> cells;

@@ -40,7 +40,8 @@ TEST_F(VfxHubTest, KeysLeadToTheirRecipes) {
         return VfxEffects::Build(key)->Child(piece)->Get<engine::ParticleSystem>()->settings.color.from;
     };
     EXPECT_EQ(tintOf("hit:FIRE", "sparks"), VfxPalette::Of(Element::Fire).mid);
-    for (const char* key : {"hit", "hit:", "hit:Fire:Water"}) EXPECT_EQ(tintOf(key, "sparks"), VfxPalette::Of(Element::None).mid) << key;
+    for (const char* key : {"hit", "hit:", "hit:Fire:Water"})
+        EXPECT_EQ(tintOf(key, "sparks"), VfxPalette::Of(Element::None).mid) << key;
     EXPECT_TRUE(VfxEffects::Build("head:EMBER")->Child("flame"));
     EXPECT_FALSE(VfxEffects::Build("head:Fire")->Child("flame"));
     EXPECT_THAT(VfxEffects::Build("imp:Fire")->Children(), IsEmpty());

@@ -49,7 +49,8 @@ void Painter::SetBlending(Blend blend, const Program& program) const {
     const bool glows = alpha == Alpha::Glow, adds = blend == Blend::Additive;
     SetCapability(GL_BLEND, blend != Blend::Opaque);
     glDepthMask(blend == Blend::Opaque);
-    // Colours come premultiplied. What blends by alpha needs that channel for itself, so it has no glow of its choosing.
+    // Colours come premultiplied. What blends by alpha needs that channel for itself, so it has no glow of its
+    // choosing.
     const GLenum kept = adds ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA;
     const GLenum ownGlow = blend == Blend::Radiant ? GL_CONSTANT_ALPHA : GL_ZERO;
     glBlendColor(0.f, 0.f, 0.f, RadiantGlow);

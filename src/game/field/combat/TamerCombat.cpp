@@ -7,9 +7,9 @@
 #include "game/field/movement/TamerMotor.h"
 #include "game/field/party/ControlSwitcher.h"
 #include "game/field/party/PartyFieldController.h"
+#include "game/presentation/effects/VfxHub.h"
 #include "game/state/GameMessages.h"
 #include "game/world/travel/ArrivalPoint.h"
-#include "game/presentation/effects/VfxHub.h"
 
 namespace game {
 namespace {

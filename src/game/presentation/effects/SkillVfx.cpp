@@ -32,12 +32,15 @@ struct Flight {
 struct Stage {
     Vec3 Start() const { return from + Axis::Up * .9f; }
     Vec3 End() const { return center + Axis::Up * .8f; }
-    float Travel() const { return std::clamp(glm::distance(Start(), End()) / ProjectileSpeed, ShortestTravel, LongestTravel); }
+    float Travel() const {
+        return std::clamp(glm::distance(Start(), End()) / ProjectileSpeed, ShortestTravel, LongestTravel);
+    }
 
     void AtCaster(const std::string& key, float scale) const { hub.Spawn(key, from, scale); }
 
     void AtTarget(const Impact& impact) const {
-        hub.Spawn(impact.key, center + Heading(from, center) * Axis::Right * impact.aside, std::clamp(radius / impact.baseRadius, .5f, 2.f));
+        hub.Spawn(impact.key, center + Heading(from, center) * Axis::Right * impact.aside,
+                  std::clamp(radius / impact.baseRadius, .5f, 2.f));
     }
 
     void After(float seconds, const Impact& impact) const {
@@ -50,9 +53,10 @@ struct Stage {
     }
 
     void Fly(const std::string& head, const Flight& flight, const std::vector<Impact>& impacts) const {
-        hub.Fly(head, Start() + Axis::Up * flight.lift, End(), Travel() * flight.slowness, flight.arc, [*this, impacts] {
-            for (const Impact& impact : impacts) AtTarget(impact);
-        });
+        hub.Fly(head, Start() + Axis::Up * flight.lift, End(), Travel() * flight.slowness, flight.arc,
+                [*this, impacts] {
+                    for (const Impact& impact : impacts) AtTarget(impact);
+                });
     }
 
     VfxHub& hub;
@@ -119,7 +123,8 @@ void Perform(const Stage& stage, std::string_view skillName, Element element, bo
 
 }  // namespace
 
-bool SkillVfx::Play(Combatant* caster, const std::string& skillName, const Vec3& from, const Vec3& center, float radius, bool dash) {
+bool SkillVfx::Play(Combatant* caster, const std::string& skillName, const Vec3& from, const Vec3& center, float radius,
+                    bool dash) {
     VfxHub* hub = VfxHub::Instance();
     if (!hub) return false;
     const Stage stage{*hub, from, center, radius};
@@ -129,7 +134,8 @@ bool SkillVfx::Play(Combatant* caster, const std::string& skillName, const Vec3&
     return true;
 }
 
-void SkillVfx::Preview(const std::string& skillName, Element element, const Vec3& from, const Vec3& center, float radius, bool dash) {
+void SkillVfx::Preview(const std::string& skillName, Element element, const Vec3& from, const Vec3& center,
+                       float radius, bool dash) {
     VfxHub* hub = VfxHub::Instance();
     if (!hub || !engine::IsFinite(from) || !engine::IsFinite(center) || !std::isfinite(radius)) return;
     const bool known = element >= Element::None && element <= Element::Aether;

@@ -37,7 +37,8 @@ std::shared_ptr<engine::AudioClip> MakeChime(const Style& style) {
     const auto samples = static_cast<int>(std::ceil(style.chimeSeconds * Synth::SampleRate));
     return Synth::Render("Chime", samples, [&](float t, float) {
         float sum = 0.f;
-        for (float index = 0.f; const float hertz : style.notes) sum += Bell(hertz, t - index++ * style.secondsBetweenNotes);
+        for (float index = 0.f; const float hertz : style.notes)
+            sum += Bell(hertz, t - index++ * style.secondsBetweenNotes);
         return sum;
     });
 }
@@ -67,9 +68,13 @@ std::shared_ptr<engine::Mesh> MakeRing() {
 
 TIRVAST_COMPONENT(StatusFx);
 
-void StatusFx::Describe(Fields& fields) { fields.Required("ringMaterial", ringMaterial); }
+void StatusFx::Describe(Fields& fields) {
+    fields.Required("ringMaterial", ringMaterial);
+}
 
-void StatusFx::OnCreate() { ringMesh = MakeRing(); }
+void StatusFx::OnCreate() {
+    ringMesh = MakeRing();
+}
 
 void StatusFx::OnEnable() {
     applied = Combatant::AnyStatusApplied.Subscribe([this](Combatant& who, StatusKind kind) { Show(who, kind); });
@@ -96,7 +101,8 @@ StatusFx::Aura& StatusFx::AuraFor(const Combatant& who, StatusKind kind) {
     auto found = std::ranges::find_if(auras, [&](const Aura& aura) { return aura.who == &who && aura.kind == kind; });
     if (found == auras.end()) found = std::ranges::find_if(auras, [](const Aura& aura) { return !aura.who; });
     if (found != auras.end()) return *found;
-    return auras.emplace_back(Aura{nullptr, kind, AddEffectMesh(Owner().CreateChild("StatusRing"), ringMesh, ringMaterial)});
+    return auras.emplace_back(
+        Aura{nullptr, kind, AddEffectMesh(Owner().CreateChild("StatusRing"), ringMesh, ringMaterial)});
 }
 
 void StatusFx::Pose(const Aura& aura) {
@@ -107,7 +113,8 @@ void StatusFx::Pose(const Aura& aura) {
     const float fresh = 1.f - Clamp01(static_cast<float>(Time::Now() - aura.appliedAt) / AppearSeconds);
     const float left = Clamp01(aura.who->StatusRemaining(aura.kind) / FadeSeconds);
 
-    const float width = (1.25f + .22f * layer) * (1.f + .06f * std::sin(4.f * now + layer)) * (1.f - .7f * fresh * fresh);
+    const float width =
+        (1.25f + .22f * layer) * (1.f + .06f * std::sin(4.f * now + layer)) * (1.f - .7f * fresh * fresh);
     Entity& ring = aura.ring->Owner();
     ring.SetPosition(aura.who->Position() + Axis::Up * (.05f + .012f * layer));
     ring.SetYaw(now * style.degreesPerSecond);

@@ -16,11 +16,14 @@ constexpr float TrailSeconds = .6f;
 
 void VfxHub::Boot() {
     if (instance) return;
-    if (!VfxLibrary::Instance()) return Log::Warning("[Vfx] VfxLibrary is missing or incomplete: run Tirvast > VFX > Build VFX Assets.");
+    if (!VfxLibrary::Instance())
+        return Log::Warning("[Vfx] VfxLibrary is missing or incomplete: run Tirvast > VFX > Build VFX Assets.");
     CreatePersistent<VfxHub>("TirvastVfx").Owner().Add<CombatVfx>();
 }
 
-std::string VfxHub::Key(std::string_view name, core::Element element) { return fmt::format("{}:{}", name, base::EnumName(element)); }
+std::string VfxHub::Key(std::string_view name, core::Element element) {
+    return fmt::format("{}:{}", name, base::EnumName(element));
+}
 
 void VfxHub::AttachOrbGlow(Entity& orb) {
     if (orb.Child("OrbGlow")) return;
@@ -41,7 +44,8 @@ void VfxHub::OnFrame() {
     ForgetEnded();
 }
 
-VfxHandle VfxHub::Spawn(const std::string& key, const Vec3& position, const Quat& rotation, float scale, bool lowPriority) {
+VfxHandle VfxHub::Spawn(const std::string& key, const Vec3& position, const Quat& rotation, float scale,
+                        bool lowPriority) {
     VfxInstance* effect = lowPriority && live.size() >= MaxLive ? nullptr : TakeOrBuild(key);
     if (!effect) return {};
     effect->Owner().SetPosition(position);
@@ -54,7 +58,9 @@ VfxHandle VfxHub::Spawn(const std::string& key, const Vec3& position, const Quat
     return handle;
 }
 
-VfxHandle VfxHub::Spawn(const std::string& key, const Vec3& position, float scale) { return Spawn(key, position, engine::NoRotation, scale); }
+VfxHandle VfxHub::Spawn(const std::string& key, const Vec3& position, float scale) {
+    return Spawn(key, position, engine::NoRotation, scale);
+}
 
 VfxHandle VfxHub::SpawnForPeer(const std::string& key, const Vec3& position) {
     return std::ranges::count(PeerKeys, key) > 0 ? Spawn(key, position) : VfxHandle();
@@ -66,11 +72,14 @@ void VfxHub::Release(const VfxHandle& effect) {
     ForgetEnded();
 }
 
-void VfxHub::Fly(std::string headKey, const Vec3& a, const Vec3& b, float duration, float arc, std::function<void()> arrive) {
+void VfxHub::Fly(std::string headKey, const Vec3& a, const Vec3& b, float duration, float arc,
+                 std::function<void()> arrive) {
     Run(FlyRoutine(std::move(headKey), a, b, std::max(duration, ShortestFlight), arc, std::move(arrive)));
 }
 
-void VfxHub::After(float gameSeconds, std::function<void()> action) { Run(engine::After(Seconds(gameSeconds), std::move(action))); }
+void VfxHub::After(float gameSeconds, std::function<void()> action) {
+    Run(engine::After(Seconds(gameSeconds), std::move(action)));
+}
 
 VfxInstance* VfxHub::TakeOrBuild(const std::string& key) {
     if (const auto idle = pool.find(key); idle != pool.end()) {
@@ -103,7 +112,8 @@ void VfxHub::ForgetEnded() {
     std::erase_if(live, [](const VfxHandle& effect) { return !effect; });
 }
 
-Routine VfxHub::FlyRoutine(std::string headKey, Vec3 a, Vec3 b, float duration, float arc, std::function<void()> arrive) {
+Routine VfxHub::FlyRoutine(std::string headKey, Vec3 a, Vec3 b, float duration, float arc,
+                           std::function<void()> arrive) {
     const VfxHandle head = Spawn(headKey, a, Heading(a, b));
     co_await Over(duration, [&](float u) {
         if (head) head->Owner().SetPosition(Lerp(a, b, u) + Axis::Up * (std::sin(Pi * u) * arc));

@@ -28,7 +28,8 @@ public:
     void OnFrame() override;
 
     /// The handle is null when nothing is shown.
-    VfxHandle Spawn(const std::string& key, const Vec3& position, const Quat& rotation, float scale = 1.f, bool lowPriority = false);
+    VfxHandle Spawn(const std::string& key, const Vec3& position, const Quat& rotation, float scale = 1.f,
+                    bool lowPriority = false);
     VfxHandle Spawn(const std::string& key, const Vec3& position, float scale = 1.f);
     /// For a key from another player's game, which may ask only for a status or a heal.
     VfxHandle SpawnForPeer(const std::string& key, const Vec3& position);
@@ -36,7 +37,8 @@ public:
     void Release(const VfxHandle& effect);
 
     /// Carries a projectile's head from `a` to `b`, `arc` above the straight line at its highest.
-    void Fly(std::string headKey, const Vec3& a, const Vec3& b, float duration, float arc, std::function<void()> arrive);
+    void Fly(std::string headKey, const Vec3& a, const Vec3& b, float duration, float arc,
+             std::function<void()> arrive);
     void After(float gameSeconds, std::function<void()> action);
 
     std::size_t LiveCount() const { return live.size(); }

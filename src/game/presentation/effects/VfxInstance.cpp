@@ -11,7 +11,8 @@ void VfxInstance::OnCreate() {
         manual |= settings.loop;
         duration = std::max(duration, settings.delay + settings.duration + settings.lifetime.to);
     }
-    for (const auto* mesh : Owner().GetAllInChildren<FxMesh>(Search::All)) duration = std::max(duration, mesh->TotalTime());
+    for (const auto* mesh : Owner().GetAllInChildren<FxMesh>(Search::All))
+        duration = std::max(duration, mesh->TotalTime());
 }
 
 void VfxInstance::Play() {

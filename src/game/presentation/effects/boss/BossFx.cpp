@@ -12,7 +12,9 @@ constexpr Vec3 Luminance{.3f, .59f, .11f};
 constexpr float DarkBelow = .33f;
 constexpr float HeavyGravity = 5.f, LightGravity = .5f;
 
-float Draw(float from, float to) { return Random().Range(from, to); }
+float Draw(float from, float to) {
+    return Random().Range(from, to);
+}
 
 int ScaledCount(int count, float factor, int least) {
     return std::max(base::RoundToInt(static_cast<float>(count) * factor * BossVfx::Q()), least);
@@ -20,11 +22,16 @@ int ScaledCount(int count, float factor, int least) {
 
 }  // namespace
 
-void BossFx::Play(BossSound sound, float volume, float pitch) { GameAudio::PlaySfx(Service<BossSounds>().Clip(sound), volume, pitch); }
+void BossFx::Play(BossSound sound, float volume, float pitch) {
+    GameAudio::PlaySfx(Service<BossSounds>().Clip(sound), volume, pitch);
+}
 
-void BossFx::Shake(float amplitude, float seconds) { Inst().Owner().Get<CameraShake>()->Begin(amplitude, seconds); }
+void BossFx::Shake(float amplitude, float seconds) {
+    Inst().Owner().Get<CameraShake>()->Begin(amplitude, seconds);
+}
 
-void BossFx::Burst(int count, const Vec3& position, const Color& color, float speed, float life, float size, float gravity, float up) {
+void BossFx::Burst(int count, const Vec3& position, const Color& color, float speed, float life, float size,
+                   float gravity, float up) {
     for (int left = ScaledCount(count, 1.8f, 1); left > 0; --left) {
         const Vec3 outward = Normalized(Vec3{Draw(-.5f, .5f), 0.f, Draw(-.5f, .5f)});
         const Vec3 direction = outward + Axis::Up * (Draw(.4f, 1.4f) * up);
@@ -56,7 +63,8 @@ void BossFx::DustRing(const Vec3& center, float radius, const Color& color, int 
 void BossFx::Impact(const Vec3& center, float radius, const Color& dust, float shake) {
     Play(BossSound::Slam);
     DustRing(center, radius, dust, 18);
-    Burst(14, center + Axis::Up * .3f, {1.f, .8f, .5f, .9f}, /*speed=*/9.f, /*life=*/.7f, /*size=*/.22f, /*gravity=*/9.f, /*up=*/.6f);
+    Burst(14, center + Axis::Up * .3f, {1.f, .8f, .5f, .9f}, /*speed=*/9.f, /*life=*/.7f, /*size=*/.22f,
+          /*gravity=*/9.f, /*up=*/.6f);
     BossVfx::Shockwave(center, radius, Theme, dust);
     Shake(shake, .4f);
 }
@@ -65,7 +73,11 @@ void BossFx::OnCreate() {
     Owner().Add<CameraShake>();
     Entity& emitters = Owner().CreateChild("SoftParticles");
     const auto emitter = [&](std::string name, VfxMaterial material, float gravity, int most) {
-        return Ps(emitters, std::move(name), material).Max(most).Gravity(gravity).FadeOut(.04f, .45f).SizeOver(1.f, .35f);
+        return Ps(emitters, std::move(name), material)
+            .Max(most)
+            .Gravity(gravity)
+            .FadeOut(.04f, .45f)
+            .SizeOver(1.f, .35f);
     };
     glowFall = emitter("GlowFall", VfxMaterial::Glow, 1.f, 500).Stretch(1.2f, .035f).system;
     glowLight = emitter("GlowLight", VfxMaterial::Glow, .25f, 400).Stretch(1.2f, .035f).system;
@@ -79,7 +91,8 @@ BossFx& BossFx::Inst() {
     return *instance;
 }
 
-void BossFx::EmitSoft(const Vec3& position, const Vec3& velocity, const Color& color, float life, float size, float gravity) const {
+void BossFx::EmitSoft(const Vec3& position, const Vec3& velocity, const Color& color, float life, float size,
+                      float gravity) const {
     const bool falls = gravity > LightGravity;
     if (glm::dot(color.Rgb(), Luminance) < DarkBelow) {
         const Color smoke = color.WithAlpha(std::min(color.a, .75f));

@@ -21,7 +21,8 @@ public:
     static void Shake(float amplitude, float seconds);
 
     /// A spray of sparks, or of smoke if the colour is dark. `up` is how steeply they set off.
-    static void Burst(int count, const Vec3& position, const Color& color, float speed, float life, float size, float gravity, float up);
+    static void Burst(int count, const Vec3& position, const Color& color, float speed, float life, float size,
+                      float gravity, float up);
     /// One slowly rising mote.
     static void Rise(const Vec3& position, const Color& color, float speed, float life, float size);
     static void DustRing(const Vec3& center, float radius, const Color& color, int count);
@@ -34,7 +35,8 @@ private:
     static BossFx& Inst();
 
     /// The gravity only picks the emitter, which has its own.
-    void EmitSoft(const Vec3& position, const Vec3& velocity, const Color& color, float life, float size, float gravity) const;
+    void EmitSoft(const Vec3& position, const Vec3& velocity, const Color& color, float life, float size,
+                  float gravity) const;
 
     static inline Ref<BossFx> instance;
 

@@ -28,7 +28,9 @@ struct Voice {
     float phase = 0.f, lowPass = 0.f, lowerPass = 0.f;
 };
 
-float Env(float k, float attack, float release) { return Clamp01(k / attack) * Clamp01((1.f - k) / release); }
+float Env(float k, float attack, float release) {
+    return Clamp01(k / attack) * Clamp01((1.f - k) / release);
+}
 
 // In each of these `t` is the seconds since the start, and `k` the share of the sound that has passed.
 
@@ -77,7 +79,8 @@ float Stagger(Voice& voice, float t, float) {
 
 float Phase(Voice& voice, float t, float k) {
     const float rising = (1 + .5f * k) * t;
-    const float chord = Sine(110 * rising) + .8f * Sine(165.6f * rising) + .7f * Sine(221 * rising) + .35f * Sine(332 * rising);
+    const float chord =
+        Sine(110 * rising) + .8f * Sine(165.6f * rising) + .7f * Sine(221 * rising) + .35f * Sine(332 * rising);
     return Env(k, .45f, .3f) * (.22f * chord + .8f * k * voice.Noise(.08f));
 }
 
@@ -99,9 +102,13 @@ float Death(Voice& voice, float t, float k) {
     return .8f * Env(k, .1f, .7f) * (.4f * Sine(phase / 2) + 1.2f * voice.Noise(.07f) + .4f * voice.Saw());
 }
 
-float Hit(Voice& voice, float t, float k) { return .9f * exp(-16 * t) * Sine(voice.Advance(240 * (1 - .6f * k))); }
+float Hit(Voice& voice, float t, float k) {
+    return .9f * exp(-16 * t) * Sine(voice.Advance(240 * (1 - .6f * k)));
+}
 
-float Perfect(Voice&, float t, float) { return .3f * exp(-6 * t) * (Sine(880 * t) + .7f * Sine(1318 * t) + .4f * Sine(1760 * t)); }
+float Perfect(Voice&, float t, float) {
+    return .3f * exp(-6 * t) * (Sine(880 * t) + .7f * Sine(1318 * t) + .4f * Sine(1760 * t));
+}
 
 struct Sound {
     const char* name;
@@ -111,10 +118,10 @@ struct Sound {
 
 /// In the order of `BossSound`.
 constexpr Sound Sounds[] = {
-    {"roar", 1500, Roar},     {"windup", 900, Windup},       {"slam", 800, Slam},         {"whoosh", 600, Whoosh},
-    {"charge", 850, Charge},  {"shock", 1000, Shock},        {"orb", 300, Orb},           {"stagger", 1000, Stagger},
-    {"phase", 2400, Phase},   {"doom_warn", 3400, DoomWarn}, {"doom_hit", 2200, DoomHit}, {"death", 2800, Death},
-    {"hit", 220, Hit},        {"perfect", 700, Perfect},
+    {"roar", 1500, Roar},    {"windup", 900, Windup},       {"slam", 800, Slam},         {"whoosh", 600, Whoosh},
+    {"charge", 850, Charge}, {"shock", 1000, Shock},        {"orb", 300, Orb},           {"stagger", 1000, Stagger},
+    {"phase", 2400, Phase},  {"doom_warn", 3400, DoomWarn}, {"doom_hit", 2200, DoomHit}, {"death", 2800, Death},
+    {"hit", 220, Hit},       {"perfect", 700, Perfect},
 };
 
 }  // namespace
@@ -127,8 +134,9 @@ const std::shared_ptr<engine::AudioClip>& BossSounds::Clip(BossSound sound) {
     const int samples = recipe.milliseconds * Synth::SampleRate / 1000;
     Voice voice{noiseSeed};
     return clip = Synth::Render(recipe.name, samples, [&](float t, float k) {
-        return std::clamp(recipe.wave(voice, t, k), -1.f, 1.f) * Clamp01((1.f - k) * static_cast<float>(samples) / TailSamples);
-    });
+               return std::clamp(recipe.wave(voice, t, k), -1.f, 1.f) *
+                      Clamp01((1.f - k) * static_cast<float>(samples) / TailSamples);
+           });
 }
 
 void BossSounds::Prewarm() {

@@ -6,7 +6,22 @@
 
 namespace game {
 
-enum class BossSound { Roar, Windup, Slam, Whoosh, Charge, Shock, Orb, Stagger, Phase, DoomWarn, DoomHit, Death, Hit, Perfect };
+enum class BossSound {
+    Roar,
+    Windup,
+    Slam,
+    Whoosh,
+    Charge,
+    Shock,
+    Orb,
+    Stagger,
+    Phase,
+    DoomWarn,
+    DoomHit,
+    Death,
+    Hit,
+    Perfect
+};
 
 /// The service that makes the sounds of boss fights and captures, each when it is first wanted.
 class BossSounds {

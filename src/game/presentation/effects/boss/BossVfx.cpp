@@ -21,16 +21,21 @@ Recipe Holder(std::string name, const Vec3& position, Entity* parent = nullptr) 
     return fx;
 }
 
-void Go(Recipe& fx, float life) { fx.Start().DestroyAfter(life); }
+void Go(Recipe& fx, float life) {
+    fx.Start().DestroyAfter(life);
+}
 
 /// A flat picture that grows from one width to another.
-FxMesh::Motion& Quad(Recipe& fx, std::string name, Look look, const Color& color, float life, float from, float to, float delay = 0.f) {
+FxMesh::Motion& Quad(Recipe& fx, std::string name, Look look, const Color& color, float life, float from, float to,
+                     float delay = 0.f) {
     const FxMesh::Motion motion{color, {from, 1.f, from}, {to, 1.f, to}, life, delay, .06f, .45f};
     return fx.Mesh(std::move(name), VfxMeshes::QuadFlat(), look, motion).motion;
 }
 
 /// The width at which the ring's texture shows a circle of this diameter.
-float RingWidth(float diameter) { return diameter / VfxLibrary::RingEdge; }
+float RingWidth(float diameter) {
+    return diameter / VfxLibrary::RingEdge;
+}
 
 }  // namespace
 
@@ -39,7 +44,9 @@ float Q() {
     return kind == Web ? .45f : kind == Phone ? .65f : 1.f;
 }
 
-int N(int count) { return std::max(base::RoundToInt(Q() * static_cast<float>(count)), 1); }
+int N(int count) {
+    return std::max(base::RoundToInt(Q() * static_cast<float>(count)), 1);
+}
 
 void Flash(const Vec3& at, const Color& color, float range, float intensity, float seconds) {
     Entity& flash = Entity::Create("BossFlash");
@@ -51,7 +58,9 @@ void Flash(const Vec3& at, const Color& color, float range, float intensity, flo
     flash.Add<BossVfxLightFade>().Begin(intensity, seconds);
 }
 
-void ScreenFlash(const Color& color, float peakAlpha, float realSeconds) { BossVfxScreen::Instance().Begin(color, peakAlpha, realSeconds); }
+void ScreenFlash(const Color& color, float peakAlpha, float realSeconds) {
+    BossVfxScreen::Instance().Begin(color, peakAlpha, realSeconds);
+}
 
 // clang-format off
 void Ring(const Vec3& center, float radius, const Color& tint) {

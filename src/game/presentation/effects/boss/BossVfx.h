@@ -10,7 +10,9 @@ float Q();
 /// A number of particles on this platform; never 0.
 int N(int count);
 /// Lifts a colour towards white.
-inline Color Bright(const Color& color, float share) { return Lerp(color, Color::White, share); }
+inline Color Bright(const Color& color, float share) {
+    return Lerp(color, Color::White, share);
+}
 
 /// A light that dies away.
 void Flash(const Vec3& at, const Color& color, float range, float intensity, float seconds);

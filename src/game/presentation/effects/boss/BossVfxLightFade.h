@@ -12,7 +12,8 @@ public:
 
 private:
     Routine Fade(float from, float seconds) {
-        co_await Over(seconds, [&](float u) { Owner().Get<engine::Light>()->intensity = from * (1.f - u) * (1.f - u); });
+        co_await Over(seconds,
+                      [&](float u) { Owner().Get<engine::Light>()->intensity = from * (1.f - u) * (1.f - u); });
         Owner().Destroy();
     }
 };

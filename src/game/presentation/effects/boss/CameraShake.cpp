@@ -10,7 +10,9 @@ void CameraShake::Begin(float metres, float seconds) {
     secondsLeft = totalSeconds = seconds;
 }
 
-float CameraShake::Strength() const { return amplitude * Clamp01(secondsLeft / std::max(totalSeconds, .01f)); }
+float CameraShake::Strength() const {
+    return amplitude * Clamp01(secondsLeft / std::max(totalSeconds, .01f));
+}
 
 void CameraShake::OnFrame() {
     if (shaken) shaken->SetPosition(shaken->Position() - offset);

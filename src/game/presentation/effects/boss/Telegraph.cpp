@@ -22,7 +22,8 @@ Vec3 OnArc(float fromDegrees, float degrees, std::uint32_t step, std::uint32_t s
 Telegraph::MeshPtr Fan(float radius, float fromDegrees, float degrees, std::uint32_t segments) {
     std::vector<Vec3> positions{Vec3(0.f)};
     std::vector<std::uint32_t> indices;
-    for (std::uint32_t i = 0; i <= segments; ++i) positions.push_back(OnArc(fromDegrees, degrees, i, segments) * radius);
+    for (std::uint32_t i = 0; i <= segments; ++i)
+        positions.push_back(OnArc(fromDegrees, degrees, i, segments) * radius);
     for (std::uint32_t i = 1; i <= segments; ++i) indices.insert(indices.end(), {0, i + 1, i});
     return Build(std::move(positions), std::move(indices));
 }
@@ -34,7 +35,8 @@ Telegraph::Telegraph(const MeshPtr& mesh, const Vec3& position, const Vec3& forw
       fill(Flat("TelegraphFill", mesh, colors.fill, position)),
       flashColor(colors.flash) {
     SetPosition(position);
-    if (const Vec3 along = engine::Flat(forward); SquaredLength(along) >= 1e-4f) SetRotation(engine::LookRotation(along));
+    if (const Vec3 along = engine::Flat(forward); SquaredLength(along) >= 1e-4f)
+        SetRotation(engine::LookRotation(along));
     SetFill(0.f);
 }
 
@@ -46,11 +48,14 @@ Telegraph Telegraph::Cone(const Vec3& apex, const Vec3& forward, float radius, f
     return {ConeMesh(radius, degrees), apex, forward, {}};
 }
 
-Telegraph Telegraph::Rect(const Vec3& start, const Vec3& forward, float width, float length, const TelegraphColors& colors) {
+Telegraph Telegraph::Rect(const Vec3& start, const Vec3& forward, float width, float length,
+                          const TelegraphColors& colors) {
     return {RectMesh(width, length), start, forward, colors};
 }
 
-Telegraph::MeshPtr Telegraph::DiscMesh(float radius, std::uint32_t segments) { return Fan(radius, 0.f, 360.f, segments); }
+Telegraph::MeshPtr Telegraph::DiscMesh(float radius, std::uint32_t segments) {
+    return Fan(radius, 0.f, 360.f, segments);
+}
 
 Telegraph::MeshPtr Telegraph::ConeMesh(float radius, float degrees, std::uint32_t segments) {
     return Fan(radius, -degrees / 2.f, degrees, segments);
@@ -67,11 +72,13 @@ Telegraph::MeshPtr Telegraph::RingMesh(float inner, float outer, std::uint32_t s
     for (std::uint32_t i = 0; i <= segments; ++i) {
         for (const float radius : {inner, outer}) positions.push_back(OnArc(0.f, 360.f, i, segments) * radius);
     }
-    for (std::uint32_t at = 2; at <= 2 * segments; at += 2) indices.insert(indices.end(), {at - 2, at - 1, at, at - 1, at + 1, at});
+    for (std::uint32_t at = 2; at <= 2 * segments; at += 2)
+        indices.insert(indices.end(), {at - 2, at - 1, at, at - 1, at + 1, at});
     return Build(std::move(positions), std::move(indices));
 }
 
-Entity& Telegraph::Flat(std::string name, MeshPtr mesh, const Color& color, const Vec3& position, const Quat& rotation) {
+Entity& Telegraph::Flat(std::string name, MeshPtr mesh, const Color& color, const Vec3& position,
+                        const Quat& rotation) {
     Entity& entity = Entity::Create(std::move(name));
     entity.SetPosition(position);
     entity.SetRotation(rotation);
@@ -79,7 +86,9 @@ Entity& Telegraph::Flat(std::string name, MeshPtr mesh, const Color& color, cons
     return entity;
 }
 
-void Telegraph::SetColor(engine::Renderer& renderer, const Color& color) { renderer.overrides.Set(engine::Property::BaseColor, color); }
+void Telegraph::SetColor(engine::Renderer& renderer, const Color& color) {
+    renderer.overrides.Set(engine::Property::BaseColor, color);
+}
 
 void Telegraph::SetFill(float share) const {
     if (fill) fill->SetLocalScale({Clamp01(share), 1.f, Clamp01(share)});

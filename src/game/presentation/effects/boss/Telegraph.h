@@ -19,7 +19,8 @@ public:
 
     static Telegraph Disc(const Vec3& center, float radius, const TelegraphColors& colors = {});
     static Telegraph Cone(const Vec3& apex, const Vec3& forward, float radius, float degrees);
-    static Telegraph Rect(const Vec3& start, const Vec3& forward, float width, float length, const TelegraphColors& colors = {});
+    static Telegraph Rect(const Vec3& start, const Vec3& forward, float width, float length,
+                          const TelegraphColors& colors = {});
 
     /// All lie flat. The cone opens round +z, and the rectangle reaches along it from the origin.
     static MeshPtr DiscMesh(float radius, std::uint32_t segments = 40);
@@ -28,7 +29,8 @@ public:
     static MeshPtr RingMesh(float inner, float outer, std::uint32_t segments = 48);
 
     /// A new entity that shows a mesh in one plain colour.
-    static Entity& Flat(std::string name, MeshPtr mesh, const Color& color, const Vec3& position, const Quat& rotation = engine::NoRotation);
+    static Entity& Flat(std::string name, MeshPtr mesh, const Color& color, const Vec3& position,
+                        const Quat& rotation = engine::NoRotation);
     static void SetColor(engine::Renderer& renderer, const Color& color);
 
     void SetFill(float share) const;

@@ -59,7 +59,9 @@ void CaptureLink::Shine(float time) const {
     const float pulse = engine::Repeat(PulsesPerSecond * time, 1.f);
     line->colorAlong = {
         .colors = {{0.f, color}, {pulse, Lerp(color, Color::White, .7f)}, {1.f, color}},
-        .alphas = {{Clamp01(pulse - PulseReach), RestingAlpha}, {pulse, 1.f}, {Clamp01(pulse + PulseReach), RestingAlpha}},
+        .alphas = {{Clamp01(pulse - PulseReach), RestingAlpha},
+                   {pulse, 1.f},
+                   {Clamp01(pulse + PulseReach), RestingAlpha}},
     };
 }
 

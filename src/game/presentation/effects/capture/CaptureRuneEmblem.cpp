@@ -56,7 +56,9 @@ void CaptureRuneEmblem::Hover() {
          SmoothStep(age / FlyTime) * (1.f + .05f * std::sin(6.f * age)), HoverRoll);
 }
 
-void CaptureRuneEmblem::Fly(float share) { Pose(Lerp(Owner().Position(), target, share), 1.f - .3f * share, FlightRoll); }
+void CaptureRuneEmblem::Fly(float share) {
+    Pose(Lerp(Owner().Position(), target, share), 1.f - .3f * share, FlightRoll);
+}
 
 void CaptureRuneEmblem::Burst(float share) {
     Pose(target, .7f + 1.5f * share, FlightRoll);
@@ -65,7 +67,8 @@ void CaptureRuneEmblem::Burst(float share) {
 
 void CaptureRuneEmblem::Pose(const Vec3& position, float scale, float degreesPerSecond) const {
     const engine::Camera* camera = engine::Camera::Main();
-    const Quat facing = camera ? engine::LookRotation(position - camera->Owner().Position(), camera->Owner().Up()) : engine::NoRotation;
+    const Quat facing =
+        camera ? engine::LookRotation(position - camera->Owner().Position(), camera->Owner().Up()) : engine::NoRotation;
     Owner().SetPosition(position);
     Owner().SetRotation(facing * Euler(0.f, 0.f, degreesPerSecond * age));
     Owner().SetLocalScale(Size * scale);

@@ -28,7 +28,9 @@ void CaptureScreenFx::SlowMo(float scale) {
     Time::SetScale(std::clamp(scale, SlowestScale, 1.f));
 }
 
-void CaptureScreenFx::StartLink(TamerRaiseHand& hand, Entity& monster, const Color& color) { Runner().link->Join(hand, monster, color); }
+void CaptureScreenFx::StartLink(TamerRaiseHand& hand, Entity& monster, const Color& color) {
+    Runner().link->Join(hand, monster, color);
+}
 
 void CaptureScreenFx::StopLink() {
     if (runner) runner->link->Part();

@@ -69,9 +69,10 @@ Routine Charge(Ref<TamerRaiseHand> hand, Ref<Combatant> wild, Ref<Entity> visual
     if (auto* rig = World::Current().Find<IsoCameraRig>()) rig->BeginFocus(hand->Owner().Position(), foot);
     co_await Over(RaiseSeconds, [&](float u) { hand->weight = SmoothStep(u); });
 
-    Service<Lasting>() = {.hand = Spawn(VfxHub::Key("caphand", element), hand->HandPosition() + AboveHand, FacingCamera()),
-                          .rune = Spawn(VfxHub::Key("caprune", element), foot + AboveGround),
-                          .beam = {}};
+    Service<Lasting>() = {
+        .hand = Spawn(VfxHub::Key("caphand", element), hand->HandPosition() + AboveHand, FacingCamera()),
+        .rune = Spawn(VfxHub::Key("caprune", element), foot + AboveGround),
+        .beam = {}};
     const Ref<CaptureRuneEmblem> emblem = CaptureRuneEmblem::Show(element, *hand);
     CaptureScreenFx::Dim(.7f);
     if (wild) CaptureScreenFx::StartLink(*hand, wild->Owner(), VfxPalette::Of(element).core);

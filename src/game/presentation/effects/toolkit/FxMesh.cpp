@@ -7,7 +7,8 @@ constexpr float Tiny = 1e-4f;
 
 }  // namespace
 
-FxMesh& FxMesh::Create(Entity& parent, std::string name, std::shared_ptr<engine::Mesh> mesh, VfxMaterial material, const Motion& motion) {
+FxMesh& FxMesh::Create(Entity& parent, std::string name, std::shared_ptr<engine::Mesh> mesh, VfxMaterial material,
+                       const Motion& motion) {
     Entity& piece = parent.CreateChild(std::move(name));
     return piece.Add<FxMesh>(AddEffectMesh(piece, std::move(mesh), VfxLibrary::Of(material)), motion);
 }
@@ -37,12 +38,15 @@ void FxMesh::Evaluate() {
     SetEffectTint(*renderer, motion.color * (waxed * (1.f - waned)));
 }
 
-engine::MeshRenderer& AddEffectMesh(Entity& entity, std::shared_ptr<engine::Mesh> mesh, std::shared_ptr<engine::Material> material) {
+engine::MeshRenderer& AddEffectMesh(Entity& entity, std::shared_ptr<engine::Mesh> mesh,
+                                    std::shared_ptr<engine::Material> material) {
     auto& renderer = entity.Add<engine::MeshRenderer>(std::move(mesh), std::move(material));
     renderer.castShadows = renderer.receiveShadows = false;
     return renderer;
 }
 
-void SetEffectTint(engine::Renderer& renderer, const Color& color) { renderer.overrides.Set(engine::Property::TintColor, color * .5f); }
+void SetEffectTint(engine::Renderer& renderer, const Color& color) {
+    renderer.overrides.Set(engine::Property::TintColor, color * .5f);
+}
 
 }  // namespace game

@@ -20,7 +20,8 @@ public:
         bool easeOutScale = true;
     };
 
-    static FxMesh& Create(Entity& parent, std::string name, std::shared_ptr<engine::Mesh> mesh, VfxMaterial material, const Motion& motion);
+    static FxMesh& Create(Entity& parent, std::string name, std::shared_ptr<engine::Mesh> mesh, VfxMaterial material,
+                          const Motion& motion);
 
     FxMesh(engine::MeshRenderer& renderer, const Motion& motion) : motion(motion), renderer(renderer) {}
 
@@ -39,7 +40,8 @@ private:
 };
 
 /// Shows a mesh that has nothing to do with shadows.
-engine::MeshRenderer& AddEffectMesh(Entity& entity, std::shared_ptr<engine::Mesh> mesh, std::shared_ptr<engine::Material> material);
+engine::MeshRenderer& AddEffectMesh(Entity& entity, std::shared_ptr<engine::Mesh> mesh,
+                                    std::shared_ptr<engine::Material> material);
 
 /// Colours one renderer of an effect material. White leaves its texture as it is.
 void SetEffectTint(engine::Renderer& renderer, const Color& color);

@@ -55,8 +55,12 @@ public:
     Ps& Gravity(float timesEarth) { return Set(settings.gravity, timesEarth); }
     Ps& Drag(float drag) { return Set(settings.drag, drag); }
     Ps& Velocity(float x, float y, float z) { return Set(settings.drift, {x, y, z}).Set(settings.orbit, 0.f); }
-    Ps& Orbit(float radiansPerSecond, float rise = 0.f) { return Velocity(0.f, rise, 0.f).Set(settings.orbit, radiansPerSecond); }
-    Ps& Noise(float strength, float frequency, float scroll = 0.f) { return Set(settings.noise, {strength, frequency, scroll}); }
+    Ps& Orbit(float radiansPerSecond, float rise = 0.f) {
+        return Velocity(0.f, rise, 0.f).Set(settings.orbit, radiansPerSecond);
+    }
+    Ps& Noise(float strength, float frequency, float scroll = 0.f) {
+        return Set(settings.noise, {strength, frequency, scroll});
+    }
     /// Both in degrees a second.
     Ps& SpinRate(float a, float b) { return Set(settings.spin, {a, b}).Set(settings.tumbleRate, 0.f); }
     Ps& TumbleRate(float most) { return SpinRate(0.f, 0.f).Set(settings.tumbleRate, most); }

@@ -33,8 +33,11 @@ public:
 
     Ps Particles(std::string name, VfxMaterial material) { return {root, std::move(name), material}; }
     /// Particles that keep coming while the effect is shown.
-    Ps Stream(std::string name, VfxMaterial material) { return Particles(std::move(name), material).Duration(1.f).Looping().PlayOnAwake(); }
-    FxMesh& Mesh(std::string name, std::shared_ptr<engine::Mesh> mesh, VfxMaterial material, const FxMesh::Motion& motion);
+    Ps Stream(std::string name, VfxMaterial material) {
+        return Particles(std::move(name), material).Duration(1.f).Looping().PlayOnAwake();
+    }
+    FxMesh& Mesh(std::string name, std::shared_ptr<engine::Mesh> mesh, VfxMaterial material,
+                 const FxMesh::Motion& motion);
 
     /// A flat picture that grows.
     void Disc(std::string name, VfxMaterial material, const Color& color, const DiscShape& shape);
@@ -50,8 +53,12 @@ public:
     Entity& root;
 };
 
-constexpr Color Al(const Color& color, float alpha) { return color.WithAlpha(alpha); }
+constexpr Color Al(const Color& color, float alpha) {
+    return color.WithAlpha(alpha);
+}
 
-constexpr Color Mix(const Color& a, const Color& b, float share, float alpha) { return Al(Lerp(a, b, share), alpha); }
+constexpr Color Mix(const Color& a, const Color& b, float share, float alpha) {
+    return Al(Lerp(a, b, share), alpha);
+}
 
 }  // namespace game

@@ -9,7 +9,9 @@ struct LoadedLibrary {
 
 }  // namespace
 
-const VfxLibrary* VfxLibrary::Instance() { return Service<LoadedLibrary>().library.get(); }
+const VfxLibrary* VfxLibrary::Instance() {
+    return Service<LoadedLibrary>().library.get();
+}
 
 std::shared_ptr<engine::Material> VfxLibrary::Of(VfxMaterial material) {
     return Instance() ? Instance()->materials[std::to_underlying(material)] : nullptr;

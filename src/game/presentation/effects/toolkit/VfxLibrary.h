@@ -6,7 +6,25 @@
 
 namespace game {
 
-enum class VfxMaterial { Glow, Ring, Star, Plus, Arrow, Rune, Beam, Shield, Slash, Swirl, Crack, Smoke, Petal, Leaf, Drop, Rock, DustRing };
+enum class VfxMaterial {
+    Glow,
+    Ring,
+    Star,
+    Plus,
+    Arrow,
+    Rune,
+    Beam,
+    Shield,
+    Slash,
+    Swirl,
+    Crack,
+    Smoke,
+    Petal,
+    Leaf,
+    Drop,
+    Rock,
+    DustRing
+};
 
 /// The materials that every effect is drawn with. The bake refuses a library that lacks one.
 class VfxLibrary final : public engine::Record<VfxLibrary> {

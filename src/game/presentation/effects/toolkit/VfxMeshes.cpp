@@ -46,7 +46,8 @@ Mesh MakeSphere() {
         const float radius = .5f * std::sin(Pi * down);
         for (std::uint32_t column = 0; column <= Sides; ++column) {
             const float round = static_cast<float>(column) / Sides;
-            mesh.positions.emplace_back(radius * std::cos(Tau * round), .5f * std::cos(Pi * down), radius * std::sin(Tau * round));
+            mesh.positions.emplace_back(radius * std::cos(Tau * round), .5f * std::cos(Pi * down),
+                                        radius * std::sin(Tau * round));
             mesh.uvs.emplace_back(round, 1.f - down);
             if (ring == Rings || column == Sides) continue;
             const std::uint32_t at = ring * (Sides + 1) + column, below = at + Sides + 1;
@@ -82,7 +83,7 @@ Mesh MakeIcosphere() {
 Mesh MakeRock() {
     constexpr Vec3 Squash{1.f, .82f, .94f};
     Mesh mesh = MakeIcosphere();
-    for (float index = 0.f; Vec3& position : mesh.positions) {
+    for (float index = 0.f; Vec3 & position : mesh.positions) {
         const Vec3 outward = Normalized(position);
         const float lump = std::abs(std::fmod(std::sin(index++ * 12.9898f) * 43758.547f, 1.f));
         position = outward * Squash * ((.72f + .28f * lump) * .5f);
