@@ -32,7 +32,6 @@ void FieldJourney::Reenter(const std::string& scene) {
     options.scene = "Empty";
     options.content = {base::ContentFolder() / "baked", base::ContentFolder() / "tests"};
     Start();
-    core::Loc::Set(core::Language::English);
 
     game::AccountService::LoginGuest(save.playerName);
     engine::Entity::Create("SignIn").Add<RoutineHost>().Run(ServerSync::Login([](const std::string&) {}));

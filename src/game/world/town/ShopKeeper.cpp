@@ -4,6 +4,7 @@
 #include "game/account/ServerSync.h"
 #include "game/field/party/PartyFieldController.h"
 #include "game/state/GameTables.h"
+#include "game/state/SceneTextLocalizer.h"
 #include "game/state/SaveSession.h"
 
 namespace game {
@@ -24,7 +25,7 @@ const core::ItemDefinition* ShopKeeper::Def(const Offer& offer) {
 }
 
 std::string ShopKeeper::OfferName(const Offer& offer) {
-    if (!offer.label.empty()) return offer.label;
+    if (!offer.label.empty()) return SceneTextLocalizer::Translate(offer.label);
     return Def(offer) ? Def(offer)->Name() : offer.id;
 }
 
