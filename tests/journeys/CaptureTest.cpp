@@ -129,16 +129,24 @@ TEST_F(CaptureJourney, ACaptureThatIsCutShortLetsGo) {
     Enter();
     Combatant& wild = Wild("ripplet");
     BeginCapture(wild, wild.maxHp);
-    Wait(.3);
+    Until([] { return engine::Time::Scale() < 1; }, "the slow motion");
     Tamer().Owner().SetActive(false);
     Step();
+    EXPECT_EQ(engine::Time::Scale(), 1);
     EXPECT_TRUE(wild.IsTargetable());
     EXPECT_FALSE(wild.Invulnerable || wild.Owner().Get<game::Capturable>()->BeingCaptured());
 
     Reenter();
     BeginCapture(Wild("ripplet"), 999);
-    Wait(.3);
+    Until([] { return engine::Time::Scale() < 1; }, "the slow motion");
+    ASSERT_TRUE(engine::Service<engine::Scenes>().LoadNow("Empty"));
+    Step();
+    EXPECT_EQ(engine::Time::Scale(), 1);
+
     Reenter();
+    BeginCapture(Wild("ripplet"), 999);
+    Wait(1);
+    Quit();
 }
 
 TEST_F(CaptureJourney, APartnerBoughtWhileItsEggWaitsFightsAndIsRevivedByTheHatch) {

@@ -1,5 +1,6 @@
 #include "game/field/combat/TamerCombat.h"
 
+#include "base/AtExit.h"
 #include "core/party/CaptureRules.h"
 #include "game/account/ServerSync.h"
 #include "game/field/combat/SpPool.h"
@@ -112,6 +113,10 @@ Routine TamerCombat::Capture(Ref<Capturable> monster, std::string name) {
     ServerSync::CaptureRoll roll = Roll(monster->MemberId, *wild, *self);
 
     const Ref<TamerRaiseHand> hand = Owner().GetOrAdd<TamerRaiseHand>();
+    const base::AtExit endShow([hand] {
+        if (hand) hand->weight = 0.f;
+        CaptureShow::EndCamera();
+    });
     co_await CaptureShow::Charge(hand, wild, grip->visual, grip->restPosition);
 
     const auto hover = [&](float time) { CaptureShow::Pulse(grip->visual, grip->restScale, grip->restPosition, time); };

@@ -4,8 +4,8 @@
 #include "game/account/ServerSync.h"
 #include "game/field/party/PartyFieldController.h"
 #include "game/state/GameTables.h"
-#include "game/state/SceneTextLocalizer.h"
 #include "game/state/SaveSession.h"
+#include "game/state/SceneTextLocalizer.h"
 
 namespace game {
 namespace {
