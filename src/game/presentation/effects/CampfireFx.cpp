@@ -66,6 +66,8 @@ void CampfireFx::OnStart() {
     seed = Random().Range(0.f, 100.f);
     Recipe fx("Fx", &Owner());
     AddFlames(fx, scale);
+    // Unlike a flash, the fire must not stand out before its own logs.
+    for (auto* layer : fx.root.GetAllInChildren<engine::Renderer>()) layer->overrides.Set("_Nearer", 0.f);
     AddLogs(fx.root.CreateChild("Logs"), scale);
     fire = fx.Start();
     PlaceLight();
