@@ -94,7 +94,8 @@ engine::Platform Session::DrivenPlatform() {
             .dataFolder = DataFolder(),
             .downloadsFolder = options.platform == engine::PlatformKind::Phone ? DataFolder() / "Download" : "",
             .siteUrl = InRealTime() ? options.serverUrl : Server().Url(),
-            .browser = browser};
+            .browser = browser,
+            .linkFolder = options.linkFolder};
 }
 
 double Session::WaitForRealFrame() {

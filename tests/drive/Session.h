@@ -21,6 +21,8 @@ struct SessionOptions {
     engine::NetworkKind network = engine::NetworkKind::Local;
     std::string language = "en";
     std::uint64_t seed = 1;
+    /// With one, links also come from the desktop's handler.
+    std::filesystem::path linkFolder;
 
     /// Any baked scene, to start in instead of the game's first; and more baked folders in which to look for it.
     std::string scene;

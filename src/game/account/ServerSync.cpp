@@ -7,6 +7,7 @@ namespace game {
 
 void ServerSync::ResetStatics() {
     Active = Reloading = false;
+    KickNotice.clear();
     status = Offline;
 }
 

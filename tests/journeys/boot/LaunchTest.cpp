@@ -1,0 +1,114 @@
+#include "engine/platform/Application.h"
+#include "engine/ui/UiRect.h"
+#include "game/state/SaveStore.h"
+#include "journeys/boot/BootJourney.h"
+
+namespace test {
+namespace {
+
+using core::TirvastInfo;
+using testing::ElementsAre, testing::EndsWith;
+
+using Launch = BootJourney;
+
+TEST_F(Launch, AFreshInstallEndsInTheForestAndTheCharacterOutlivesARestart) {
+    Start();
+    Wait(.5);
+    Press(engine::Key::Space);
+    Until("Tap to skip");
+    Press(engine::Key::Space);
+    Until("Additional download");
+    Tap("Download");
+    Until("The game is up to date");
+
+    ReachTitle();
+    Tap("TapArea");
+    Tap("Play as Guest");
+    Until("Please accept the Terms of Service first");
+    Tap("Terms of Service");
+    EXPECT_THAT(OpenedUrls(), ElementsAre(EndsWith("/terms.html")));
+    Tap("Terms");
+    Tap("Play as Guest");
+    Until("Choose a player name");
+    Type("K");
+    Tap("Confirm");
+    Until("Name");
+    Type("ai");
+    Press(engine::Key::Enter);
+
+    Until("Create your character");
+    Tap("Male");
+    Retype("CreatePage/Window/NameInput", "ต้นกล้า");
+    Tap("Start the adventure");
+    Until("Loading the world of Tirvast");
+    UntilScene(TirvastInfo::ForestScene);
+    Wait(1);
+    EXPECT_EQ(Record().gender, "male");
+    Settle();
+
+    // The server's record also replaces a save that was cut short.
+    Quit();
+    ASSERT_TRUE(base::WriteFileAtomically(SaveFile(), R"({"saveVersion": )"));
+    ExpectTrouble("Could not read save");
+    Start();
+    Until("Game data #1");
+    Until("Welcome back, ต้นกล้า");
+    ReachTitle();
+    Tap("TapArea");
+    Until("Level 1   ·   Male");
+    Tap("Continue");
+    UntilScene(TirvastInfo::ForestScene);
+}
+
+TEST_F(Launch, ANewCharacterReplacesTheOldOneOnlyAfterTheWarningAndANewName) {
+    save.purse.gold = 321;
+    PlaySaved();
+    Restart();
+    ReachTitle();
+    Tap("TapArea");
+    Until("Your character");
+    for (const char* button : {"New", "Keep", "New", "StartOver", "Back", "New", "StartOver"}) Tap(button);
+    Retype("CreatePage/Window/NameInput", "");
+    Tap("Create");
+    EXPECT_EQ(game::SaveStore::Load().purse.gold, 321);
+
+    Retype("CreatePage/Window/NameInput", "Dao");
+    Tap("Create");
+    UntilScene(TirvastInfo::ForestScene);
+    Settle();
+    Restart();
+    SignIn();
+    EXPECT_EQ(Record().playerName, "Dao");
+    EXPECT_NE(Record().purse.gold, 321);
+}
+
+TEST_F(Launch, APhoneRunsAt30FramesAndItsLanguageCornerMakesWayForTheAccountButton) {
+    options.platform = engine::PlatformKind::Phone;
+    options.size = {2340, 1080};
+    Start();
+    EXPECT_EQ(engine::Application::Current().targetFrameRate, 30);
+    game::AccountService::LoginGuest("Mali");
+    ReachTitle();
+    Tap("ไทย");
+    Until("ยินดีต้อนรับกลับ, Mali");
+    Tap("เปลี่ยนบัญชี");
+    Until("ออกจากระบบแล้ว");
+}
+
+TEST_F(Launch, AWorldThatCannotBeFetchedIsAskedForUntilItComes) {
+    PlaySaved();
+    Restart();
+    ReachTitle();
+    Tap("TapArea");
+    Until("Your character");
+    Server().Stop();
+    std::filesystem::remove_all(DataFolder() / "bundles");
+    ExpectTrouble("did not load");
+    Tap("Continue");
+    Until("Couldn't load the world");
+    Server().Restart();
+    UntilScene(TirvastInfo::ForestScene);
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,108 @@
+#include "base/JsonRecord.h"
+#include "engine/ui/graphics/UiImage.h"
+#include "game/world/boot/patch/PatchService.h"
+#include "journeys/boot/BootJourney.h"
+
+namespace test {
+namespace {
+
+namespace fs = std::filesystem;
+using game::PatchService;
+using testing::ElementsAre;
+
+/// The game against a site whose files the test changes.
+class Patch : public BootJourney {
+protected:
+    Patch() {
+        fs::create_directories(site / "aa");
+        RestoreBundles();
+        options.ownServer.siteFolder = site.Path();
+        Publish({.contentVersion = 7});
+    }
+
+    void Publish(const core::PatchManifest& manifest) { Write("patch.json", base::ToJsonText(manifest)); }
+    void Write(const fs::path& file, std::string_view text) { ASSERT_TRUE(base::WriteFileAtomically(site / file, text)); }
+    void RestoreBundles() {
+        fs::remove_all(site / "aa/dxt");
+        fs::copy(base::ContentFolder() / "site/aa/dxt", site / "aa/dxt");
+    }
+
+    TemporaryFolder site;
+};
+
+TEST_F(Patch, MaintenanceHoldsThePlayerUntilARetryFindsItOver) {
+    Publish({.minVersion = "9.0", .maintenance = true});
+    Start();
+    Until("The server is under maintenance");
+    Tap("ไทย");
+    EXPECT_TRUE(Sees("ปิดปรับปรุงชั่วคราว"));
+    Tap("EN");
+
+    Publish({.maintenance = true, .maintenanceMessage = "Back at <b>noon"});
+    Tap("Retry");
+    Until("Back at <b>noon");
+    Publish({.latestVersion = "1.1", .notes = "ใหม่", .notesEn = "Ten new hats"});
+    Tap("Retry");
+    Until("Ten new hats");
+    if (Sees("Additional download")) Tap("Download");
+    Until("Version 1.1 is available.");
+    Tap("Later");
+    ReachTitle();
+    EXPECT_THAT(OpenedUrls(), testing::IsEmpty());
+}
+
+TEST_F(Patch, ARequiredUpdateNeverLetsThePlayerOnAndOpensOnlyWebPages) {
+    ExpectTrouble("file:///bin/sh");
+    for (const char* store : {"file:///bin/sh", "https://store.example/tirvast"}) {
+        Publish({.latestVersion = "2.1", .minVersion = "2.0", .storeUrl = store});
+        Restart();
+        Until("the latest is 2.1");
+        Tap("Open the download page");
+        Wait(5);
+        EXPECT_TRUE(Sees("Update required"));
+    }
+    EXPECT_THAT(OpenedUrls(), ElementsAre("https://store.example/tirvast"));
+}
+
+TEST_F(Patch, ADownloadThatBreaksCountsForNothingAndIsRetried) {
+    for (const fs::path& file : std::vector<fs::path>(fs::directory_iterator(site / "aa/dxt"), {})) {
+        if (file.extension() == ".zip") Write(file, base::ReadFile(file)->substr(0, fs::file_size(file) / 2));
+    }
+    Start();
+    Until("Additional download");
+    Tap("Download");
+    Until("Download failed");
+    EXPECT_EQ(PatchService::InstalledContentVersion(), 0);
+
+    RestoreBundles();
+    Tap("Retry");
+    SignIn();
+    EXPECT_EQ(PatchService::InstalledContentVersion(), 7);
+}
+
+TEST_F(Patch, WhatCouldNotBeCheckedIsNeverCalledUpToDate) {
+    Write("patch.json", R"({"minVersion": )");
+    Write("aa/dxt/catalog.json", "<html>");
+    Start();
+    Until("Checking game version");
+    EXPECT_GT(engine::World::Current().Find("Patch/Card/Bar/Fill")->Get<engine::UiImage>()->fillAmount, 0.f);
+    Until("Couldn't check the version");
+
+    Publish({.contentVersion = 7});
+    Restart();
+    Until("Update check failed");
+    Tap("Play offline");
+    Until("Couldn't check the version");
+
+    RestoreBundles();
+    Restart();
+    ReachTitle();
+    Publish({.contentVersion = 8});
+    fs::remove(site / "aa/dxt/catalog.json");
+    Restart();
+    ReachTitle();
+    EXPECT_EQ(PatchService::InstalledContentVersion(), 7);
+}
+
+}  // namespace
+}  // namespace test
