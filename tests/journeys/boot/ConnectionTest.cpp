@@ -13,7 +13,7 @@ class Connection : public BootJourney {
 protected:
     void UseTonic() {
         ASSERT_TRUE(The<game::SaveSession>().Inventory.TryConsume("bond_tonic", 1));
-        ServerSync::Simple("sell", "id", "bond_tonic");
+        ServerSync::Use("bond_tonic");
     }
 
     /// Speaks to the server as the game itself.
@@ -23,7 +23,98 @@ protected:
         twin.session = game::ServerApi::SessionId();
         return twin;
     }
+
+    /// Any answer of the server's comes with its record.
+    void Ping() {
+        ServerSync::Simple("name", "name", save.playerName);
+        Settle();
+    }
 };
+
+TEST_F(Connection, ALostServerPausesTheGameAndOnItsReturnNothingIsLostOrCountedTwice) {
+    Enter();
+    Settle();
+    const int tonics = The<game::SaveSession>().Inventory.Count("bond_tonic");
+    const HttpPlayer twin = Twin();
+    const std::int64_t lastBatch = twin.Call("load")["lastBatch"];
+
+    Server().Stop();
+    ExpectTrouble("Server call 'events' failed");
+    UseTonic();
+    UntilToast("Lost connection to the server", 1);
+    UseTonic();
+    Time::SetScale(.3f);
+    Wait(9);
+    EXPECT_GT(Time::Delta(), 0.f);
+    Wait(2);
+    Time::SetScale(1.f);
+    UntilToast("Lost connection to the server", 1);
+    Step();
+    EXPECT_EQ(Time::Delta(), 0.f);
+
+    // The first try did arrive after all; only its answer was lost.
+    Server().Restart();
+    twin.Call("events", base::Json::parse(R"({"events": [{"t": "use", "id": "bond_tonic"}]})"), lastBatch + 1);
+    UntilToast("Reconnected to the server");
+    Settle();
+    EXPECT_FLOAT_EQ(Time::Delta(), FrameSeconds);
+    Reenter();
+    EXPECT_EQ(The<game::SaveSession>().Inventory.Count("bond_tonic"), tonics - 2);
+}
+
+TEST_F(Connection, GoldChangedOnTheServerReloadsADownloadedSceneOnceAtTheSameSpot) {
+    PlaySaved();
+    Walk(4, -6);
+    The<game::SaveSession>().Persist();
+    Settle();
+    const engine::Vec3 spot = Tamer().Owner().Position();
+    const int loads = engine::Service<engine::Scenes>().ActiveId();
+
+    Server().ChangeRecord(CloudSync::PlayerId(), [](core::SaveData& record) { record.purse.gold = 777; });
+    ExpectTrouble("The game and the server disagree");
+    Ping();
+    UntilToast("Loading the correct data");
+    Wait(8);
+    Ping();
+    Wait(8);
+    EXPECT_EQ(engine::Service<engine::Scenes>().ActiveId(), loads + 1);
+    EXPECT_EQ(Scene(), core::TirvastInfo::ForestScene);
+    EXPECT_EQ(Record().purse.gold, 777);
+    EXPECT_LT(engine::FlatDistance(Tamer().Owner().Position(), spot), .1f);
+    EXPECT_FALSE(ServerSync::Reloading);
+}
+
+TEST_F(Connection, AnAnswerInWhichAnEggStillWaitsDoesNotMakeItReady) {
+    const std::int64_t hour = base::Ticks(std::chrono::hours(1)).count();
+    const core::EggRecord nested{.memberId = "ripplet",
+                                 .durationTicks = hour,
+                                 .nestIndex = 0,
+                                 .captured = true,
+                                 .hatchUtcTicks = DrivenClock::FirstMorning.count() + hour};
+    save.eggs = {std::make_shared<core::EggRecord>(nested)};
+    Enter();
+    Settle();
+    const std::int64_t hatchTime = Record().eggs.at(0)->hatchUtcTicks;
+
+    // With its one nest taken, the server cannot put the egg back before it answers.
+    Server().ChangeRecord(CloudSync::PlayerId(), [&](core::SaveData& record) {
+        record.eggs.push_back(std::make_shared<core::EggRecord>(nested));
+        record.eggs.at(1)->memberId = "zephyl";
+        record.eggs.at(0)->nestIndex = core::EggRecord::NoNest;
+        record.eggs.at(0)->hatchUtcTicks = 0;
+    });
+    ExpectTrouble("The game and the server disagree");
+    Ping();
+    EXPECT_EQ(Record().eggs.at(0)->hatchUtcTicks, hatchTime);
+}
+
+TEST_F(Connection, ANameWithControlCharactersSpoilsNoBatch) {
+    Enter();
+    ExpectTrouble("Server rejected 'name'");
+    ServerSync::Simple("name", "name", "a\n\"\x01\\");
+    UseTonic();
+    Settle();
+}
 
 }  // namespace
 }  // namespace test

@@ -1,5 +1,4 @@
 #include "engine/platform/Application.h"
-#include "engine/ui/UiRect.h"
 #include "game/state/SaveStore.h"
 #include "journeys/boot/BootJourney.h"
 
@@ -32,12 +31,20 @@ TEST_F(Launch, AFreshInstallEndsInTheForestAndTheCharacterOutlivesARestart) {
     Until("Choose a player name");
     Type("K");
     Tap("Confirm");
-    Until("Name");
+    Until("at least 2");
     Type("ai");
     Press(engine::Key::Enter);
 
     Until("Create your character");
     Tap("Male");
+    const engine::Entity& turntable = *engine::World::Current().Find("Turntable");
+    EXPECT_TRUE(turntable.Child("Costume_male_adventure")->ActiveInHierarchy());
+    const float facing = turntable.Yaw();
+    Drag({300, 360}, {400, 360}, .2);
+    Wait(1);
+    EXPECT_NEAR(turntable.Yaw(), facing - 45, 5);
+    Wait(2);
+    EXPECT_GT(turntable.Yaw(), facing - 15);
     Retype("CreatePage/Window/NameInput", "ต้นกล้า");
     Tap("Start the adventure");
     Until("Loading the world of Tirvast");

@@ -1,7 +1,9 @@
 #include "game/world/boot/character/CharacterFlowView.h"
 
 #include "core/boot/NameRules.h"
+#include "game/presentation/characters/CostumeCatalog.h"
 #include "game/state/SaveStore.h"
+#include "game/world/boot/character/CharacterPreviewStage.h"
 #include "game/world/boot/parts/Fade.h"
 #include "game/world/boot/parts/Shake.h"
 #include "game/world/boot/title/LastName.h"
@@ -23,6 +25,8 @@ TIRVAST_COMPONENT(CharacterFlowView);
 
 void CharacterFlowView::Describe(Fields& fields) {
     fields.Required("group", group);
+    fields.Required("stage", stage);
+    fields.Required("catalog", catalog);
     fields.Required("selectPage", selectPage);
     fields.Required("selectPreview", selectPreview);
     fields.Required("selectName", selectName);
@@ -60,6 +64,8 @@ void CharacterFlowView::OnCreate() {
 
 Routine CharacterFlowView::Run() {
     Owner().SetActive(true);
+    stage->SetActive(true);
+    selectPreview->texture = createPreview->texture = stage->Texture();
     saved = SaveStore::Peek();
     if (saved && !saved->characterCreated) saved.reset();
     const RunningRoutine fadeIn = Run(Fade(group, 0.f, 1.f, FadeInSeconds));
@@ -68,12 +74,14 @@ Routine CharacterFlowView::Run() {
 
     fadeIn.Stop();
     co_await Fade(group, 1.f, 0.f, FadeOutSeconds);
+    stage->SetActive(false);
     Owner().SetActive(false);
 }
 
 Routine CharacterFlowView::SelectPage(bool* chosen) {
     createPage->SetActive(false);
     selectPage->SetActive(true);
+    stage->Show(catalog->DefaultFor(saved->gender));
     DescribeSaved();
     co_await NextOf(continuePressed, newPressed);
     *chosen = continuePressed.Take();
@@ -91,7 +99,8 @@ Routine CharacterFlowView::CreatePage(bool* chosen) {
     createBack->Owner().SetActive(saved.has_value());
     nameError->SetText("");
     nameInput->SetText(AccountService::PlayerName());
-    ChooseGender(gender = Female);
+    gender = Female;
+    ChooseGender(Female);
     do {
         co_await NextOf(backPressed, confirmPressed);
     } while (!backPressed && !TryCreate());
@@ -123,9 +132,11 @@ bool CharacterFlowView::TryCreate() {
 }
 
 void CharacterFlowView::ChooseGender(std::string_view chosen) {
-    gender = chosen;
+    const bool changed = std::exchange(gender, chosen) != chosen;
     femaleFrame->color = gender == Female ? Selected : Idle;
     maleFrame->color = gender == Male ? Selected : Idle;
+    stage->Show(catalog->DefaultFor(gender));
+    if (changed) stage->Cheer();
 }
 
 }  // namespace game

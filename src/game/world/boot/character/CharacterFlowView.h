@@ -10,6 +10,9 @@
 
 namespace game {
 
+class CharacterPreviewStage;
+class CostumeCatalog;
+
 /// The screen on which the player goes on with the saved character, or makes a new one.
 class CharacterFlowView final : public Component {
 public:
@@ -28,6 +31,8 @@ private:
     void ChooseGender(std::string_view chosen);
 
     Ref<engine::CanvasGroup> group;
+    Ref<CharacterPreviewStage> stage;
+    std::shared_ptr<CostumeCatalog> catalog;
     Ref<Entity> selectPage, createPage, warnBox;
     Ref<engine::RawImage> selectPreview, createPreview;
     Ref<engine::Text> selectName, selectInfo, selectNote, nameError;
