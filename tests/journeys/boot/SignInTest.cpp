@@ -56,7 +56,7 @@ TEST_F(SigningIn, AUserNameKeepsAGuestsProgressThroughASwitchOfAccount) {
     Submit("SignIn", "mali", "anything");
     Until("The Guest Tamer on this device will be lost");
     Submit("SignUp", " mali ", "weak");
-    Until("8–30");
+    Until("Password must be");
     Submit("SignUp", " mali ", "Blossom-42");
     Until("Level 4");
 
