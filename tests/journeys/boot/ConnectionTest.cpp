@@ -1,5 +1,6 @@
 #include "engine/platform/Time.h"
 #include "game/account/ServerApi.h"
+#include "game/world/travel/SceneTravel.h"
 #include "journeys/boot/BootJourney.h"
 #include "support/server/HttpPlayer.h"
 
@@ -82,6 +83,21 @@ TEST_F(Connection, GoldChangedOnTheServerReloadsADownloadedSceneOnceAtTheSameSpo
     EXPECT_EQ(Record().purse.gold, 777);
     EXPECT_LT(engine::FlatDistance(Tamer().Owner().Position(), spot), .1f);
     EXPECT_FALSE(ServerSync::Reloading);
+}
+
+TEST_F(Connection, ADisagreementThatComesUpOnAJourneyLoadsNoSceneOfItsOwn) {
+    Enter();
+    Settle();
+    const int loads = engine::Service<engine::Scenes>().ActiveId();
+    Server().ChangeRecord(CloudSync::PlayerId(), [](core::SaveData& record) { record.purse.gold = 777; });
+    ExpectTrouble("The game and the server disagree");
+    game::SceneTravel::Go(std::string(core::TirvastInfo::ForestScene), "", "");
+    Ping();
+    Until([] { return !game::SceneTravel::Busy(); }, "the arrival");
+    Wait(3);
+    EXPECT_EQ(engine::Service<engine::Scenes>().ActiveId(), loads + 1);
+    EXPECT_EQ(Scene(), core::TirvastInfo::ForestScene);
+    EXPECT_EQ(Record().purse.gold, 777);
 }
 
 TEST_F(Connection, AnAnswerInWhichAnEggStillWaitsDoesNotMakeItReady) {

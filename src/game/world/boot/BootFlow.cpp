@@ -7,6 +7,8 @@
 #include "engine/platform/Preferences.h"
 #include "game/state/SaveStore.h"
 #include "game/world/SceneLoader.h"
+#include "game/world/audio/GameAudio.h"
+#include "game/world/audio/MusicLibrary.h"
 #include "game/world/boot/IntroVideoView.h"
 #include "game/world/boot/LoadingView.h"
 #include "game/world/boot/character/CharacterFlowView.h"
@@ -18,6 +20,7 @@ namespace {
 
 constexpr std::string_view FrameRateKey = "tirvast.fps";
 constexpr int PhoneFrameRate = 30, DesktopFrameRate = 60;
+constexpr float MusicFadeSeconds = 1.f;
 
 }  // namespace
 
@@ -42,6 +45,7 @@ void BootFlow::OnStart() {
     engine::Application::Current().targetFrameRate =
         engine::Preferences::GetInt(FrameRateKey, engine::Platform::IsMobile() ? PhoneFrameRate : DesktopFrameRate);
     engine::Display::Current().KeepAwake();
+    GameAudio::PlayMusic(MusicLibrary::Get().titleTheme, MusicFadeSeconds);
     SceneLoader::Prefetch(ResolveStartScene());
     Run(ShowScreens());
 }

@@ -1,13 +1,15 @@
 #include "game/world/boot/LoadingView.h"
 
 #include "game/world/SceneLoader.h"
+#include "game/world/audio/GameAudio.h"
+#include "game/world/audio/MusicLibrary.h"
 #include "game/world/boot/parts/Fade.h"
 #include "game/world/boot/parts/Percent.h"
 
 namespace game {
 namespace {
 
-constexpr float FadeSeconds = .3f;
+constexpr float FadeSeconds = .3f, MusicFadeSeconds = 1.5f;
 constexpr float MinSeconds = 2.2f;
 constexpr float TipSeconds = 3.5f;
 constexpr float RetrySeconds = 2.f;
@@ -58,6 +60,7 @@ void LoadingView::Describe(Fields& fields) {
 
 Routine LoadingView::Load(std::string scene) {
     Owner().SetActive(true);
+    GameAudio::PlayMusic(MusicLibrary::Get().loading, MusicFadeSeconds);
     Run(CycleTips());
     status->SetText(Loc::T("กำลังโหลดโลกแห่งทีร์วาสต์...", "Loading the world of Tirvast..."));
     ShowProgress(0.f);
