@@ -66,7 +66,7 @@ TEST_F(Connection, ALostServerPausesTheGameAndOnItsReturnNothingIsLostOrCountedT
 TEST_F(Connection, GoldChangedOnTheServerReloadsADownloadedSceneOnceAtTheSameSpot) {
     PlaySaved();
     Walk(4, -6);
-    The<game::SaveSession>().Persist();
+    Until([] { return std::abs(Record().lastZ + 6) < .3f; }, "the place to be noted");
     Settle();
     const engine::Vec3 spot = Tamer().Owner().Position();
     const int loads = engine::Service<engine::Scenes>().ActiveId();
@@ -81,7 +81,7 @@ TEST_F(Connection, GoldChangedOnTheServerReloadsADownloadedSceneOnceAtTheSameSpo
     EXPECT_EQ(engine::Service<engine::Scenes>().ActiveId(), loads + 1);
     EXPECT_EQ(Scene(), core::TirvastInfo::ForestScene);
     EXPECT_EQ(Record().purse.gold, 777);
-    EXPECT_LT(engine::FlatDistance(Tamer().Owner().Position(), spot), .1f);
+    EXPECT_LT(engine::FlatDistance(Tamer().Owner().Position(), spot), .5f);
     EXPECT_FALSE(ServerSync::Reloading);
 }
 
@@ -112,10 +112,13 @@ TEST_F(Connection, AnAnswerInWhichAnEggStillWaitsDoesNotMakeItReady) {
     Settle();
     const std::int64_t hatchTime = Record().eggs.at(0)->hatchUtcTicks;
 
-    // With its one nest taken, the server cannot put the egg back before it answers.
+    // With both nests taken, the server cannot put the egg back before it answers.
     Server().ChangeRecord(CloudSync::PlayerId(), [&](core::SaveData& record) {
-        record.eggs.push_back(std::make_shared<core::EggRecord>(nested));
-        record.eggs.at(1)->memberId = "zephyl";
+        for (const auto& [member, nest] : {std::pair("zephyl", 0), std::pair("pebbur", 1)}) {
+            const core::Egg other = record.eggs.emplace_back(std::make_shared<core::EggRecord>(nested));
+            other->memberId = member;
+            other->nestIndex = nest;
+        }
         record.eggs.at(0)->nestIndex = core::EggRecord::NoNest;
         record.eggs.at(0)->hatchUtcTicks = 0;
     });

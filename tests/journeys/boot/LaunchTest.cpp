@@ -16,10 +16,7 @@ TEST_F(Launch, AFreshInstallEndsInTheForestAndTheCharacterOutlivesARestart) {
     Press(engine::Key::Space);
     Until("Tap to skip");
     Press(engine::Key::Space);
-    Until("Additional download");
-    Tap("Download");
-    Until("The game is up to date");
-
+    Until("Checking for updates");
     ReachTitle();
     Tap("TapArea");
     Tap("Play as Guest");
