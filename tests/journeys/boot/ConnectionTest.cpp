@@ -112,11 +112,11 @@ TEST_F(Connection, AnAnswerInWhichAnEggStillWaitsDoesNotMakeItReady) {
     Settle();
     const std::int64_t hatchTime = Record().eggs.at(0)->hatchUtcTicks;
 
-    // With both nests taken, the server cannot put the egg back before it answers.
+    // With every nest taken, the server cannot put the egg back before it answers.
     Server().ChangeRecord(CloudSync::PlayerId(), [&](core::SaveData& record) {
-        for (const auto& [member, nest] : {std::pair("zephyl", 0), std::pair("pebbur", 1)}) {
+        for (int nest = 0; nest < record.nestSlots; ++nest) {
             const core::Egg other = record.eggs.emplace_back(std::make_shared<core::EggRecord>(nested));
-            other->memberId = member;
+            other->memberId = fmt::format("other{}", nest);
             other->nestIndex = nest;
         }
         record.eggs.at(0)->nestIndex = core::EggRecord::NoNest;

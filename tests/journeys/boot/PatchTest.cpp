@@ -21,7 +21,9 @@ protected:
     }
 
     void Publish(const core::PatchManifest& manifest) { Write("patch.json", base::ToJsonText(manifest)); }
-    void Write(const fs::path& file, std::string_view text) { ASSERT_TRUE(base::WriteFileAtomically(site / file, text)); }
+    void Write(const fs::path& file, std::string_view text) {
+        ASSERT_TRUE(base::WriteFileAtomically(site / file, text));
+    }
     void RestoreBundles() {
         fs::remove_all(site / "aa/dxt");
         fs::copy(base::ContentFolder() / "site/aa/dxt", site / "aa/dxt");

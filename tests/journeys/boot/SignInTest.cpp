@@ -188,8 +188,8 @@ TEST_F(SigningIn, ARecordThatCannotBeKeptOnTheDeviceIsNotTakenForNoCharacter) {
 
 TEST_F(SigningIn, ACloudSaveIsImportedOnlyWhenItIsOneRecord) {
     save.tamer.level = 4;
-    for (const auto& [cloud, page] : {std::pair(save.ToJson() + R"(,"more":1)", "Create your character"),
-                                      std::pair(save.ToJson(), "Level 4")}) {
+    for (const auto& [cloud, page] :
+         {std::pair(save.ToJson() + R"(,"more":1)", "Create your character"), std::pair(save.ToJson(), "Level 4")}) {
         Restart();
         game::AccountService::LoginGuest("Mali");
         ASSERT_TRUE(Await(CloudSync::UploadAsync(cloud)));
