@@ -37,6 +37,7 @@ std::optional<Surface::Vertex> Projector::Under(const Vec2& point) const {
         Surface::Vertex hit = corner(shares.x > std::max(shares.y, shares.z) ? 0 : shares.y > shares.z ? 1 : 2);
         hit.position = glm::mat3(corner(0).position, corner(1).position, corner(2).position) * shares;
         hit.normal = engine::Normalized(glm::mat3(corner(0).normal, corner(1).normal, corner(2).normal) * shares);
+        hit.skin = Skin::Between({corner(0).skin, corner(1).skin, corner(2).skin}, shares);
         // Rising over each facet as the normals say it curves keeps one layer from dipping through another.
         float bulge = 0.f;
         for (int index = 0; index < 3; ++index)

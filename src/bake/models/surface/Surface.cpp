@@ -44,6 +44,16 @@ Skin Skin::Strongest(std::span<const float> weightOfBone) {
     return skin;
 }
 
+Skin Skin::Between(const std::array<Skin, 3>& corners, const Vec3& shares) {
+    std::vector<float> weightOfBone;
+    for (int corner = 0; corner < 3; ++corner) {
+        const auto& [bones, weights] = corners[corner];
+        weightOfBone.resize(std::max<std::size_t>(weightOfBone.size(), std::ranges::max(bones) + 1));
+        for (int slot = 0; slot < 4; ++slot) weightOfBone[bones[slot]] += weights[slot] * shares[corner];
+    }
+    return Strongest(weightOfBone);
+}
+
 std::uint32_t Surface::Add(const Vertex& vertex) {
     vertices.push_back(vertex);
     return static_cast<std::uint32_t>(vertices.size() - 1);

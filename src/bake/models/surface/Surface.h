@@ -29,6 +29,8 @@ struct Skin {
 
     /// From one weight for each bone of the skeleton.
     static Skin Strongest(std::span<const float> weightOfBone);
+    /// At a point of a triangle, from the share that each corner has in it.
+    static Skin Between(const std::array<Skin, 3>& corners, const Vec3& shares);
 };
 
 /// Triangles on their way to a model. The front of one is where (b − a) × (c − a) points.
