@@ -74,7 +74,9 @@ void Report() {
     fmt::print("title_s {:.2f}\n", Median(title));
 
     double slowest = 0;
-    for (const std::string_view scene : TirvastInfo::WorldScenes) {
+    for (const auto& file : std::filesystem::directory_iterator(base::ContentFolder() / "baked/scenes")) {
+        const std::string scene = file.path().stem();
+        if (scene == TirvastInfo::BootScene) continue;
         const double seconds = Median([&] { return Ask(server.Url(), scene); });
         fmt::print("{}_s {:.2f}\n", scene, seconds);
         slowest = std::max(slowest, seconds);

@@ -95,8 +95,10 @@ void PatchView::Describe(Fields& fields) {
     fields.Required("status", status);
     fields.Required("notes", notes);
     fields.Required("notesBox", notesBox);
+    fields.Required("barBox", barBox);
     fields.Required("bar", bar);
     fields.Required("percent", percent);
+    fields.Required("buttonsBox", buttonsBox);
     fields.Required("primary", primary);
     fields.Required("secondary", secondary);
     fields.Required("primaryLabel", primaryLabel);
@@ -208,9 +210,9 @@ void PatchView::Paint() {
     write(*status, page.body);
     write(*versionText, version);
     notesBox->SetActive(write(*notes, page.notes));
-    primary->Owner().SetActive(write(*primaryLabel, page.primary));
+    buttonsBox->SetActive(write(*primaryLabel, page.primary));
     secondary->Owner().SetActive(write(*secondaryLabel, page.secondary));
-    primary->Owner().Parent()->SetActive(primary->Owner().ActiveSelf());
+    barBox->SetActive(!buttonsBox->ActiveSelf());
 }
 
 void PatchView::SetBar(float share, bool showPercent) {

@@ -43,7 +43,7 @@ private:
 
     Ref<engine::CanvasGroup> group;
     Ref<engine::Text> title, status, notes, percent, primaryLabel, secondaryLabel, versionText;
-    Ref<Entity> notesBox;
+    Ref<Entity> notesBox, barBox, buttonsBox;
     Ref<engine::UiImage> bar;
     Ref<engine::Button> primary, secondary;
 
