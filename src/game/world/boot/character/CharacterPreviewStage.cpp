@@ -77,11 +77,15 @@ void CharacterPreviewStage::OnFrame() {
 
 void CharacterPreviewStage::Show(const CostumeDef& costume) {
     if (current) current->SetActive(false);
-    Ref<Entity>& model = cache[costume.id];
-    if (!model) model = costume.Place(*pivot, sharedController);
+    auto& [model, atRest] = cache[costume.id];
+    if (!model) {
+        model = costume.Place(*pivot, sharedController);
+        for (const auto* renderer : model->GetAllInChildren<engine::Renderer>())
+            atRest.Include(renderer->WorldBounds());
+    }
     current = model;
     current->SetActive(true);
-    Frame();
+    Frame(atRest);
 }
 
 void CharacterPreviewStage::Cheer() {
@@ -93,11 +97,8 @@ void CharacterPreviewStage::Drag(float degrees) {
     yaw += degrees;
 }
 
-void CharacterPreviewStage::Frame() {
-    engine::Bounds figure;
-    for (const auto* renderer : current->GetAllInChildren<engine::Renderer>()) figure.Include(renderer->WorldBounds());
+void CharacterPreviewStage::Frame(const engine::Bounds& figure) {
     if (figure.Empty()) return;
-
     const float height = std::max(figure.Size().y, LeastHeight);
     const Vec3 middle{StagePosition.x, figure.Center().y, StagePosition.z};
     const float distance = HalfView * height / std::tan(engine::Radians(FieldOfView / 2));

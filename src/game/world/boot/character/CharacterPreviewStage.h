@@ -25,14 +25,20 @@ public:
     void OnFrame() override;
 
 private:
-    void Frame();
+    /// Measured once, since a figure that comes back may be in the middle of a dance.
+    struct Figure {
+        Ref<Entity> model;
+        engine::Bounds atRest;
+    };
+
+    void Frame(const engine::Bounds& figure);
 
     std::shared_ptr<engine::AnimatorController> sharedController;
 
     Ref<engine::Camera> cam;
     Ref<Entity> pivot, current;
     /// By costume id.
-    std::map<std::string, Ref<Entity>> cache;
+    std::map<std::string, Figure> cache;
     float yaw = 160.f;
     float idle = 0.f;
 };
