@@ -63,6 +63,7 @@ TEST_F(ModelBakeTest, EachShapeIsTheSameClosedSolidMeshedOrSculpted) {
              "cylinder: [0.4, 1], round: 0.05",
              "torus: [0.4, 0.15], steps: 8",
              "lathe: [[0.5, 0], [0.4, 0.5], [0.2, 1]], wall: 0.1, arc: 200",
+             "loft: [[1, 0.2, 0.3, 0.2], [0.5, 0.4, 0.2, 0], [0, 0.5, 0.4, 0]]",
              "tube: [[0, 0, 0, 0.2], [0.2, 0.5, 0, 0.15], [0, 1, 0.3, 0.05]], flat: 0.6",
              "prism: [[0, 0], [1, 0], [1, 0.3], [0.3, 0.3], [0.3, 1], [0, 1]], thickness: 0.2, bend: 60, divisions: 8",
              "sheet: [[0, 0], [0.3, 0.4], [0, 1, sharp]], symmetric: true, thickness: 0.3",
