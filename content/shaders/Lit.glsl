@@ -5,6 +5,8 @@
 
 uniform vec4 _BaseColor = vec4(1.0);
 uniform vec4 _TextureScaleOffset = vec4(1.0, 1.0, 0.0, 0.0);
+// The texture is read this many levels finer than its size on the screen asks for, which keeps eyes crisp.
+uniform float _Crispness = 0.0;
 uniform vec4 _EmissionColor = vec4(0.0, 0.0, 0.0, 1.0);
 // At 1, only glowing vertices and the texture's bright parts emit, each tinted by its own colour.
 uniform float _EmissionMask = 0.0;
@@ -81,7 +83,11 @@ void GiveWay(vec3 toEye) {
 void main() {
     vec3 toEye = ToEye(vPosition);
     float range = length(toEye);
-    vec4 texel = TextureAt(vUv);
+#ifdef TEXTURED
+    vec4 texel = texture(uTexture, vUv, -_Crispness);
+#else
+    vec4 texel = vec4(1.0);
+#endif
     vec3 albedo = vColor.rgb * texel.rgb / max(texel.a, 0.004);
 
 #ifdef OUTLINE
