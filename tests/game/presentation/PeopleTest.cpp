@@ -65,8 +65,8 @@ TEST_F(PeopleTest, TheTamerHasEveryClipThatItsControllerNames) {
 }
 
 TEST_F(PeopleTest, TownsfolkIdleAndWalkWithinTheirBudget) {
-    for (const std::string name :
-         {"MasterRen", "May", "PartnerKeeper", "GearKeeper", "Baker", "Farmer", "Guard", "Granny", "Child", "Scholar"}) {
+    for (const std::string name : {"MasterRen", "May", "PartnerKeeper", "GearKeeper", "Baker", "Farmer", "Guard",
+                                   "Granny", "Child", "Scholar"}) {
         SCOPED_TRACE(name);
         const Entity& person = Assets::Load<engine::Template>("People/" + name).value()->Instantiate();
         EXPECT_LE(Triangles(person), 2500);
