@@ -145,6 +145,7 @@ void Body::Finish(Surface::Vertex& vertex, std::size_t coated, const Skeleton& s
         const Vec3 outwards = engine::Normalized((point - puffBounds.Center()) / puffBounds.Size());
         vertex.normal = engine::Normalized(glm::mix(vertex.normal, outwards, puff));
     }
+    if (skyward > 0.f) vertex.normal = engine::Normalized(glm::mix(vertex.normal, engine::Axis::Up, skyward));
     if (!skeleton.Bones().empty()) vertex.skin = SkinAt(point, skeleton);
 }
 

@@ -46,6 +46,8 @@ struct Body {
     /// By this share its normals point away from the middle of `puffBounds`.
     float puff = 0.f;
     Bounds puffBounds;
+    /// And by this share straight up.
+    float skyward = 0.f;
     std::string mesh, material;
 
     Bounds Extent() const;

@@ -90,6 +90,7 @@ private:
         const bool sharesGradient = part.shape.Kinds() == 0 && !part.color.empty() && coat.FollowsShape();
         for (Body& body : group) {
             if (part.puff > 0.f) std::tie(body.puff, body.puffBounds) = std::pair(part.puff, extent);
+            if (part.skyward > 0.f) body.skyward = part.skyward;
             for (Form& form : body.forms) {
                 if (sharesGradient && form.coat && form.coat->colors == coat.colors && !form.coat->span)
                     form.coat->span = {engine::Axis::Up * extent.min.y, engine::Axis::Up * extent.max.y};

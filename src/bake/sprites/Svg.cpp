@@ -90,9 +90,11 @@ Picture RenderSvg(std::string_view svg, std::string_view source) {
     std::call_once(fontsOffered, OfferOnlyMitr);
 
     GError* error = nullptr;
-    const auto* bytes = reinterpret_cast<const guint8*>(svg.data());
+    const std::unique_ptr<GInputStream, decltype(&g_object_unref)> bytes(
+        g_memory_input_stream_new_from_data(svg.data(), std::ssize(svg), nullptr), g_object_unref);
+    // A contact sheet's pictures take it past the usual limit of ten megabytes.
     const std::unique_ptr<RsvgHandle, decltype(&g_object_unref)> drawing(
-        rsvg_handle_new_from_data(bytes, svg.size(), &error), g_object_unref);
+        rsvg_handle_new_from_stream_sync(bytes.get(), nullptr, RSVG_HANDLE_FLAG_UNLIMITED, nullptr, &error), g_object_unref);
     if (!drawing) RefuseWith(error, source);
 
     RsvgRectangle area{};

@@ -39,6 +39,7 @@ float MapNoise(const Vec2& spot, float size, int seed, int octaves) {
 void Region::Describe(engine::Fields& fields) {
     fields.Optional("in", in);
     fields.Optional("outside", outside);
+    fields.Optional("shift", shift);
     fields.Optional("grow", grow);
     fields.Optional("fade", fade);
     fields.Optional("rough", rough);
@@ -64,7 +65,7 @@ float Region::DistanceTo(const Vec2& spot, float reach) const {
 float Region::DistanceTo(std::span<const MapShape> shapes, const Vec2& spot, float reach) const {
     float distance = Far;
     for (const MapShape& shape : shapes)
-        distance = std::min(distance, shape.DistanceTo(spot, reach + rough + std::abs(grow)) - grow);
+        distance = std::min(distance, shape.DistanceTo(spot - shift, reach + rough + std::abs(grow)) - grow);
     if (rough == 0.f || std::abs(distance) > reach + rough) return distance;
     return distance + rough * MapNoise(spot, rough * RoughWavelength, seed, 3);
 }

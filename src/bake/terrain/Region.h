@@ -24,6 +24,7 @@ struct Region {
     float FitAt(const engine::Vec2& spot, const engine::HeightField& field) const;
 
     OneOrMore<MapShape> in, outside;
+    engine::Vec2 shift{};
     /// Metres added round every shape.
     float grow = 0.f;
     /// The metres beyond a shape's edge over which the weight changes.

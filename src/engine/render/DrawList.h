@@ -55,8 +55,8 @@ public:
     const View& Eye() const { return *eye; }
     /// In the picture, and large enough to matter.
     bool Sees(const Bounds& bounds) const;
-    /// For draw distances, which do not bind an orthographic camera.
-    float DistanceTo(const Bounds& bounds) const { return eye->Orthographic() ? 0.f : eye->DistanceTo(bounds); }
+    /// For draw distances. An orthographic camera draws maps, which show all but the undergrowth.
+    float DistanceTo(const Bounds& bounds) const { return eye->Orthographic() ? MapDistance : eye->DistanceTo(bounds); }
     /// The level of detail for a mesh that stands in `bounds` at `scale` times its size.
     int LevelFor(const Mesh& mesh, const Bounds& bounds, float scale) const;
 
@@ -78,6 +78,8 @@ public:
     const Triangles& Geometry() const { return triangles; }
 
 private:
+    static constexpr float MapDistance = 50.f;
+
     Item* Append(const Renderer& renderer, const Material* material, const Bounds& bounds);
     void Sort();
     void Join();

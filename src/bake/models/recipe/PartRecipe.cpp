@@ -59,6 +59,7 @@ void PartRecipe::Describe(Fields& fields) {
     fields.Expect((inner.empty() && back.empty()) || !shape.sheet.empty() || !shape.prism.empty(),
                   R"(only a sheet or a prism has an "inner" or a "back")");
     fields.Optional("puff", puff);
+    fields.Optional("skyward", skyward);
     fields.Optional("cut", cut);
     fields.Optional("keep", keep);
     fields.Expect(cut + keep + !paint.empty() <= shape.Kinds(),

@@ -34,7 +34,7 @@ struct PartRecipe {
 
     OneOrMore<Color> color, paint, inner, back;
     std::optional<Vec3> from, to;
-    float soft = 0.f, border = .02f, puff = 0.f;
+    float soft = 0.f, border = .02f, puff = 0.f, skyward = 0.f;
     bool cut = false, keep = false, bothSides = false;
 
     /// For a sculpture.
