@@ -11,6 +11,8 @@ namespace {
 constexpr float PixelTolerance = 1.f, ShadowPixelTolerance = 4.f;
 /// In pixels across.
 constexpr float SmallestDrawn = 1.5f, SmallestCaster = 14.f;
+/// How far below a caster's foot its shadow may land, and the sine of the lowest sun that is reckoned with.
+constexpr float GroundDrop = 1.f, LowestSun = .1f;
 /// Copies of a mesh share a draw, and so its lamps, while they all fit in a box with this diagonal.
 constexpr float WidestJoin = 40.f;
 
@@ -60,6 +62,15 @@ void DrawList::Gather(const View& eyeView, LayerMask layers, const View* sunView
 
 bool DrawList::Sees(const Bounds& bounds) const {
     return (sun ? sun : eye)->Sees(bounds) && eye->PixelsAcross(bounds) > (sun ? SmallestCaster : SmallestDrawn);
+}
+
+bool DrawList::SeesGrounded(const Bounds& bounds) const {
+    if (!Sees(bounds)) return false;
+    if (!sun) return true;
+    const Vec3 fall = sun->forward * ((bounds.Size().y + GroundDrop) / std::max(-sun->forward.y, LowestSun));
+    Bounds shaded = bounds;
+    shaded.Include(Bounds{bounds.min + Flat(fall) - Axis::Up * GroundDrop, bounds.max + Flat(fall)});
+    return eye->Sees(shaded);
 }
 
 int DrawList::LevelFor(const Mesh& mesh, const Bounds& bounds, float scale) const {

@@ -55,6 +55,8 @@ public:
     const View& Eye() const { return *eye; }
     /// In the picture, and large enough to matter.
     bool Sees(const Bounds& bounds) const;
+    /// The same for what stands on the ground, and so need cast no shadow that would fall outside the picture.
+    bool SeesGrounded(const Bounds& bounds) const;
     /// For draw distances. An orthographic camera draws maps, which show all but the undergrowth.
     float DistanceTo(const Bounds& bounds) const { return eye->Orthographic() ? MapDistance : eye->DistanceTo(bounds); }
     /// The level of detail for a mesh that stands in `bounds` at `scale` times its size.

@@ -40,7 +40,7 @@ void InstancedRenderer::SubmitChunk(const Chunk& chunk, DrawList& list) {
     byLevel.resize(mesh->lods.size() + 1);
     for (const Placed& copy : chunk.copies) {
         const float size = InverseLerp(drawDistance, drawDistance * ShrinkFrom, list.DistanceTo(copy.bounds));
-        if (size == 0.f || !list.Sees(copy.bounds)) continue;
+        if (size == 0.f || !list.SeesGrounded(copy.bounds)) continue;
         MeshInstance& shown = byLevel[list.LevelFor(*mesh, copy.bounds, copy.scale)].emplace_back(copy.instance);
         if (size < 1.f) shown.matrix = glm::scale(shown.matrix, Vec3(size));
     }
