@@ -94,7 +94,8 @@ Picture RenderSvg(std::string_view svg, std::string_view source) {
         g_memory_input_stream_new_from_data(svg.data(), std::ssize(svg), nullptr), g_object_unref);
     // A contact sheet's pictures take it past the usual limit of ten megabytes.
     const std::unique_ptr<RsvgHandle, decltype(&g_object_unref)> drawing(
-        rsvg_handle_new_from_stream_sync(bytes.get(), nullptr, RSVG_HANDLE_FLAG_UNLIMITED, nullptr, &error), g_object_unref);
+        rsvg_handle_new_from_stream_sync(bytes.get(), nullptr, RSVG_HANDLE_FLAG_UNLIMITED, nullptr, &error),
+        g_object_unref);
     if (!drawing) RefuseWith(error, source);
 
     RsvgRectangle area{};
