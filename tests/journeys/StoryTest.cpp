@@ -1,0 +1,96 @@
+#include "game/story/PrologueDirector.h"
+#include "journeys/FieldJourney.h"
+
+namespace test {
+namespace {
+
+constexpr const char* Forest = "Tirvast_SecretForest";
+
+class StoryJourney : public FieldJourney {
+protected:
+    static bool Shown(std::string_view path) { return engine::World::Current().Find(path) != nullptr; }
+    static bool StoryRuns() { return engine::World::Current().Find<game::PrologueDirector>() != nullptr; }
+
+    void BeginAsNewCharacter(std::string_view gender) {
+        save = core::SaveData::NewCharacter(gender);
+        save.playerName = "Mali";
+        save.tutorialDone = true;
+        Enter(Forest);
+    }
+
+    /// Taps the screen every `seconds`.
+    void ReadOn(const std::function<bool()>& done, double seconds) {
+        for (int taps = 0; !done(); ++taps) {
+            ASSERT_LT(taps, 500);
+            Tap(Vec2(40, 400));
+            Wait(seconds);
+        }
+    }
+
+    void SkipToTheHatchOf(int egg) {
+        Until([] { return Shown("~StoryUI/Skip"); }, "the skip button");
+        Tap("~StoryUI/Skip");
+        ReadOn([] { return Shown("Tag_0"); }, .2);
+        Inspect(egg);
+        Tap("Confirm/Choose");
+    }
+
+    void Inspect(int egg) {
+        Wait(1);
+        Tap(fmt::format("Tag_{}", egg));
+        Until([] { return Shown("~StoryUI/Confirm"); }, "the question");
+    }
+};
+
+}  // namespace
+
+TEST_F(StoryJourney, ANewPlayerHearsItAllDeclinesOneEggAndKeepsAnother) {
+    options.language = "th";
+    Start();
+    SignIn("มะลิ");
+    ReadOn([this] { return Sees("ฉันเป็นแค่คนธรรมดานะค่ะ"); }, 1);
+    ReadOn([] { return Shown("Tag_0"); }, 1);
+    Inspect(0);
+    Tap("ดูฟองอื่น");
+    Inspect(3);
+    Tap("เลือกไข่ฟองนี้");
+    ReadOn([] { return !StoryRuns(); }, 1);
+    UntilToast("เป้าหมาย");
+    Settle();
+
+    Restart();
+    SignIn();
+    Wait(1);
+    EXPECT_EQ(Record().ownedMembers, std::vector<std::string>{"pebbur"});
+    EXPECT_FALSE(StoryRuns() || Shown("Guardian/Figure"));
+}
+
+TEST_F(StoryJourney, SkippingAndPressingFastLeavesNothingBehind) {
+    BeginAsNewCharacter("male");
+    SkipToTheHatchOf(2);
+    ReadOn([] { return !StoryRuns(); }, 0);
+    EXPECT_FALSE(Shown("Guardian/Figure") || Shown("~StoryUI") || Shown("WindEgg/Visual"));
+    EXPECT_TRUE(Shown("Wild_MosslingsEast"));
+
+    const engine::Vec3 start = Partner().Position();
+    Press(engine::Key::S, 2);
+    EXPECT_GT(glm::distance(Partner().Position(), start), 3.f);
+}
+
+TEST_F(StoryJourney, EachEggGivesItsOwnPartnerAndQuittingAfterTheHatchGivesNoSecond) {
+    for (int egg = 0; const char* partner : {"embit", "ripplet", "zephyl", "pebbur", "floret"}) {
+        Quit();
+        std::filesystem::remove(DataFolder() / "tirvast_token");
+        BeginAsNewCharacter("female");
+        SkipToTheHatchOf(egg++);
+        ReadOn([] { return !Record().ownedMembers.empty(); }, .5);
+        Settle();
+        EXPECT_EQ(Record().ownedMembers, std::vector<std::string>{partner});
+    }
+    Reenter(Forest);
+    EXPECT_FALSE(StoryRuns());
+    EXPECT_TRUE(Record().prologueDone);
+    EXPECT_EQ(Record().ownedMembers, std::vector<std::string>{"floret"});
+}
+
+}  // namespace test
