@@ -17,6 +17,7 @@ inline constexpr std::string_view SignOut = "/v1/auth/sign-out";
 inline constexpr std::string_view Player = "/v1/player";
 inline constexpr std::string_view StorageLoad = "/v1/storage/load";
 inline constexpr std::string_view StorageSave = "/v1/storage/save";
+inline constexpr std::string_view Live = "/v1/live";
 inline constexpr std::string_view Scripts = "/v1/script/";  // The script's name follows.
 }  // namespace Routes
 
@@ -26,6 +27,8 @@ inline constexpr const char* InvalidParameters = "invalid parameters";
 inline constexpr const char* Unauthorized = "unauthorized";
 inline constexpr const char* WrongCredentials = "wrong credentials";
 inline constexpr const char* AlreadyLinked = "already linked";
+inline constexpr const char* AlreadyInRoom = "already in a room";
+inline constexpr const char* RoomFull = "room full";
 inline constexpr const char* NotFound = "not found";
 inline constexpr const char* TooLarge = "too large";
 inline constexpr const char* RateLimited = "rate limited";

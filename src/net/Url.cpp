@@ -51,14 +51,21 @@ bool IsWebAddress(const std::string& url) {
     return web && curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) == CURLUE_OK;
 }
 
-bool IsLoopback(const std::string& url) {
+Authority AuthorityOf(const std::string& url) {
     const CurlUrl parsed(curl_url());
-    char* part = nullptr;
-    if (curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK) return false;
-    if (curl_url_get(parsed.get(), CURLUPART_HOST, &part, 0) != CURLUE_OK) return false;
-    const CurlText owner(part);
-    const std::string_view host = part;
-    return host == "localhost" || host == "127.0.0.1" || host == "[::1]";
+    if (curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK) return {};
+    const auto part = [&](CURLUPart which) -> std::string {
+        char* text = nullptr;
+        if (curl_url_get(parsed.get(), which, &text, CURLU_DEFAULT_PORT) != CURLUE_OK) return {};
+        return CurlText(text).get();
+    };
+    const std::string host = part(CURLUPART_HOST);
+    return {host.starts_with('[') ? host.substr(1, host.size() - 2) : host, part(CURLUPART_PORT)};
+}
+
+bool IsLoopback(const std::string& url) {
+    const std::string host = AuthorityOf(url).host;
+    return host == "localhost" || host == "127.0.0.1" || host == "::1";
 }
 
 }  // namespace net

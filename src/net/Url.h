@@ -20,6 +20,17 @@ Query ParseQuery(std::string_view query);
 /// Whether it is a well-formed http or https address.
 bool IsWebAddress(const std::string& url);
 
+/// Where an address leads. An IPv6 host is without its brackets.
+struct Authority {
+    std::string host;
+    std::string port;
+
+    std::string HostHeader() const { return (host.contains(':') ? "[" + host + "]" : host) + ":" + port; }
+};
+
+/// Empty for a malformed address.
+Authority AuthorityOf(const std::string& url);
+
 /// Whether the address names this machine.
 bool IsLoopback(const std::string& url);
 

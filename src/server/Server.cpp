@@ -3,6 +3,7 @@
 #include "net/Protocol.h"
 #include "server/accounts/AccountApi.h"
 #include "server/accounts/StorageApi.h"
+#include "server/live/LiveApi.h"
 #include "server/players/ScriptApi.h"
 #include "server/web/HttpServer.h"
 #include "server/web/StaticFiles.h"
@@ -16,7 +17,8 @@ public:
         : database(std::move(store)),
           accounts(*database, environment.clock),
           accountApi(accounts, settings, environment.clock),
-          scriptApi(*database, std::move(script), environment) {}
+          scriptApi(*database, std::move(script), environment),
+          liveApi(*database, environment.clock) {}
 
     base::Result<> Listen(const Settings& settings) {
         Router router(StaticFiles(settings.siteFolder));
@@ -24,8 +26,9 @@ public:
         accountApi.AddRoutes(router);
         AddStorageRoutes(router, accounts, *database);
         scriptApi.AddRoutes(router, accounts);
+        LiveApi::AddRoute(router, accounts);
 
-        auto started = HttpServer::Start(settings.web, std::move(router));
+        auto started = HttpServer::Start(settings.web, std::move(router), liveApi);
         if (!started) return base::Fail(started);
         web = std::move(*started);
         return {};
@@ -43,6 +46,7 @@ private:
     AccountStore accounts;
     AccountApi accountApi;
     ScriptApi scriptApi;
+    LiveApi liveApi;
     std::unique_ptr<HttpServer> web;  // Last, so that it ends before what its handlers use.
 };
 

@@ -27,6 +27,7 @@ Fields FieldsOf(Settings& settings) {
         {"limits.bodyBytes", &settings.web.mostBodyBytes},
         {"limits.requestSeconds", &settings.web.requestTime},
         {"limits.idleSeconds", &settings.web.idleTime},
+        {"limits.silenceSeconds", &settings.web.silenceTime},
         {"limits.passwordAttemptsPerMinute", &settings.limits.passwordAttemptsPerMinute},
         {"limits.newAccountsPerHour", &settings.limits.newAccountsPerHour},
         {"limits.exemptLoopback", &settings.limits.exemptLoopback},

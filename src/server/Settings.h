@@ -18,11 +18,12 @@ struct WebSettings {
     bool behindProxy = false;
     int workerThreads = 48;  // They mostly wait for the disk, and all that wait share one commit.
     int slowThreads = 4;
-    int mostConnections = 10'000;
+    int mostConnections = 20'000;
     int mostConnectionsPerAddress = 64;
     int mostBodyBytes = 512 * 1024;
     std::chrono::milliseconds requestTime = std::chrono::seconds(15);
     std::chrono::milliseconds idleTime = std::chrono::seconds(60);
+    std::chrono::milliseconds silenceTime = std::chrono::seconds(10);  // Of a live connection.
 };
 
 struct RateLimits {

@@ -36,6 +36,12 @@ const std::vector<std::vector<std::string_view>> migrations{
             details TEXT NOT NULL))",
         "CREATE INDEX reports_in_order ON reports (made_at)",
     },
+    {
+        R"(CREATE TABLE ties (
+            player_id TEXT NOT NULL REFERENCES players, other_id TEXT NOT NULL REFERENCES players, kind TEXT NOT NULL,
+            PRIMARY KEY (player_id, other_id)))",
+        "CREATE INDEX ties_to_player ON ties (other_id)",
+    },
 };
 
 }  // namespace

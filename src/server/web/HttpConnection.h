@@ -6,12 +6,9 @@
 #include <boost/beast/core/tcp_stream.hpp>
 #include <boost/beast/http.hpp>
 
-#include "server/web/Hub.h"
+#include "server/web/LiveConnection.h"
 
 namespace server {
-
-namespace beast = boost::beast;
-namespace http = beast::http;
 
 /// One client's requests and their answers, in turn, over plain TCP or TLS. Every wait on the client has a deadline;
 /// a missed one or a broken socket throws, which ends the connection.
@@ -28,7 +25,7 @@ public:
             co_await stream.async_handshake(Stream::server, asio::use_awaitable);
         }
         while (co_await AnswerNext()) Allow(hub.settings.idleTime);
-        co_await Linger();
+        if (!upgraded) co_await Linger();
     }
 
     void Dismiss() override {
@@ -56,8 +53,18 @@ private:
         owesAnswer = true;
         Response response = co_await hub.Answer(ToRequest(*incoming));
         owesAnswer = false;
+        if (!response.livePlayer.empty()) {
+            Upgrade(*incoming, std::move(response.livePlayer));
+            co_return false;
+        }
         co_await Write(std::move(response), incoming->keep_alive(), incoming->method() != http::verb::head);
         co_return incoming->keep_alive() && !hub.Stopping();
+    }
+
+    void Upgrade(const Incoming& request, std::string playerId) {
+        upgraded = true;
+        hub.Leave(*this, peer);
+        std::make_shared<LiveConnection<Stream>>(hub, std::move(stream), peer, std::move(playerId))->Accept(request);
     }
 
     asio::awaitable<base::Result<Incoming>> Read() {
@@ -137,6 +144,7 @@ private:
     const Origin peer;
     beast::flat_buffer buffer;
     bool owesAnswer = false;
+    bool upgraded = false;
 };
 
 }  // namespace server

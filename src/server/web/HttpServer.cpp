@@ -41,7 +41,7 @@ asio::awaitable<void> Converse(Hub& hub, Stream stream, Origin peer) {
 
 class Listener final : public HttpServer {
 public:
-    Listener(const WebSettings& settings, Router router) : hub(settings, std::move(router)) {}
+    Listener(const WebSettings& settings, Router router, PeerHandler& peers) : hub(settings, std::move(router), peers) {}
 
     ~Listener() override {
         if (!thread.joinable()) return;
@@ -125,10 +125,10 @@ private:
 
 }  // namespace
 
-base::Result<std::unique_ptr<HttpServer>> HttpServer::Start(const WebSettings& settings, Router router) {
+base::Result<std::unique_ptr<HttpServer>> HttpServer::Start(const WebSettings& settings, Router router, PeerHandler& peers) {
     const auto endpoint = ParseEndpoint(settings.listen);
     if (!endpoint) return base::Fail(endpoint);
-    auto listener = std::make_unique<Listener>(settings, std::move(router));
+    auto listener = std::make_unique<Listener>(settings, std::move(router), peers);
     if (const auto loaded = listener->LoadCertificate(); !loaded) return base::Fail(loaded);
     if (const auto listening = listener->Listen(*endpoint); !listening) return base::Fail(listening);
     return listener;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "server/Settings.h"
+#include "server/web/Peer.h"
 #include "server/web/Router.h"
 
 namespace server {
@@ -13,7 +14,7 @@ namespace server {
 /// requests that are being handled still get their answers.
 class HttpServer {
 public:
-    static base::Result<std::unique_ptr<HttpServer>> Start(const WebSettings& settings, Router router);
+    static base::Result<std::unique_ptr<HttpServer>> Start(const WebSettings& settings, Router router, PeerHandler& peers);
     virtual ~HttpServer() = default;
 
     /// "127.0.0.1:7450", with the port that it was given.

@@ -7,11 +7,13 @@
 #include <boost/asio/awaitable.hpp>
 #include <boost/asio/co_spawn.hpp>
 #include <boost/asio/ip/address.hpp>
+#include <boost/asio/post.hpp>
 #include <boost/asio/thread_pool.hpp>
 #include <boost/asio/use_awaitable.hpp>
 
 #include "net/Protocol.h"
 #include "server/Settings.h"
+#include "server/web/Peer.h"
 #include "server/web/Router.h"
 
 namespace server {
@@ -30,13 +32,15 @@ public:
 /// What the connections of a listener share. Used on the network's one thread.
 class Hub {
 public:
-    Hub(WebSettings settings, Router router)
+    Hub(WebSettings settings, Router router, PeerHandler& peers)
         : settings(std::move(settings)),
+          peers(peers),
           router(std::move(router)),
           quickThreads(this->settings.workerThreads),
           slowThreads(this->settings.slowThreads) {}
 
     const WebSettings settings;
+    PeerHandler& peers;
 
     /// Counts a connection in, unless there are too many of all or from its address.
     bool Admit(Connection& connection, const Origin& peer) {
@@ -72,6 +76,12 @@ public:
         co_return response;
     }
 
+    /// Errands have one thread, so they also end in the order they came.
+    void RunErrand(const asio::any_io_executor& network, Peer::Errand errand) {
+        const auto waiting = asio::prefer(network, asio::execution::outstanding_work.tracked);
+        asio::post(errandThread, [waiting, run = std::move(errand)]() mutable { asio::post(waiting, run()); });
+    }
+
 private:
     static constexpr int MostSlowRequests = 256;
 
@@ -89,6 +99,7 @@ private:
     int slowRequests = 0;
     asio::thread_pool quickThreads;
     asio::thread_pool slowThreads;
+    asio::thread_pool errandThread{1};
 };
 
 /// An IPv6 subscriber owns a whole /64, so that counts as one address.

@@ -17,6 +17,7 @@ struct Response {
     std::string body;
     std::unique_ptr<std::ifstream> file;
     std::uint64_t fileBytes = 0;
+    std::string livePlayer;  // When set, the connection becomes this player's WebSocket instead.
 };
 
 /// An error for the caller to read, with one of `net::ErrorCodes`.

@@ -1,0 +1,67 @@
+#include "server/live/LiveApi.h"
+
+#include "base/Overloaded.h"
+
+namespace server {
+namespace {
+
+// What a message takes from its sender's allowance, besides its bytes.
+constexpr std::size_t LightCost = 100;
+constexpr std::size_t HeavyCost = 4000;
+
+std::size_t CostOf(const net::ClientMessage& message) {
+    const auto* ask = std::get_if<net::Ask>(&message);
+    return ask && !std::holds_alternative<net::Sync>(ask->question) ? HeavyCost : LightCost;
+}
+
+}  // namespace
+
+void LiveApi::AddRoute(Router& router, AccountStore& accounts) {
+    router.Get(net::Routes::Live, [&accounts](const Request& request) {
+        return base::IfOk(accounts.Authenticate(request.bearerToken),
+                          [](std::string playerId) { return Response{.livePlayer = std::move(playerId)}; });
+    });
+}
+
+bool LiveApi::Receive(Peer& peer, std::string_view bytes) {
+    auto messages = net::UnpackAll<net::ClientMessage>(bytes);
+    if (!messages || messages->empty()) return false;
+    std::size_t cost = bytes.size();
+    for (const net::ClientMessage& message : *messages) cost += CostOf(message);
+    return allowances[&peer].Spend(cost, clock()) &&
+           std::ranges::all_of(*messages, [&](net::ClientMessage& message) { return Handle(peer, std::move(message)); });
+}
+
+void LiveApi::Closed(Peer& peer) {
+    allowances.erase(&peer);
+    relay.Remove(peer);
+    friends.Remove(peer);
+}
+
+bool LiveApi::Handle(Peer& peer, net::ClientMessage message) {
+    return std::visit(base::Overloaded{
+                          [&](net::SetState& state) { return relay.Pass(peer, std::move(state)); },
+                          [&](net::MakeCall& call) { return relay.Pass(peer, std::move(call)); },
+                          [&](const net::Ask& ask) {
+                              Answer(peer, ask.question, Replier(peer, ask.number));
+                              return true;
+                          },
+                      },
+                      message);
+}
+
+void LiveApi::Answer(Peer& peer, const net::Question& question, const Replier& reply) {
+    std::visit(base::Overloaded{
+                   [&](const net::Sync&) { reply(net::Done{}); },
+                   [&](const net::JoinRoom& join) { reply(relay.Join(peer, join)); },
+                   [&](const net::RejoinRoom& rejoin) { reply(relay.Rejoin(peer, rejoin.id)); },
+                   [&](const net::LeaveRoom& leave) { reply(relay.Leave(peer, leave.client)); },
+                   [&](const net::ListRooms&) { reply(relay.RoomsOf(peer)); },
+                   [&](const net::StartFriends&) { friends.Start(peer, reply); },
+                   [&](const net::ChangeRelation& change) { friends.Change(peer, change, reply); },
+                   [&](const net::PublishPresence& presence) { reply(friends.Publish(peer, presence)); },
+               },
+               question);
+}
+
+}  // namespace server

@@ -1,0 +1,83 @@
+#include "server/rooms/Relay.h"
+
+#include "server/live/Replies.h"
+
+namespace server {
+namespace {
+
+using namespace net::ErrorCodes;
+namespace Limits = net::RoomLimits;
+
+bool AreSound(const net::JoinRoom& terms) {
+    const auto allowed = [](unsigned char c) { return std::isalnum(c) || c == '-' || c == '_'; };
+    const bool named = !terms.id.empty() && terms.id.size() <= Limits::IdBytes && std::ranges::all_of(terms.id, allowed);
+    return named && terms.limit > 0 && terms.limit <= Limits::Players;
+}
+
+bool Fits(const net::Slot& slot) {
+    return slot.index < Limits::Slots && slot.value.bytes.size() <= Limits::SlotBytes;
+}
+
+}  // namespace
+
+// The game tells these refusals apart by the words "already" and "full".
+net::Answer Relay::Join(Peer& peer, const net::JoinRoom& terms) {
+    if (!AreSound(terms)) return net::Refusal{"No room can have that name or size", InvalidParameters};
+    if (seats.contains(peer.playerId)) return net::Refusal{"You are already in a room", AlreadyInRoom};
+    const auto room = rooms.try_emplace({terms.id, terms.limit, terms.isPrivate}, terms).first;
+    if (room->second.Full()) return net::Refusal{"The room is full", RoomFull};
+
+    net::RoomJoined joined = room->second.Admit(peer);
+    seats[peer.playerId] = {&peer, room, joined.you};
+    return joined;
+}
+
+net::Answer Relay::Rejoin(Peer& peer, const std::string& roomId) {
+    const auto seat = seats.find(peer.playerId);
+    if (seat == seats.end() || seat->second.room->second.terms.id != roomId) {
+        return net::Refusal{"You have no place in that room", NotFound};
+    }
+    const net::JoinRoom terms = seat->second.room->second.terms;
+    Peer& former = *seat->second.peer;
+    Remove(former);
+    if (&former != &peer) former.Send(Packed(net::Displaced{}), Haste::AtOnce);
+    return Join(peer, terms);
+}
+
+net::Answer Relay::Leave(const Peer& peer, net::ClientId client) {
+    if (const Seat* seat = SeatOf(peer); seat && seat->client == client) Remove(peer);
+    return net::Done{};
+}
+
+net::Answer Relay::RoomsOf(const Peer& peer) const {
+    const auto seat = seats.find(peer.playerId);
+    return seat == seats.end() ? net::RoomList{} : net::RoomList{{seat->second.room->second.terms.id}};
+}
+
+void Relay::Remove(const Peer& peer) {
+    const Seat* seat = SeatOf(peer);
+    if (!seat) return;
+    Room& room = seat->room->second;
+    room.Remove(seat->client);
+    if (room.Empty()) rooms.erase(seat->room);
+    seats.erase(peer.playerId);
+}
+
+bool Relay::Pass(const Peer& peer, net::SetState state) {
+    if (state.slots.size() > Limits::Slots || !std::ranges::all_of(state.slots, Fits)) return false;
+    if (const Seat* seat = SeatOf(peer)) seat->room->second.Pass(seat->client, std::move(state));
+    return true;
+}
+
+bool Relay::Pass(const Peer& peer, net::MakeCall call) {
+    if (call.call.bytes.size() > Limits::CallBytes) return false;
+    if (const Seat* seat = SeatOf(peer)) seat->room->second.Pass(seat->client, std::move(call));
+    return true;
+}
+
+const Relay::Seat* Relay::SeatOf(const Peer& peer) const {
+    const auto seat = seats.find(peer.playerId);
+    return seat != seats.end() && seat->second.peer == &peer ? &seat->second : nullptr;
+}
+
+}  // namespace server
