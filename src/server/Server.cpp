@@ -28,7 +28,7 @@ public:
         scriptApi.AddRoutes(router, accounts);
         LiveApi::AddRoute(router, accounts);
 
-        auto started = HttpServer::Start(settings.web, std::move(router), liveApi);
+        auto started = HttpServer::Start(settings.web, std::move(router), &liveApi);
         if (!started) return base::Fail(started);
         web = std::move(*started);
         return {};

@@ -8,6 +8,8 @@
 #include "engine/platform/Random.h"
 #include "engine/platform/WallClock.h"
 #include "game/Startup.h"
+#include "game/account/CloudSync.h"
+#include "net/live/LiveServices.h"
 #include "support/server/Must.h"
 
 namespace test {
@@ -38,8 +40,8 @@ void Session::Start() {
     }
     start.content.insert(start.content.end(), options.content.begin(), options.content.end());
 
-    engine::WallClock::Use(
-        [this] { return InRealTime() ? base::SystemUtcNow() + skippedRealTime.load() : clock->Now(); });
+    if (options.inLockstep && !clock) clock.emplace(DataFolder() / "clock.txt");
+    engine::WallClock::Use([this] { return Now(); });
     engine::Random() = engine::RandomStream(options.seed);
     app = Must(engine::App::Start(start));
     lastFrame = std::chrono::steady_clock::now();
@@ -64,6 +66,10 @@ void Session::Skip(double seconds) {
         base::MainThread::WaitForOffloaded(LongestBackgroundWork);
         clock.value().Advance(ToTicks(seconds));
     }
+}
+
+base::Ticks Session::Now() const {
+    return InRealTime() ? base::SystemUtcNow() + skippedRealTime.load() : clock.value().Now();
 }
 
 LocalServer& Session::Server() {
@@ -93,7 +99,7 @@ engine::Platform Session::DrivenPlatform() {
             .language = options.language,
             .dataFolder = DataFolder(),
             .downloadsFolder = options.platform == engine::PlatformKind::Phone ? DataFolder() / "Download" : "",
-            .siteUrl = InRealTime() ? options.serverUrl : Server().Url(),
+            .siteUrl = options.serverUrl.empty() ? Server().Url() : options.serverUrl,
             .browser = browser,
             .linkFolder = options.linkFolder};
 }
@@ -106,8 +112,18 @@ double Session::WaitForRealFrame() {
 
 // Background work ends first, so that a healthy call takes one frame however slow the machine is.
 double Session::WaitForSimulatedFrame() {
+    BeforeFrame.Raise();
     Skip(FrameSeconds);
+    CatchUpWithServer();
     return FrameSeconds;
+}
+
+// Once the server has answered, it has relayed all that this game sent, and this game has all that was relayed to it.
+void Session::CatchUpWithServer() const {
+    net::LiveServices& live = game::CloudSync::Live();
+    const net::Room* room = live.rooms.Current();
+    if (live.link.Open() && (inCompany || (room && room->PlayerCount() > 1))) live.link.Ask<void>(net::Sync{});
+    live.link.WaitForAnswers();
 }
 
 void Session::Note(engine::LogType type, std::string_view message) {

@@ -14,6 +14,8 @@ struct SessionOptions {
     std::filesystem::path data;
     /// A server to play on in real time; without one, the session runs its own on simulated time.
     std::string serverUrl;
+    /// On that server all the same on simulated time, as a journey's `Companion`.
+    bool inLockstep = false;
     server::Settings ownServer;
 
     engine::Resolution size{1280, 720};
@@ -43,12 +45,13 @@ public:
     /// On the same data.
     void Restart();
     bool Running() const { return app != nullptr; }
-    bool InRealTime() const { return !options.serverUrl.empty(); }
+    bool InRealTime() const { return !options.serverUrl.empty() && !options.inLockstep; }
 
     /// One frame; nothing once the game has quit.
     void Step();
     /// Moves the date and time forward, with no frames in between.
     void Skip(double seconds);
+    base::Ticks Now() const;
 
     const std::filesystem::path& DataFolder() const { return options.data.empty() ? scratch.Path() : options.data; }
     /// The session's own, which starts when it is first needed.
@@ -61,11 +64,16 @@ public:
 
     /// Changes count from the next start.
     SessionOptions options;
+    /// Other players are about, so each frame first waits for whatever the server has relayed.
+    bool inCompany = false;
+    /// On simulated time.
+    base::Event<> BeforeFrame;
 
 private:
     engine::Platform DrivenPlatform();
     double WaitForRealFrame();
     double WaitForSimulatedFrame();
+    void CatchUpWithServer() const;
     void Note(engine::LogType type, std::string_view message);
 
     TemporaryFolder scratch;

@@ -41,7 +41,7 @@ Motion::Motion(const Entity& root) {
 }
 
 MotionSample Motion::Sample() const {
-    MotionSample sample{static_cast<std::uint32_t>(std::llround(Time::Real() * 1000))};
+    MotionSample sample{.milliseconds = static_cast<std::uint32_t>(std::llround(Time::Real() * 1000))};
     for (const auto& transform : transforms) sample.poses.push_back(transform ? PoseOf(*transform) : NetPose{});
     return sample;
 }

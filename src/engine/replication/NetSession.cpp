@@ -1,6 +1,6 @@
 #include "engine/replication/NetSession.h"
 
-#include "engine/assets/AssetFields.h"
+#include "engine/assets/Assets.h"
 #include "engine/assets/Template.h"
 #include "engine/fields/Fields.h"
 #include "engine/platform/Log.h"

@@ -5,6 +5,7 @@
 #include "engine/platform/Preferences.h"
 #include "game/state/WebStorageFlush.h"
 #include "net/PlayerStorage.h"
+#include "net/live/LiveServices.h"
 
 namespace game {
 namespace {
@@ -16,6 +17,10 @@ constexpr std::string_view ForgetKey = "tirvast.cloud.forget";
 struct Link {
     net::Accounts accounts{engine::Platform::Current().siteUrl,
                            engine::Platform::Current().dataFolder / "tirvast_token"};
+    net::LiveServices live{accounts};
+    base::Subscription ticking = engine::World::Current().At(engine::FramePhase::Loading).Subscribe([this] {
+        live.Tick(Time::RealDelta());
+    });
     Task<> initTask;
     bool ready = false;
     std::string lastError;
@@ -92,6 +97,10 @@ std::string CloudSync::PlayerId() {
 
 net::Accounts& CloudSync::Accounts() {
     return TheLink().accounts;
+}
+
+net::LiveServices& CloudSync::Live() {
+    return TheLink().live;
 }
 
 Task<> CloudSync::InitAsync() {

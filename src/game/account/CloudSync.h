@@ -3,6 +3,10 @@
 #include "game/Prelude.h"
 #include "net/Accounts.h"
 
+namespace net {
+struct LiveServices;
+}
+
 namespace game {
 
 enum class ConnectOutcome { Linked, Switched, Failed };
@@ -28,6 +32,8 @@ public:
     static std::string PlayerId();
     /// For the services that act as the signed-in player.
     static net::Accounts& Accounts();
+    /// Rooms and friends, which follow that player.
+    static net::LiveServices& Live();
 
     /// Callers that come while an attempt runs share it; after a failure the next call tries again.
     static Task<> InitAsync();

@@ -1,6 +1,7 @@
 #include "net/live/Link.h"
 
 #include <condition_variable>
+#include <map>
 #include <mutex>
 
 #include "net/Http.h"

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <map>
-
 #include "base/Event.h"
 #include "net/Accounts.h"
 #include "net/live/Messages.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "net/live/Link.h"
 
 namespace net {

@@ -16,7 +16,7 @@ net::RoomJoined Room::Admit(Peer& peer) {
     const net::ClientId client = NewClientId();
     Send(client, net::AllOthers, net::MemberJoined{client, peer.playerId});
     std::vector<net::RoomMember> others(members.begin(), members.end());
-    members.push_back({{client, peer.playerId}, &peer});
+    members.push_back({{client, peer.playerId, {}}, &peer});
     return {terms.id, terms.limit, client, members.front().client, std::move(others)};
 }
 

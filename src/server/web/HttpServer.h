@@ -14,7 +14,8 @@ namespace server {
 /// requests that are being handled still get their answers.
 class HttpServer {
 public:
-    static base::Result<std::unique_ptr<HttpServer>> Start(const WebSettings& settings, Router router, PeerHandler& peers);
+    /// `peers` is needed when a route makes WebSockets.
+    static base::Result<std::unique_ptr<HttpServer>> Start(const WebSettings& settings, Router router, PeerHandler* peers = nullptr);
     virtual ~HttpServer() = default;
 
     /// "127.0.0.1:7450", with the port that it was given.

@@ -32,7 +32,7 @@ public:
 /// What the connections of a listener share. Used on the network's one thread.
 class Hub {
 public:
-    Hub(WebSettings settings, Router router, PeerHandler& peers)
+    Hub(WebSettings settings, Router router, PeerHandler* peers)
         : settings(std::move(settings)),
           peers(peers),
           router(std::move(router)),
@@ -40,7 +40,7 @@ public:
           slowThreads(this->settings.slowThreads) {}
 
     const WebSettings settings;
-    PeerHandler& peers;
+    PeerHandler* const peers;
 
     /// Counts a connection in, unless there are too many of all or from its address.
     bool Admit(Connection& connection, const Origin& peer) {

@@ -74,7 +74,7 @@ private:
 
     bool HandOn() {
         const std::string_view bytes(static_cast<const char*>(incoming.data().data()), incoming.size());
-        const bool taken = !dismissed && socket.got_binary() && hub.peers.Receive(*this, bytes);
+        const bool taken = !dismissed && socket.got_binary() && hub.peers->Receive(*this, bytes);
         incoming.clear();
         return taken;
     }
@@ -82,7 +82,7 @@ private:
     void End() {
         Dismiss();
         hub.Leave(*this, origin);
-        hub.peers.Closed(*this);
+        hub.peers->Closed(*this);
     }
 
     void WriteWhenDue() {
