@@ -23,7 +23,8 @@ double SecondsOf(const MotionSample& sample) {
 NetPose PoseOf(const NetTransform& transform) {
     const auto fraction = [](float value) { return static_cast<std::int16_t>(std::lround(value * RotationUnit)); };
     const Quat q = glm::normalize(transform.Owner().Rotation());
-    return {transform.Owner().Position(), fraction(q.x), fraction(q.y), fraction(q.z), fraction(q.w), transform.Teleports()};
+    return {transform.Owner().Position(), fraction(q.x), fraction(q.y), fraction(q.z), fraction(q.w),
+            transform.Teleports()};
 }
 
 Quat RotationOf(const NetPose& pose) {
@@ -66,7 +67,8 @@ void Motion::Receive(std::string_view bytes) {
     if (samples.empty()) lag = transit;
 
     // After a rest the move began one interval ago, not when the rest did.
-    if (!samples.empty() && samples.back().resting && sample->milliseconds - samples.back().milliseconds > IntervalMilliseconds) {
+    if (!samples.empty() && samples.back().resting &&
+        sample->milliseconds - samples.back().milliseconds > IntervalMilliseconds) {
         samples.push_back({sample->milliseconds - IntervalMilliseconds, false, samples.back().poses});
     }
     samples.push_back(std::move(*sample));

@@ -137,7 +137,8 @@ void NetSession::ReceiveCall(const net::CallMade& call) {
     const std::string_view bytes = call.call.bytes;
     if (sender == players.end() || !sender->second.object || bytes.empty()) return;
     const std::vector<NetCall*>& calls = sender->second.object->calls;
-    if (const auto index = static_cast<std::uint8_t>(bytes[0]); index < calls.size()) calls[index]->Receive(bytes.substr(1));
+    if (const auto index = static_cast<std::uint8_t>(bytes[0]); index < calls.size())
+        calls[index]->Receive(bytes.substr(1));
 }
 
 void NetSession::PlayMotion() {

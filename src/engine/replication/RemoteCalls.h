@@ -61,7 +61,9 @@ using ToOthersUnreliably = Broadcast<net::Delivery::Unreliable, Args...>;
 template <class... Args>
 struct ToRoomOwner final : TypedCall<Args...> {
     using TypedCall<Args...>::TypedCall;
-    void operator()(const Args&... args) const { this->Send(this->RoomOwner(), net::Delivery::Reliable, net::Pack(args...)); }
+    void operator()(const Args&... args) const {
+        this->Send(this->RoomOwner(), net::Delivery::Reliable, net::Pack(args...));
+    }
 
 private:
     void Receive(std::string_view arguments) const override {

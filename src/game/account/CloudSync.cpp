@@ -18,9 +18,8 @@ struct Link {
     net::Accounts accounts{engine::Platform::Current().siteUrl,
                            engine::Platform::Current().dataFolder / "tirvast_token"};
     net::LiveServices live{accounts};
-    base::Subscription ticking = engine::World::Current().At(engine::FramePhase::Loading).Subscribe([this] {
-        live.Tick(Time::RealDelta());
-    });
+    base::Subscription ticking =
+        engine::World::Current().At(engine::FramePhase::Loading).Subscribe([this] { live.Tick(Time::RealDelta()); });
     Task<> initTask;
     bool ready = false;
     std::string lastError;

@@ -54,7 +54,14 @@ struct StartFriends {
     RECORD_FIELDS()
 };
 
-enum class RelationChange : std::uint8_t { AddFriend, DeleteIncoming, DeleteOutgoing, DeleteFriend, AddBlock, DeleteBlock };
+enum class RelationChange : std::uint8_t {
+    AddFriend,
+    DeleteIncoming,
+    DeleteOutgoing,
+    DeleteFriend,
+    AddBlock,
+    DeleteBlock
+};
 
 struct ChangeRelation {
     RelationChange change{};

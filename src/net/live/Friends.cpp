@@ -11,9 +11,8 @@ Relation RelationIn(const std::vector<Relationship>& list, std::string_view play
 }  // namespace
 
 Friends::Friends(Link& link) : link(link) {
-    subscriptions += link.Heard.Subscribe([this](const ServerMessage& message) {
-        std::visit([this](const auto& notice) { Hear(notice); }, message);
-    });
+    subscriptions += link.Heard.Subscribe(
+        [this](const ServerMessage& message) { std::visit([this](const auto& notice) { Hear(notice); }, message); });
     subscriptions += link.Lost.Subscribe([this](const std::string&) { listening = false; });
 }
 

@@ -20,8 +20,12 @@ public:
 
     /// Asks, or accepts: gives `Outgoing` or `Friend`.
     base::Task<Relation> AddFriend(std::string playerId);
-    base::Task<> DeleteIncoming(const std::string& playerId) { return Change(RelationChange::DeleteIncoming, playerId); }
-    base::Task<> DeleteOutgoing(const std::string& playerId) { return Change(RelationChange::DeleteOutgoing, playerId); }
+    base::Task<> DeleteIncoming(const std::string& playerId) {
+        return Change(RelationChange::DeleteIncoming, playerId);
+    }
+    base::Task<> DeleteOutgoing(const std::string& playerId) {
+        return Change(RelationChange::DeleteOutgoing, playerId);
+    }
     base::Task<> DeleteFriend(const std::string& playerId) { return Change(RelationChange::DeleteFriend, playerId); }
     /// Also ends a friendship and both players' requests.
     base::Task<> AddBlock(const std::string& playerId) { return Change(RelationChange::AddBlock, playerId); }

@@ -95,7 +95,8 @@ void Link::Connect() {
         progress->End();
     };
     const auto received = [this, current, ended, progress = connection->progress](std::string_view bytes) {
-        const auto messages = std::make_shared<const std::optional<std::vector<ServerMessage>>>(UnpackAll<ServerMessage>(bytes));
+        const auto messages =
+            std::make_shared<const std::optional<std::vector<ServerMessage>>>(UnpackAll<ServerMessage>(bytes));
         if (!*messages) return ended({"The server's message cannot be read", NetworkFailure});
         base::MainThread::Post([this, current, messages] {
             for (const ServerMessage& message : **messages) {

@@ -46,7 +46,8 @@ public:
     }
 
     void Send(std::string bytes) override {
-        asio::post(socket.get_executor(), [self = this->shared_from_this(), sent = std::move(bytes)] { self->Queue(sent); });
+        asio::post(socket.get_executor(),
+                   [self = this->shared_from_this(), sent = std::move(bytes)] { self->Queue(sent); });
     }
 
     void Close() override {
@@ -110,11 +111,12 @@ private:
         writable = false;
         writing = std::move(waiting.front());
         waiting.erase(waiting.begin());
-        socket.async_write(asio::buffer(writing), [self = this->shared_from_this()](beast::error_code error, std::size_t) {
-            if (error) return self->Shut();
-            self->writable = true;
-            self->WriteNext();
-        });
+        socket.async_write(asio::buffer(writing),
+                           [self = this->shared_from_this()](beast::error_code error, std::size_t) {
+                               if (error) return self->Shut();
+                               self->writable = true;
+                               self->WriteNext();
+                           });
     }
 
     void Shut() {

@@ -63,7 +63,8 @@ net::Answer FriendService::Publish(const Peer& peer, const net::PublishPresence&
     const auto listener = listeners.find(peer.playerId);
     if (listener == listeners.end()) return net::Refusal{"Friends are not started", net::ErrorCodes::InvalidParameters};
     const bool hidden = published.availability == net::Availability::Invisible;
-    listener->second.presence = hidden ? net::Presence{} : net::Presence{published.availability, clock(), published.activity};
+    listener->second.presence =
+        hidden ? net::Presence{} : net::Presence{published.availability, clock(), published.activity};
     Announce(peer.playerId, listener->second);
     return net::Done{};
 }

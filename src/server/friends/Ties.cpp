@@ -75,13 +75,15 @@ struct Pair {
         if (relation == Relation::Blocked) return {};
         const auto counts = database.Read({Counts, {me, other}});
         if (!counts) return base::Fail(counts);
-        if (counts->front().Integer(1) >= MostBlocks) return Refuse(net::FriendErrors::OwnLimit, "Your block list has no room");
+        if (counts->front().Integer(1) >= MostBlocks)
+            return Refuse(net::FriendErrors::OwnLimit, "Your block list has no room");
         return base::WithoutValue(database.Write({{Block, {me, other}}, {Unlike, {other, me}}}));
     }
 
     base::Result<> Delete(Relation wanted) const {
         if (relation != wanted) return {};
-        return base::WithoutValue(database.Write({{Unblock, {me, other}}, {Unlike, {me, other}}, {Unlike, {other, me}}}));
+        return base::WithoutValue(
+            database.Write({{Unblock, {me, other}}, {Unlike, {me, other}}, {Unlike, {other, me}}}));
     }
 
     Database& database;
@@ -107,7 +109,8 @@ base::Result<net::Relationship> Between(Database& database, const std::string& p
     return RelationshipIn(rows->front());
 }
 
-base::Result<> Change(Database& database, const std::string& playerId, RelationChange change, const std::string& otherId) {
+base::Result<> Change(Database& database, const std::string& playerId, RelationChange change,
+                      const std::string& otherId) {
     const auto before = Between(database, playerId, otherId);
     if (!before) return base::Fail(before);
     const Pair pair{database, playerId, otherId, before->relation};

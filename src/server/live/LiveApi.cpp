@@ -28,8 +28,9 @@ bool LiveApi::Receive(Peer& peer, std::string_view bytes) {
     if (!messages || messages->empty()) return false;
     std::size_t cost = bytes.size();
     for (const net::ClientMessage& message : *messages) cost += CostOf(message);
-    return allowances[&peer].Spend(cost, clock()) &&
-           std::ranges::all_of(*messages, [&](net::ClientMessage& message) { return Handle(peer, std::move(message)); });
+    return allowances[&peer].Spend(cost, clock()) && std::ranges::all_of(*messages, [&](net::ClientMessage& message) {
+               return Handle(peer, std::move(message));
+           });
 }
 
 void LiveApi::Closed(Peer& peer) {

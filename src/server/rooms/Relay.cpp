@@ -10,7 +10,8 @@ namespace Limits = net::RoomLimits;
 
 bool AreSound(const net::JoinRoom& terms) {
     const auto allowed = [](unsigned char c) { return std::isalnum(c) || c == '-' || c == '_'; };
-    const bool named = !terms.id.empty() && terms.id.size() <= Limits::IdBytes && std::ranges::all_of(terms.id, allowed);
+    const bool named =
+        !terms.id.empty() && terms.id.size() <= Limits::IdBytes && std::ranges::all_of(terms.id, allowed);
     return named && terms.limit > 0 && terms.limit <= Limits::Players;
 }
 

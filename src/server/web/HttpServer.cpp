@@ -41,7 +41,8 @@ asio::awaitable<void> Converse(Hub& hub, Stream stream, Origin peer) {
 
 class Listener final : public HttpServer {
 public:
-    Listener(const WebSettings& settings, Router router, PeerHandler* peers) : hub(settings, std::move(router), peers) {}
+    Listener(const WebSettings& settings, Router router, PeerHandler* peers)
+        : hub(settings, std::move(router), peers) {}
 
     ~Listener() override {
         if (!thread.joinable()) return;
@@ -125,7 +126,8 @@ private:
 
 }  // namespace
 
-base::Result<std::unique_ptr<HttpServer>> HttpServer::Start(const WebSettings& settings, Router router, PeerHandler* peers) {
+base::Result<std::unique_ptr<HttpServer>> HttpServer::Start(const WebSettings& settings, Router router,
+                                                            PeerHandler* peers) {
     const auto endpoint = ParseEndpoint(settings.listen);
     if (!endpoint) return base::Fail(endpoint);
     auto listener = std::make_unique<Listener>(settings, std::move(router), peers);

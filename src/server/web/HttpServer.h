@@ -15,7 +15,8 @@ namespace server {
 class HttpServer {
 public:
     /// `peers` is needed when a route makes WebSockets.
-    static base::Result<std::unique_ptr<HttpServer>> Start(const WebSettings& settings, Router router, PeerHandler* peers = nullptr);
+    static base::Result<std::unique_ptr<HttpServer>> Start(const WebSettings& settings, Router router,
+                                                           PeerHandler* peers = nullptr);
     virtual ~HttpServer() = default;
 
     /// "127.0.0.1:7450", with the port that it was given.

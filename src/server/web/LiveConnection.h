@@ -27,7 +27,8 @@ public:
         Tcp().expires_never();
         beast::error_code ignored;
         Tcp().socket().set_option(asio::socket_base::send_buffer_size(SystemBufferBytes), ignored);
-        socket.set_option(beast::websocket::stream_base::timeout{hub.settings.requestTime, hub.settings.silenceTime, true});
+        socket.set_option(
+            beast::websocket::stream_base::timeout{hub.settings.requestTime, hub.settings.silenceTime, true});
         socket.binary(true);
         socket.auto_fragment(false);
         socket.read_message_max(net::MostClientBytes);
