@@ -3,6 +3,7 @@
 #include "base/Files.h"
 #include "core/TirvastInfo.h"
 #include "game/account/ServerSync.h"
+#include "game/boss/BossDungeon.h"
 #include "game/field/combat/BattleSettings.h"
 #include "game/field/quests/QuestGiver.h"
 #include "game/field/quests/QuestService.h"
@@ -22,10 +23,10 @@ namespace {
 engine::StartHooks Hooks() {
     return {
         .atRegistration = {ServerSync::ResetStatics, BattleSettings::ResetStatics, QuestGiver::ResetStatics,
-                           ShopKeeper::ResetStatics},
+                           ShopKeeper::ResetStatics, BossDungeon::ResetStatics},
         .beforeFirstScene = {LanguageSettings::Load, SceneTextLocalizer::Boot, WebStorageFlush::Boot},
         .afterFirstScene = {SceneArrivalRunner::Init, ResumeRunner::Init, SceneMusic::Init, QuestService::Boot,
-                            LanguageCornerButton::Hook, VfxHub::Boot},
+                            LanguageCornerButton::Hook, VfxHub::Boot, BossDungeon::Boot},
     };
 }
 
