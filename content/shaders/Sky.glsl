@@ -19,15 +19,18 @@ uniform vec4 uMoon = vec4(0.0);
 uniform vec4 uSunColor = vec4(1.0);
 
 #ifdef FRAGMENT
-const vec3 ClearBlue = vec3(0.3, 0.63, 0.98), Moonlight = vec3(0.9, 0.93, 1.0);
+const vec3 ClearBlue = vec3(0.3, 0.63, 0.98), Moonlight = vec3(0.9, 0.93, 1.0), Amber = vec3(0.3, 0.2, 0.02);
+
+// A neutral tint stands for an overcast sky, and thick air under a clear one for the golden hour.
+float Clearness() { return Saturate((_SkyTint.b - _SkyTint.r) * 25.0 - 1.5); }
+float Golden() { return Saturate((_AtmosphereThickness - 1.3) * 2.0) * Clearness(); }
 
 vec3 Air(float height) {
-    // A neutral tint stands for an overcast sky.
-    float clearness = Saturate((_SkyTint.b - _SkyTint.r) * 25.0 - 1.5);
-    vec3 zenith = mix(vec3(0.58, 0.62, 0.7), ClearBlue, clearness) * _SkyTint.rgb / vec3(0.52, 0.55, 0.62) * sqrt(_Exposure * 0.8);
+    vec3 zenith = mix(vec3(0.58, 0.62, 0.7), ClearBlue, Clearness()) * _SkyTint.rgb / vec3(0.52, 0.55, 0.62) * sqrt(_Exposure * 0.8);
     zenith *= mix(0.7, 1.0, Saturate(_Exposure));
     float rise = max(height, 0.0) * 4.5 / _AtmosphereThickness;
     vec3 air = mix(uFogColor.rgb, zenith, rise / sqrt(1.0 + rise * rise));
+    air += Amber * Golden() * Saturate(height * 30.0) * Fade(0.0, 0.2, height);
     return mix(air, _GroundColor.rgb, Saturate(-height * 2.0 - 0.2));
 }
 
@@ -40,6 +43,7 @@ vec4 Clouds(vec3 direction, vec3 air, float halo) {
     float below = texture(uNoise, place + direction.xz * 0.012).r;
 
     vec3 lit = mix(uFogColor.rgb * 1.35, uSunColor.rgb * 0.3 + 0.72, Saturate(uSun.w) * 0.85) + halo * 0.3;
+    lit = lit * (1.0 - 0.22 * overcast) + Amber * Golden() * 0.4;
     vec3 shaded = mix(air, lit * vec3(0.86, 0.86, 0.96), 0.7);
     return vec4(mix(shaded, lit, smoothstep(-0.06, 0.03, below - noise.r)),
                 smoothstep(0.0, 0.035, depth) * smoothstep(0.01, 0.14, direction.y) * 0.92);
@@ -58,6 +62,9 @@ void main() {
     vec3 color = mix(air + uSunColor.rgb * (halo * 0.6 + sun), Moonlight, moon);
 
     vec4 clouds = Clouds(direction, air, halo);
-    Write(vec4(mix(color, clouds.rgb, clouds.a), 1.0), (sun + moon * 0.6) * (1.0 - clouds.a));
+    // Only a fog that closes in this near hides the sky.
+    float haze = FogAt(50.0);
+    color = mix(mix(color, clouds.rgb, clouds.a), uFogColor.rgb, haze);
+    Write(vec4(color, 1.0), (sun + moon * 0.6) * (1.0 - clouds.a) * (1.0 - haze));
 }
 #endif

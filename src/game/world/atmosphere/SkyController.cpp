@@ -3,6 +3,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Light.h"
+#include "engine/render/PostVolume.h"
 #include "game/world/Swing.h"
 #include "game/world/atmosphere/SkyState.h"
 #include "game/world/atmosphere/WeatherSystem.h"
@@ -71,6 +72,9 @@ void SkyController::Describe(Fields& fields) {
     fields.Required("skybox", skybox);
     fields.Optional("fogStart", fogStart);
     fields.Optional("fogEnd", fogEnd);
+    fields.Required("goldenGrade", goldenGrade);
+    fields.Required("nightGrade", nightGrade);
+    fields.Required("rainGrade", rainGrade);
     fields.Required("rain", rain);
     fields.Required("petals", petals);
     fields.Required("fireflies", fireflies);
@@ -126,6 +130,10 @@ void SkyController::Shine(const SkyState& state) {
     environment.fog = state.Fog(fogStart, fogEnd);
     environment.wind = WindField::Direction() * Lerp(FoliageSwayInCalm, FoliageSwayInStorm, WindField::Base());
     state.Paint(*skybox, environment.fog.color);
+
+    goldenGrade->weight = state.GoldenGrade();
+    nightGrade->weight = state.NightGrade();
+    rainGrade->weight = state.RainGrade();
 }
 
 void SkyController::Emit(const SkyState& state) {

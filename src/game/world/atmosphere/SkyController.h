@@ -6,6 +6,7 @@
 namespace engine {
 class Light;
 class ParticleSystem;
+class PostVolume;
 class Renderer;
 }  // namespace engine
 
@@ -45,6 +46,8 @@ private:
     std::shared_ptr<engine::Material> skybox;
     /// In clear weather.
     float fogStart = 190.f, fogEnd = 430.f;
+    /// They colour the whole picture, each as far as its time or weather has come.
+    Ref<engine::PostVolume> goldenGrade, nightGrade, rainGrade;
     Ref<engine::ParticleSystem> rain, petals, fireflies, motes;
     Ref<engine::Renderer> stars;
     std::vector<Ref<engine::Renderer>> moons, aurora;

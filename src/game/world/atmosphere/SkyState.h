@@ -23,6 +23,10 @@ struct SkyState {
     engine::Fog Fog(float clearStart, float clearEnd) const;
     void Paint(engine::Material& skybox, const Color& fogColor) const;
 
+    float GoldenGrade() const { return golden * (1.f - overcast); }
+    float NightGrade() const { return night; }
+    float RainGrade() const { return wetness * overcast * daylight * (1.f - flash); }
+
     float StarsAlpha() const { return ClearSky() * Clamp01(1.3f * night - .2f); }
     float MoonsAlpha() const { return Clamp01(1.2f * night - .1f) * Lerp(.35f, 1.f, ClearSky()); }
     float AuroraAlpha() const { return weather.Weight(Weather::Clear) * Clamp01(1.5f * night - .6f) * .55f; }
