@@ -11,6 +11,9 @@
 #include "game/state/LanguageSettings.h"
 #include "game/state/SceneTextLocalizer.h"
 #include "game/state/WebStorageFlush.h"
+#include "game/state/logs/HitchLogger.h"
+#include "game/state/logs/PlayerLogFile.h"
+#include "game/world/atmosphere/NightCharacterLight.h"
 #include "game/world/audio/SceneMusic.h"
 #include "game/world/boot/LanguageCornerButton.h"
 #include "game/world/town/ShopKeeper.h"
@@ -24,8 +27,8 @@ engine::StartHooks Hooks() {
     return {
         .atRegistration = {ServerSync::ResetStatics, BattleSettings::ResetStatics, QuestGiver::ResetStatics,
                            ShopKeeper::ResetStatics, BossDungeon::ResetStatics},
-        .beforeFirstScene = {LanguageSettings::Load, SceneTextLocalizer::Boot, WebStorageFlush::Boot},
-        .afterFirstScene = {SceneArrivalRunner::Init, ResumeRunner::Init, SceneMusic::Init, QuestService::Boot,
+        .beforeFirstScene = {PlayerLogFile::Init, LanguageSettings::Load, SceneTextLocalizer::Boot, NightCharacterLight::Boot, WebStorageFlush::Boot},
+        .afterFirstScene = {PlayerLogFile::StartHeartbeat, HitchLogger::Boot, SceneArrivalRunner::Init, ResumeRunner::Init, SceneMusic::Init, QuestService::Boot,
                             LanguageCornerButton::Hook, VfxHub::Boot, BossDungeon::Boot},
     };
 }

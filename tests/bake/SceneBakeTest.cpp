@@ -82,4 +82,11 @@ TEST_F(SceneBakeTest, RefusesWhatTheGameCouldNotWire) {
     }
 }
 
+TEST_F(SceneBakeTest, AThaiTextNeedsItsEnglish) {
+    Source("text/L10n/scene_en.yaml", R"(entries: [{th: ป่า, en: Forest}, {th: เมือง, en: ""}])");
+    Source("scenes/Signs.yaml", "entities:\n  - {TextMesh: {text: ป่า}}\n  - {TextMesh: {text: เมือง}}");
+    EXPECT_THAT(Faults(), testing::HasSubstr("scenes/Signs.yaml:3: \"เมือง\" has no English"));
+    EXPECT_THAT(Faults(), testing::Not(testing::HasSubstr("ป่า")));
+}
+
 }  // namespace engine

@@ -31,6 +31,7 @@ void FieldJourney::Reenter(const std::string& scene) {
     Quit();
     options.scene = "Empty";
     options.content = {base::ContentFolder() / "baked", base::ContentFolder() / "tests"};
+    if (!contentOnTop.empty()) options.content.push_back(contentOnTop);
     Start();
 
     game::AccountService::LoginGuest(save.playerName);

@@ -39,6 +39,8 @@ protected:
 
     /// At first a tamer named Mali, past the story and the tutorial, with an Embit.
     core::SaveData save;
+    /// A folder whose baked files stand in for the game's.
+    std::filesystem::path contentOnTop;
     /// Those that `UntilToast` has not yet passed.
     std::deque<std::string> toasts;
 

@@ -18,6 +18,8 @@ struct Device {
 
 /// The program's memory at this moment, in bytes.
 struct MemoryUse {
+    static constexpr std::int64_t Megabyte = 1 << 20;
+
     static MemoryUse Measure();
 
     /// All that it holds in RAM, the graphics driver's share included.

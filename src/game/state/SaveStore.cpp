@@ -1,11 +1,9 @@
 #include "game/state/SaveStore.h"
 
-#include <fmt/chrono.h>
-
 #include "base/Files.h"
 #include "engine/platform/Platform.h"
-#include "engine/platform/WallClock.h"
 #include "game/account/ServerSync.h"
+#include "game/state/LocalTime.h"
 
 namespace game::SaveStore {
 namespace {
@@ -56,9 +54,8 @@ base::Result<> CopyAside(std::string_view suffix) {
     if (!Exists()) return {};
     const auto text = base::ReadFile(PathOnDisk());
     if (!text) return base::Fail(text);
-    const std::time_t now = base::UnixMilliseconds(engine::WallClock::UtcNow()) / 1000;
     return base::WriteFileAtomically(
-        fmt::format("{}{}{:%Y%m%d-%H%M%S}", PathOnDisk().string(), suffix, fmt::localtime(now)), *text);
+        fmt::format("{}{}{:%Y%m%d-%H%M%S}", PathOnDisk().string(), suffix, LocalTime()), *text);
 }
 
 core::SaveData StartNewCharacter(std::string_view gender) {

@@ -1,0 +1,53 @@
+#include "engine/ContentTest.h"
+#include "engine/platform/Preferences.h"
+#include "engine/render/resources/Sprite.h"
+#include "engine/ui/graphics/Text.h"
+#include "engine/ui/graphics/UiImage.h"
+#include "game/state/ChatDisplay.h"
+#include "game/state/SceneTextLocalizer.h"
+
+namespace game {
+
+using core::Language;
+using SettingsTest = test::ContentTest;
+
+TEST_F(SettingsTest, SceneTextsAndLetteredSpritesFollowTheLanguageUntilCodeRewritesThem) {
+    Loc::Set(Language::English);
+    Entity& hidden = Entity::Create("Hidden");
+    auto& sign = hidden.CreateChild("Sign").Add<engine::Text>();
+    auto& counter = hidden.CreateChild("Counter").Add<engine::Text>();
+    auto& button = hidden.CreateChild("Button").Add<engine::UiImage>();
+    sign.SetText("เมืองหลวง");
+    counter.SetText("เมืองหลวง");
+    button.sprite = Assets::Find<engine::Sprite>("UI/Hud/attack_button");
+    hidden.SetActive(false);
+
+    EXPECT_EQ(SceneTextLocalizer::Translate("ภูเขาไฟ"), "Volcano");
+    EXPECT_EQ(SceneTextLocalizer::Translate("ไม่มีในตาราง"), "ไม่มีในตาราง");
+    Step(2);
+    EXPECT_EQ(sign.GetText(), "Capital");
+    EXPECT_EQ(button.sprite->Name(), "attack_button_en");
+
+    counter.SetText("12");
+    Loc::Set(Language::Thai);
+    EXPECT_EQ(sign.GetText(), "เมืองหลวง");
+    EXPECT_EQ(counter.GetText(), "12");
+    EXPECT_EQ(button.sprite->Name(), "attack_button");
+    EXPECT_EQ(SceneTextLocalizer::Translate("ภูเขาไฟ"), "ภูเขาไฟ");
+}
+
+TEST_F(SettingsTest, TheChatSettingCyclesAndSurvivesABadValue) {
+    int changes = 0;
+    const Subscription heard = ChatDisplay::Changed.Subscribe([&] { ++changes; });
+    engine::Preferences::SetInt("tirvast.chatshow", 7);
+    EXPECT_FALSE(ChatDisplay::ShowBubbles());
+    ChatDisplay::Next();
+    EXPECT_TRUE(ChatDisplay::ShowLines());
+    ChatDisplay::Next();
+    EXPECT_TRUE(ChatDisplay::ShowBubbles() && !ChatDisplay::ShowLines());
+    ChatDisplay::Reset();
+    EXPECT_EQ(ChatDisplay::Mode(), ChatShow::All);
+    EXPECT_EQ(changes, 3);
+}
+
+}  // namespace game

@@ -1,0 +1,120 @@
+#include "engine/ContentTest.h"
+#include "engine/assets/Scenes.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/platform/WallClock.h"
+#include "engine/render/Environment.h"
+#include "engine/render/Light.h"
+#include "game/world/atmosphere/SkyController.h"
+#include "game/world/atmosphere/WeatherSystem.h"
+#include "game/world/atmosphere/WindField.h"
+#include "game/world/atmosphere/WorldClock.h"
+
+namespace game {
+
+using engine::Environment, engine::Light, engine::Property::EmissionColor;
+
+class AtmosphereTest : public test::ContentTest {
+protected:
+    AtmosphereTest() {
+        engine::WallClock::Use([this] { return base::UnixEpoch + sinceEpoch; });
+    }
+    ~AtmosphereTest() override { engine::WallClock::Use(base::SystemUtcNow); }
+
+    /// The first day on which that hour has that weather.
+    void Enter(const std::string& scene, int hour, Weather weather) {
+        const core::DayPhase phase = core::WorldTime::PhaseOf(static_cast<float>(hour / 4 * 4));
+        while (core::WeatherSchedule::Pick(7 + 31 * (hour / 4), phase) != weather) hour += 24;
+        sinceEpoch = std::chrono::minutes(hour);
+        ASSERT_TRUE(Service<engine::Scenes>().LoadNow(scene));
+        Step(2);
+    }
+    template <class T>
+    T& Part(std::string_view entity) {
+        return *world.Find(entity)->Get<T>();
+    }
+
+    std::chrono::minutes sinceEpoch{};
+};
+
+TEST_F(AtmosphereTest, TheSharedWeatherShowsAtOnceAndLaterOnesBlendIn) {
+    Enter("Town", 13, Weather::Storm);
+    EXPECT_EQ(WorldClock::Instance()->Hours(), 13.f);
+    EXPECT_EQ(WindField::Base(), 1.f);
+    EXPECT_EQ(Part<engine::ParticleSystem>("Rain").settings.rate, 1500.f);
+    float brightest = 0.f;
+    for (int frame = 0; frame < 7 * 60; ++frame) {
+        Step();
+        brightest = std::max(brightest, Part<Light>("Sun").intensity);
+    }
+    EXPECT_GT(brightest, 1.6f) << "lightning";
+
+    while (WeatherSystem::Instance()->Current() == Weather::Storm) {
+        sinceEpoch += std::chrono::minutes(4);
+        Step();
+    }
+    StepFor(4);
+    EXPECT_NEAR(WeatherSystem::SceneBlend().Weight(Weather::Storm), .5f, .01f);
+}
+
+TEST_F(AtmosphereTest, AHeldClockKeepsItsWeatherAndAClockOfItsOwnChangesIt) {
+    Enter("Town", 20, Weather::Fog);
+    WorldClock& clock = *WorldClock::Instance();
+    clock.Hold(27.f);
+    sinceEpoch += std::chrono::minutes(24 * 3 + 1);
+    Step(2);
+    EXPECT_EQ(clock.Hours(), 3.f);
+    EXPECT_EQ(Environment::Current().fog.end, 55.f);
+
+    clock.Unhold();
+    clock.shared = false;
+    for (int tenth = 0; tenth < 6 * 600 && WeatherSystem::Instance()->Current() == Weather::Fog; ++tenth) world.Step(.1);
+    EXPECT_NE(WeatherSystem::Instance()->Current(), Weather::Fog);
+    EXPECT_GT(clock.Hours(), 4.9f);
+}
+
+TEST_F(AtmosphereTest, LampsAndWindowsLightUpByThemselvesAndAreLeftAsTheyWere) {
+    const auto windows = Assets::Find<engine::Material>("NightGlow");
+    const Color authored = windows->GetColor(EmissionColor);
+
+    Enter("Town", 0, Weather::Clear);
+    EXPECT_FALSE(Part<Light>("Sun").Enabled());
+    EXPECT_TRUE(Part<Light>("Flame").Enabled());
+    EXPECT_TRUE(Part<engine::Renderer>("Stars").Enabled());
+    EXPECT_EQ(windows->GetColor(EmissionColor), authored);
+
+    Enter("Town", 12, Weather::Clear);
+    EXPECT_FLOAT_EQ(Part<Light>("Sun").intensity, 1.05f);
+    EXPECT_FALSE(Part<Light>("Flame").Enabled());
+    EXPECT_FALSE(Part<engine::Renderer>("Stars").Enabled());
+    EXPECT_EQ(windows->GetColor(EmissionColor), authored * .12f);
+
+    Enter("Empty", 12, Weather::Clear);
+    EXPECT_EQ(windows->GetColor(EmissionColor), authored);
+}
+
+TEST_F(AtmosphereTest, AMoodTintsEachFrameAfreshAndKeepsItsFog) {
+    const auto mushrooms = Assets::Find<engine::Material>("Lume");
+    const Color authored = mushrooms->GetColor(EmissionColor);
+    Enter("Woods", 1, Weather::Fog);
+    const Color ambient = Environment::Current().ambient.sky;
+    StepFor(1);
+    EXPECT_EQ(Environment::Current().ambient.sky, ambient);
+    EXPECT_EQ(Environment::Current().fog.end, 215.f);
+    EXPECT_NEAR(mushrooms->GetColor(EmissionColor).r / authored.r, 1.7f, 1.7f * .121f);
+}
+
+TEST_F(AtmosphereTest, FlagsFlyDownwindAndTownsfolkStayNearHome) {
+    Enter("Town", 12, Weather::Clear);
+    const Entity& stroller = *world.Find("Stroller");
+    const Vec3 home = stroller.Position();
+    float furthest = 0.f;
+    for (int second = 0; second < 60; ++second) {
+        StepFor(1);
+        furthest = std::max(furthest, FlatDistance(stroller.Position(), home));
+        EXPECT_LT(engine::AngleBetween(world.Find("Cloth")->Right(), WindField::Direction()), 7.f);
+    }
+    EXPECT_GT(furthest, .5f);
+    EXPECT_LT(furthest, 4.2f);
+}
+
+}  // namespace game
