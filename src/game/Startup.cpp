@@ -27,9 +27,11 @@ engine::StartHooks Hooks() {
     return {
         .atRegistration = {ServerSync::ResetStatics, BattleSettings::ResetStatics, QuestGiver::ResetStatics,
                            ShopKeeper::ResetStatics, BossDungeon::ResetStatics},
-        .beforeFirstScene = {PlayerLogFile::Init, LanguageSettings::Load, SceneTextLocalizer::Boot, NightCharacterLight::Boot, WebStorageFlush::Boot},
-        .afterFirstScene = {PlayerLogFile::StartHeartbeat, HitchLogger::Boot, SceneArrivalRunner::Init, ResumeRunner::Init, SceneMusic::Init, QuestService::Boot,
-                            LanguageCornerButton::Hook, VfxHub::Boot, BossDungeon::Boot},
+        .beforeFirstScene = {PlayerLogFile::Init, LanguageSettings::Load, SceneTextLocalizer::Boot,
+                             NightCharacterLight::Boot, WebStorageFlush::Boot},
+        .afterFirstScene = {PlayerLogFile::StartHeartbeat, HitchLogger::Boot, SceneArrivalRunner::Init,
+                            ResumeRunner::Init, SceneMusic::Init, QuestService::Boot, LanguageCornerButton::Hook,
+                            VfxHub::Boot, BossDungeon::Boot},
     };
 }
 

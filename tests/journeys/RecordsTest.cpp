@@ -61,6 +61,7 @@ TEST_F(RecordsJourney, TheCloudMirrorKeepsTheNewerSave) {
     Wait(SaveSync::PushDelaySeconds + 1);
     EXPECT_EQ(Outcome(CloudSync::DownloadAsync()).value(), File("tirvast_save.json"));
 
+    ExpectTrouble("Cloud load failed");
     Server().Stop();
     EXPECT_EQ(sync(), "Offline (using local save)");
 }
@@ -74,7 +75,8 @@ TEST_F(RecordsJourney, EachRunHasItsLogAndAPhoneAPublicCopy) {
     Restart();
 
     const std::string first = File("tirvast_log_prev.txt");
-    for (const char* line : {" === Tirvast ", "public copy: True\n", " [Warning] a loose nail\n", " hb frame=", " -- quitting normally\n"})
+    for (const char* line :
+         {" === Tirvast ", "public copy: True\n", " [Warning] a loose nail\n", " hb frame=", " -- quitting normally\n"})
         EXPECT_THAT(first, HasSubstr(line));
     EXPECT_THAT(File("tirvast_log.txt"), Not(HasSubstr("nail")));
     EXPECT_FALSE(is_empty(DataFolder() / "Download/Tirvast"));
@@ -89,7 +91,8 @@ TEST_F(RecordsJourney, HitchesAreWrittenAWhileAfterTheLast) {
     Wait(2);
     EXPECT_EQ(File("hitch_log.txt"), "");
     Wait(1.1);
-    EXPECT_THAT(File("hitch_log.txt"), testing::MatchesRegex("Tirvast hitch log[^\n]*\n[^\n]*SPIKE 60ms  scene=Empty[^\n]*\n"));
+    EXPECT_THAT(File("hitch_log.txt"),
+                testing::MatchesRegex("Tirvast hitch log[^\n]*\n[^\n]*SPIKE 60ms  scene=Empty[^\n]*\n"));
 }
 
 TEST_F(RecordsJourney, TheLanguageIsTheDevicesUntilThePlayerChooses) {

@@ -70,7 +70,7 @@ TEST_F(TravelJourney, GatesLeadThereAndBackAndARestartResumesOnTheSpot) {
     UntilTravelEnds();
     EXPECT_LT(DistanceTo({90, 0, -30}), .3f);
     Walk(100, -20);
-    Wait(game::ServerSync::PositionSendSeconds);
+    Wait(6);
     Walk(110, -20);
     Wait(6);
     Settle();
@@ -81,6 +81,7 @@ TEST_F(TravelJourney, GatesLeadThereAndBackAndARestartResumesOnTheSpot) {
 }
 
 TEST_F(TravelJourney, AFailedTravelLeavesThePlayerFreeAndTheRecordAsItWas) {
+    ExpectTrouble("Tirvast_Volcano did not load");
     Enter(capital);
     Wait(5);
     StepInto("VolcanoGate");
@@ -99,7 +100,7 @@ TEST_F(TravelJourney, AFailedTravelLeavesThePlayerFreeAndTheRecordAsItWas) {
 }
 
 TEST_F(TravelJourney, AReloadThatFallsIntoATravelDoesNotOvertakeIt) {
-    ExpectTrouble("Tirvast");
+    ExpectTrouble("disagree");
     Enter(capital);
     Settle();
     Server().ChangeRecord(game::CloudSync::PlayerId(), [](core::SaveData& record) { record.purse.Add(500); });
@@ -116,8 +117,9 @@ TEST_F(TravelJourney, AReloadThatFallsIntoATravelDoesNotOvertakeIt) {
 }
 
 TEST_F(TravelJourney, WithoutItsLoadingScreenATravelFadesThroughBlack) {
-    ASSERT_TRUE(base::WriteFileAtomically(contentOnTop / "templates/TravelLoading.json",
-                                          *base::ReadFile(base::ContentFolder() / "baked/templates/World/GroundRing.json")));
+    ASSERT_TRUE(
+        base::WriteFileAtomically(contentOnTop / "templates/TravelLoading.json",
+                                  *base::ReadFile(base::ContentFolder() / "baked/templates/World/GroundRing.json")));
     ExpectTrouble("no ArrivalPoint 'nowhere'");
     Enter(capital);
     EXPECT_FALSE(SceneTravel::Go("Atlantis", "shore", ""));

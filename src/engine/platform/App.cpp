@@ -17,6 +17,7 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int MinimizedFrameRate = 15;
 constexpr std::chrono::seconds LongestFarewell{2};
+constexpr double LastFrameSeconds = .001;
 
 void RunAll(const StartHooks::List& hooks) {
     for (const auto hook : hooks) hook();
@@ -53,6 +54,8 @@ base::Result<std::unique_ptr<App>> App::Start(const AppOptions& options) {
 App::~App() {
     if (!world) return;
     Application::Current().Quitting.Raise();
+    // One more frame, so that what the game has just queued sets off.
+    world->Step(LastFrameSeconds);
     FinishBackgroundWork();
     world.reset();
     Assets::ReleaseUnused();

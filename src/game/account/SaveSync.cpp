@@ -1,6 +1,7 @@
 #include "game/account/SaveSync.h"
 
 #include "base/Files.h"
+#include "base/Ticks.h"
 #include "engine/platform/Application.h"
 #include "game/account/CloudSync.h"
 #include "game/state/SaveStore.h"

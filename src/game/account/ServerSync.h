@@ -40,6 +40,8 @@ public:
     static void Joined(std::string_view memberId);
     static void Simple(std::string_view type, std::string_view key = {}, std::string_view value = {});
     static void QueuePrefs(const core::SaveData& data);
+    /// The next preferences go out with the position, however lately one was sent.
+    static void HurryPosition();
     static void NewCharacter(std::string_view gender);
 
     /// Answers may come after their scene has ended, so a callback holds only `Ref`s and ids.

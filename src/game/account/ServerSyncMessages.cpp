@@ -69,6 +69,10 @@ void ServerSync::QueuePrefs(const core::SaveData& data) {
     QueueEvent('{' + prefs + PositionFields(data) + '}');
 }
 
+void ServerSync::HurryPosition() {
+    if (instance) instance->lastPosSent = -PositionSendSeconds;
+}
+
 void ServerSync::NewCharacter(std::string_view gender) {
     if (!Active) return;
     Instance().lastPrefs.clear();

@@ -22,10 +22,16 @@ void SaveSession::OnCreate() {
     }
 
     auto& application = engine::Application::Current();
-    subscriptions += application.Quitting.Subscribe([this] { Persist(); });
+    subscriptions += application.Quitting.Subscribe([this] { PersistOnLeaving(); });
     subscriptions += application.PauseChanged.Subscribe([this](bool paused) {
-        if (paused) Persist();
+        if (paused) PersistOnLeaving();
     });
+}
+
+void SaveSession::PersistOnLeaving() {
+    // The next sign-in resumes from the server's record.
+    ServerSync::HurryPosition();
+    Persist();
 }
 
 void SaveSession::Persist() {

@@ -33,6 +33,8 @@ public:
     bool useSaveFile = true;
 
 private:
+    void PersistOnLeaving();
+
     static inline Ref<SaveSession> instance;
 
     Subscriptions subscriptions;

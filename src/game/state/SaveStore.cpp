@@ -54,8 +54,8 @@ base::Result<> CopyAside(std::string_view suffix) {
     if (!Exists()) return {};
     const auto text = base::ReadFile(PathOnDisk());
     if (!text) return base::Fail(text);
-    return base::WriteFileAtomically(
-        fmt::format("{}{}{:%Y%m%d-%H%M%S}", PathOnDisk().string(), suffix, LocalTime()), *text);
+    return base::WriteFileAtomically(fmt::format("{}{}{:%Y%m%d-%H%M%S}", PathOnDisk().string(), suffix, LocalTime()),
+                                     *text);
 }
 
 core::SaveData StartNewCharacter(std::string_view gender) {

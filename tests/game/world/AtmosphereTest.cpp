@@ -4,7 +4,7 @@
 #include "engine/platform/WallClock.h"
 #include "engine/render/Environment.h"
 #include "engine/render/Light.h"
-#include "game/world/atmosphere/SkyController.h"
+#include "game/world/atmosphere/NightCharacterLight.h"
 #include "game/world/atmosphere/WeatherSystem.h"
 #include "game/world/atmosphere/WindField.h"
 #include "game/world/atmosphere/WorldClock.h"
@@ -67,7 +67,8 @@ TEST_F(AtmosphereTest, AHeldClockKeepsItsWeatherAndAClockOfItsOwnChangesIt) {
 
     clock.Unhold();
     clock.shared = false;
-    for (int tenth = 0; tenth < 6 * 600 && WeatherSystem::Instance()->Current() == Weather::Fog; ++tenth) world.Step(.1);
+    for (int tenth = 0; tenth < 6 * 600 && WeatherSystem::Instance()->Current() == Weather::Fog; ++tenth)
+        world.Step(.1);
     EXPECT_NE(WeatherSystem::Instance()->Current(), Weather::Fog);
     EXPECT_GT(clock.Hours(), 4.9f);
 }
@@ -90,6 +91,18 @@ TEST_F(AtmosphereTest, LampsAndWindowsLightUpByThemselvesAndAreLeftAsTheyWere) {
 
     Enter("Empty", 12, Weather::Clear);
     EXPECT_EQ(windows->GetColor(EmissionColor), authored);
+}
+
+TEST_F(AtmosphereTest, ThePartyIsLitAtNightOnly) {
+    NightCharacterLight::Boot();
+    Enter("Town", 0, Weather::Clear);
+    EXPECT_EQ(Part<Light>("NightCharacterLight/Key").intensity, 8.f);
+    EXPECT_TRUE(Part<Light>("Glow0").Enabled());
+    EXPECT_FALSE(Part<Light>("Glow1").Enabled());
+
+    Enter("Town", 12, Weather::Clear);
+    for (const Light* light : world.Find("NightCharacterLight")->GetAllInChildren<Light>())
+        EXPECT_FALSE(light->Enabled());
 }
 
 TEST_F(AtmosphereTest, AMoodTintsEachFrameAfreshAndKeepsItsFog) {

@@ -35,7 +35,8 @@ void HitchLogger::OnCreate() {
                        device.model, device.graphicsDevice, device.memoryMegabytes, application.targetFrameRate);
 
     subscriptions += GameMessages::Posted.Subscribe([this](const std::string& text) { lastMessage = text; });
-    subscriptions += Service<engine::Scenes>().Loaded.Subscribe([this](const std::string& scene) { Add("scene loaded: " + scene); });
+    subscriptions +=
+        Service<engine::Scenes>().Loaded.Subscribe([this](const std::string& scene) { Add("scene loaded: " + scene); });
     subscriptions += application.PauseChanged.Subscribe([this](bool paused) {
         if (paused) Flush();
     });

@@ -72,19 +72,24 @@ void PlayerLogFile::WriteHeader() {
     Write(fmt::format("gpu: {} | {} | {} | VRAM {} MB", device.graphicsDevice, device.graphicsInterface,
                       device.graphicsVersion, device.graphicsMegabytes));
     Write(fmt::format("screen: {}x{} dpi {} | quality {:.0f}% | public copy: {}", Screen::Width(), Screen::Height(),
-                      Screen::Dpi(), 100.f * engine::RenderSettings::Current().renderScale, Truth(publicStream.is_open())));
+                      Screen::Dpi(), 100.f * engine::RenderSettings::Current().renderScale,
+                      Truth(publicStream.is_open())));
 }
 
 void PlayerLogFile::Listen() {
     listener.emplace([this](engine::LogType type, std::string_view message) {
-        if (type == engine::LogType::Log) Write(message);
-        else Write(fmt::format("[{}] {}", base::EnumName(type), message));
+        if (type == engine::LogType::Log)
+            Write(message);
+        else
+            Write(fmt::format("[{}] {}", base::EnumName(type), message));
     });
     Application& application = Application::Current();
     subscriptions += application.LowMemory.Subscribe([this] { Write("!! LOW MEMORY warning"); });
     subscriptions += application.Quitting.Subscribe([this] { Write("-- quitting normally"); });
-    subscriptions += application.FocusChanged.Subscribe([this](bool focused) { Write(fmt::format("-- focus {}", Truth(focused))); });
-    subscriptions += Service<engine::Scenes>().Loaded.Subscribe([this](const std::string& scene) { Write("-- scene loaded: " + scene); });
+    subscriptions +=
+        application.FocusChanged.Subscribe([this](bool focused) { Write(fmt::format("-- focus {}", Truth(focused))); });
+    subscriptions += Service<engine::Scenes>().Loaded.Subscribe(
+        [this](const std::string& scene) { Write("-- scene loaded: " + scene); });
 }
 
 void PlayerLogFile::Write(std::string_view line) {
