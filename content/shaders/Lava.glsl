@@ -12,7 +12,7 @@ void main() {
     vec2 uv = vPosition.xz / 34.0 * _TextureScaleOffset.xy + _TextureScaleOffset.zw;
     vec3 churn = texture(uNoise, vPosition.zx / 47.0 + SECONDS * 0.005).rgb;
     vec3 noise = texture(uNoise, uv + (churn.rg - 0.5) * 0.025).rgb;
-    float heat = 0.56 - 2.9 * abs(noise.g - 0.5) + 1.1 * (churn.r - 0.45) + 0.1 * (noise.b - 0.5);
+    float heat = 0.66 - 2.7 * abs(noise.g - 0.5) + 0.6 * (churn.r - 0.45) + 0.1 * (noise.b - 0.5);
 
     vec3 color = mix(Ember, Melt, smoothstep(0.25, 0.6, heat));
     color = mix(color, Heart, smoothstep(0.68, 0.85, heat)) * vColor.rgb * sqrt(_EmissionColor.rgb);
