@@ -19,6 +19,7 @@ public:
     /// In Thai, like `destinationTitle`.
     std::string gateName = "ประตูวาปตะวันออก";
     bool warpEnabled = true;
+    float triggerRadius = 4.5f;
     std::string targetScene, arrivalId, destinationTitle;
     /// Counts only without a target scene.
     Ref<Entity> destination;
@@ -38,7 +39,6 @@ private:
     std::vector<Spinner> spinners;
     Ref<engine::Renderer> glow;
     Color glowColor{.4f, .16f, .85f};
-    float triggerRadius = 4.5f;
 
     double lastNotice = -100;
     /// After a travel that failed the tamer still stands in the circle, and must be able to walk out.
