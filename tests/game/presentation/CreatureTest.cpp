@@ -48,7 +48,7 @@ protected:
         EXPECT_TRUE(creature.Get<MonsterAnimator>() && creature.Get<PartnerFace>());
         const Animator& animator = *creature.GetInChildren<Animator>(Search::All);
         const auto& model = animator.OwnModel();
-        if (!model) return;
+        ASSERT_TRUE(model);
 
         for (const char* clip : {"Idle", "Walk", "Attack", "Hit"}) EXPECT_TRUE(model->FindClip(clip)) << clip;
         EXPECT_TRUE(animator.HasParameter("Speed", ParameterType::Float));
