@@ -1,7 +1,6 @@
 // The real server program under a thousand players, each on a connection of their own, with every write durable.
 
 #include <algorithm>
-#include <ctime>
 #include <latch>
 #include <random>
 #include <thread>
@@ -61,14 +60,6 @@ struct Figures {
     double serverMicrosecondsPerBatch;
 };
 
-Seconds ProcessorTime(const test::ServerProcess& server) {
-    clockid_t clock = 0;
-    timespec time{};
-    clock_getcpuclockid(server.Id(), &clock);
-    clock_gettime(clock, &time);
-    return std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
-}
-
 /// Latency counts from when a batch was due, so a server that falls behind cannot hide it.
 std::vector<double> Play(Bot& bot, Clock::time_point due, Clock::time_point end, Clock::duration interval) {
     std::vector<double> latencies;
@@ -95,7 +86,7 @@ Figures Measure(const test::ServerProcess& server, const std::string& site, Run 
         });
     }
     signedIn.wait();
-    const Seconds processorBefore = ProcessorTime(server);
+    const Seconds processorBefore = server.ProcessorTime();
     start = Clock::now() + 200ms;
     started.count_down();
     players.clear();
@@ -104,7 +95,7 @@ Figures Measure(const test::ServerProcess& server, const std::string& site, Run 
     std::vector<double> all;
     for (const auto& own : latencies) all.insert(all.end(), own.begin(), own.end());
     const double batches = static_cast<double>(all.size());
-    return {batches / elapsed.count(), all, (ProcessorTime(server) - processorBefore) / 1us / batches};
+    return {batches / elapsed.count(), all, (server.ProcessorTime() - processorBefore) / 1us / batches};
 }
 
 double Percentile(std::vector<double> values, std::size_t percent) {

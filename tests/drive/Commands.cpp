@@ -84,6 +84,11 @@ Deed SignIn(Words& words) {
     return words.Empty() ? Call([](Driver& driver) { driver.SignIn(); }) : Call(&Driver::SignIn, words.TakeRest());
 }
 
+Deed Enter(Words& words) {
+    const std::string scene(words.TakeFirst());
+    return Call(&Driver::SignInStraightTo, scene, std::string(words.TakeRest()));
+}
+
 Deed Tree(Words& words) {
     return Tell("tree",
                 [name = words.Empty() ? "" : words.TakeRest()](Driver&) { return Must(Inspection::Tree(name)); });
@@ -96,6 +101,7 @@ Deed Get(Words& words) {
 
 constexpr Command Commands[] = {
     {"wait SECONDS", [](Words& words) { return Call(&Driver::Wait, words.TakeSeconds()); }},
+    {"step", [](Words&) { return Call(&Driver::Step); }, false},
     {"until TEXT", Until},
     {"skip SECONDS", [](Words& words) { return Call(&Driver::Skip, words.TakeSeconds()); }},
     {"tap NAME_OR_TEXT|X Y", [](Words& words) { return PressTarget(words, 0); }},
@@ -111,6 +117,7 @@ constexpr Command Commands[] = {
     {"stick X Y SECONDS", PushStick},
     {"walk X Z", Walk},
     {"signin [NAME]", SignIn},
+    {"enter SCENE NAME", Enter},
     {"link URL", [](Words& words) { return Call(&Driver::FollowLink, std::string(words.TakeRest())); }},
     {"texts", [](Words&) { return Tell("texts", [](Driver&) { return Sight::Texts(); }); }},
     {"tree [NAME]", Tree},

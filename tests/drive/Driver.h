@@ -46,6 +46,8 @@ public:
     void ReachTitle();
     /// Taps through the boot screens into the world: as whoever plays on this device, or else as a new guest.
     void SignIn(std::string_view newName = "Mali");
+    /// From a scene without boot screens: signs in as this device's guest, and loads `scene`.
+    void SignInStraightTo(const std::string& scene, const std::string& name);
     /// Sends the tamer there over the navigation mesh, and waits until they arrive or the scene ends.
     void Walk(float x, float z);
 

@@ -6,6 +6,7 @@
 #include "engine/assets/Scenes.h"
 #include "engine/terrain/Terrain.h"
 #include "game/account/AccountService.h"
+#include "game/account/ServerSync.h"
 #include "game/field/movement/TamerMotor.h"
 
 namespace test {
@@ -17,6 +18,8 @@ namespace {
 constexpr double TitleFadeSeconds = .6;
 constexpr double LongestWalkSeconds = 300;
 constexpr float NearEnough = 1.5f;
+
+class RoutineHost final : public Component {};
 
 bool Shown(std::string_view path) {
     return World::Current().Find(path) != nullptr;
@@ -49,6 +52,15 @@ void Driver::SignIn(std::string_view newName) {
     }
     Until([this] { return TapIfShown("Window/Continue") || TapIfShown("Buttons/Create"); }, "the character screen");
     Until([] { return Service<Scenes>().ActiveName() != core::TirvastInfo::BootScene; }, "the world");
+}
+
+void Driver::SignInStraightTo(const std::string& scene, const std::string& name) {
+    game::AccountService::LoginGuest(name);
+    Entity::Create("SignIn").Add<RoutineHost>().Run(game::ServerSync::Login([](const std::string&) {}));
+    Until([] { return game::ServerSync::Active; }, "the sign-in");
+    const auto load = Service<Scenes>().LoadAsync(scene);
+    Until([&] { return load->Done(); }, scene);
+    Wait(1);
 }
 
 void Driver::Walk(float x, float z) {

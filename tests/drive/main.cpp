@@ -7,6 +7,7 @@
 
 #include "base/Text.h"
 #include "drive/Commands.h"
+#include "drive/Companion.h"
 
 namespace {
 
@@ -22,6 +23,18 @@ void Drive(test::Driver& driver) {
         if (!std::getline(std::cin, line)) return;
         if (!base::Trim(line).empty()) std::cout << test::Obey(driver, line) << std::endl;
     }
+}
+
+/// Each frame is announced, and waits for a line with the leading game's time.
+void FollowLeader(test::Driver& driver) {
+    driver.inCompany = true;
+    driver.BeforeFrame.Listen([&driver] {
+        std::cout << test::Companion::FrameLine << std::flush;
+        std::string line;
+        if (!std::getline(std::cin, line)) std::_Exit(EXIT_FAILURE);
+        const std::chrono::duration<double> behind = base::Ticks(std::stoll(line)) - driver.Now();
+        driver.Skip(std::max(behind.count(), 0.));
+    });
 }
 
 }  // namespace
@@ -40,6 +53,8 @@ int main(int argc, char** argv) try {
     CLI::App app("Plays Tirvast with no window: one command a line in, one line of JSON out. See docs/driver.md.");
     app.add_option("--data", options.data, "The game's data folder; a temporary one if left out");
     app.add_option("--server", options.serverUrl, "Play on this server, in real time");
+    app.add_flag("--lockstep", options.inLockstep, "Frame by frame with the journey that started this")
+        ->needs("--server");
     app.add_option("--size", size, "Such as 1280x720")->delimiter('x')->check(CLI::Range(16, 8192));
     app.add_option("--platform", platform)->check(CLI::IsMember(platforms));
     app.add_flag_callback("--mobile-data", [&] { options.network = NetworkKind::MobileData; });
@@ -54,6 +69,7 @@ int main(int argc, char** argv) try {
 
     test::Driver driver(options);
     driver.Start();
+    if (options.inLockstep) FollowLeader(driver);
     Drive(driver);
     return EXIT_SUCCESS;
 } catch (const std::runtime_error& error) {

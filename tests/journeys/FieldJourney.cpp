@@ -1,8 +1,6 @@
 #include "journeys/FieldJourney.h"
 
 #include "base/Files.h"
-#include "engine/assets/Scenes.h"
-#include "game/account/AccountService.h"
 #include "game/account/ServerSync.h"
 #include "game/state/GameMessages.h"
 
@@ -10,8 +8,6 @@ namespace test {
 namespace {
 
 using game::ServerSync;
-
-class RoutineHost final : public engine::Component {};
 
 }  // namespace
 
@@ -33,13 +29,7 @@ void FieldJourney::Reenter(const std::string& scene) {
     options.content = {base::ContentFolder() / "baked", base::ContentFolder() / "tests"};
     if (!contentOnTop.empty()) options.content.push_back(contentOnTop);
     Start();
-
-    game::AccountService::LoginGuest(save.playerName);
-    engine::Entity::Create("SignIn").Add<RoutineHost>().Run(ServerSync::Login([](const std::string&) {}));
-    Until([] { return ServerSync::Active; }, "the sign-in");
-    const auto load = engine::Service<engine::Scenes>().LoadAsync(scene);
-    Until([&] { return load->Done(); }, scene);
-    Wait(1);
+    SignInStraightTo(scene, save.playerName);
 }
 
 void FieldJourney::Settle() {

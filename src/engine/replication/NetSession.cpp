@@ -63,6 +63,11 @@ ClientId NetSession::RoomOwner() const {
     return rooms && rooms->Current() ? rooms->Current()->owner : net::Nobody;
 }
 
+NetObject* NetSession::ObjectOf(ClientId client) const {
+    const auto found = players.find(client);
+    return found == players.end() ? nullptr : found->second.object.Get();
+}
+
 void NetSession::Enter(const std::vector<net::RoomMember>& others) {
     disconnectReason.clear();
     own = &Create(LocalClient());
@@ -133,12 +138,11 @@ void NetSession::ReceiveState(ClientId from, const std::vector<net::Slot>& slots
 }
 
 void NetSession::ReceiveCall(const net::CallMade& call) {
-    const auto sender = players.find(call.from);
+    const NetObject* sender = ObjectOf(call.from);
     const std::string_view bytes = call.call.bytes;
-    if (sender == players.end() || !sender->second.object || bytes.empty()) return;
-    const std::vector<NetCall*>& calls = sender->second.object->calls;
-    if (const auto index = static_cast<std::uint8_t>(bytes[0]); index < calls.size())
-        calls[index]->Receive(bytes.substr(1));
+    if (!sender || bytes.empty()) return;
+    const auto index = static_cast<std::uint8_t>(bytes.front());
+    if (index < sender->calls.size()) sender->calls[index]->Receive(bytes.substr(1));
 }
 
 void NetSession::PlayMotion() {

@@ -36,6 +36,8 @@ public:
     ClientId LocalClient() const;
     ClientId RoomOwner() const;
     bool IsRoomOwner() const { return Listening() && LocalClient() == RoomOwner(); }
+    /// Null until it has spawned.
+    NetObject* ObjectOf(ClientId client) const;
 
     /// Another player has gone, and so has their object. `RoomOwner` is already the new one.
     base::Event<ClientId> ClientLeft;

@@ -52,6 +52,7 @@ void Rooms::Hear(const ServerMessage& message) {
     std::visit(base::Overloaded{
                    [&](const MemberJoined& joined) { current->playerIds[joined.client] = joined.playerId; },
                    [&](const MemberLeft& left) {
+                       if (left.client == current->me) return End("The server has ended the stay");
                        current->playerIds.erase(left.client);
                        current->owner = left.owner;
                        Left.Raise(left.client);

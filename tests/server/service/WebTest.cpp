@@ -1,9 +1,14 @@
+#include <future>
 #include <thread>
 
 #include <openssl/pem.h>
 #include <openssl/ssl.h>
+#include <openssl/x509v3.h>
 
 #include "base/Sha256.h"
+#include "net/Url.h"
+#include "net/live/Messages.h"
+#include "net/live/SocketThread.h"
 #include "server/service/RawClient.h"
 #include "server/service/ServiceTest.h"
 
@@ -117,6 +122,9 @@ void WriteSelfSignedCertificate(const std::filesystem::path& file) {
     X509_gmtime_adj(X509_getm_notBefore(certificate.get()), 0);
     X509_gmtime_adj(X509_getm_notAfter(certificate.get()), 3600);
     X509_set_pubkey(certificate.get(), key.get());
+    const std::shared_ptr<X509_EXTENSION> names(
+        X509V3_EXT_conf_nid(nullptr, nullptr, NID_subject_alt_name, "IP:127.0.0.1"), X509_EXTENSION_free);
+    X509_add_ext(certificate.get(), names.get(), -1);
     X509_sign(certificate.get(), key.get(), EVP_sha256());
     const std::shared_ptr<BIO> out(BIO_new_file(file.c_str(), "w"), BIO_free);
     PEM_write_bio_X509(out.get(), certificate.get());
@@ -138,6 +146,28 @@ TEST_F(WebTest, ServesTlsThoughTheGameTrustsNoUnknownCertificate) {
     char answer[512] = {};
     SSL_read(tls.get(), answer, sizeof answer - 1);
     EXPECT_THAT(answer, StartsWith("HTTP/1.1 200"));
+}
+
+TEST_F(WebTest, TheLiveConnectionRunsOverTlsOnlyToATrustedName) {
+    settings.dataFolder = folder / "data";
+    const std::string token = Guest("ann").Token();
+    Server().Stop();
+    settings.web.certificate = settings.web.privateKey = folder / "site.pem";
+    WriteSelfSignedCertificate(settings.web.certificate);
+    const LocalServer secure(settings);
+    const auto answers = [&](const std::string& host) {
+        std::promise<bool> answered;
+        net::SocketThread thread;
+        const auto socket =
+            thread.Open(fmt::format("https://{}:{}", host, net::AuthorityOf(secure.Url()).port), token,
+                        {[&](auto) { answered.set_value(true); }, [&](auto) { answered.set_value(false); }});
+        socket->Send(net::Pack(net::ClientMessage(net::Ask{})));
+        return answered.get_future().get();
+    };
+    EXPECT_FALSE(answers("127.0.0.1"));
+    setenv("SSL_CERT_FILE", settings.web.certificate.c_str(), true);
+    EXPECT_TRUE(answers("127.0.0.1"));
+    EXPECT_FALSE(answers("localhost"));
 }
 
 }  // namespace
