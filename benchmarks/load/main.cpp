@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "Percentile.h"
 #include "core/TirvastInfo.h"
 #include "drive/Driver.h"
 #include "engine/render/Graphics.h"
@@ -59,10 +60,9 @@ double Ask(const std::string& site, std::string_view scene) {
 }
 
 double Median(const std::function<double()>& measure) {
-    std::array<double, Runs> seconds;
+    std::vector<double> seconds(Runs);
     std::ranges::generate(seconds, measure);
-    std::ranges::sort(seconds);
-    return seconds[Runs / 2];
+    return bench::Median(seconds);
 }
 
 void Report() {

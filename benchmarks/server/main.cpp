@@ -5,6 +5,7 @@
 #include <random>
 #include <thread>
 
+#include "Percentile.h"
 #include "server/RandomId.h"
 #include "server/accounts/AccountStore.h"
 #include "server/players/Rankings.h"
@@ -98,11 +99,6 @@ Figures Measure(const test::ServerProcess& server, const std::string& site, Run 
     return {batches / elapsed.count(), all, (server.ProcessorTime() - processorBefore) / 1us / batches};
 }
 
-double Percentile(std::vector<double> values, std::size_t percent) {
-    std::ranges::sort(values);
-    return values[(values.size() - 1) * percent / 100];
-}
-
 void AddRankedPlayers(const std::filesystem::path& data) {
     std::mt19937 random;
     std::vector<server::Statement> statements;
@@ -127,7 +123,7 @@ double LeaderboardMilliseconds(const std::string& site) {
         times.push_back(Milliseconds(Clock::now() - asked).count());
         if (page["me"]["rank"] < RankedPlayers) throw std::runtime_error("a wrong rank: " + page.dump());
     }
-    return Percentile(times, 90);
+    return bench::Percentile(times, 90);
 }
 
 }  // namespace
@@ -142,8 +138,8 @@ int main() {
     const auto interval = std::chrono::round<Clock::duration>(Seconds(Players / OfferedBatchesPerSecond));
     const Figures paced = Measure(server, site, {interval, PacedTime});
     fmt::print("batches_per_s {:.0f}\n", paced.batchesPerSecond);
-    fmt::print("batch_p50_ms {:.1f}\n", Percentile(paced.latencies, 50));
-    fmt::print("batch_p99_ms {:.1f}\n", Percentile(paced.latencies, 99));
+    fmt::print("batch_p50_ms {:.1f}\n", bench::Percentile(paced.latencies, 50));
+    fmt::print("batch_p99_ms {:.1f}\n", bench::Percentile(paced.latencies, 99));
     fmt::print("batch_cpu_us {:.0f}\n", paced.serverMicrosecondsPerBatch);
     fmt::print("peak_batches_per_s {:.0f}\n", Measure(server, site, {0s, FloodTime}).batchesPerSecond);
     fmt::print("leaderboard_ms {:.1f}\n", LeaderboardMilliseconds(site));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/save/SaveData.h"
 #include "drive/Session.h"
 #include "engine/input/InputEvent.h"
 
@@ -48,6 +49,8 @@ public:
     void SignIn(std::string_view newName = "Mali");
     /// From a scene without boot screens: signs in as this device's guest, and loads `scene`.
     void SignInStraightTo(const std::string& scene, const std::string& name);
+    /// Starts without the boot screens, as this device's guest; `save` is what a new one begins with.
+    void StartIn(const std::string& scene, const core::SaveData& save);
     /// Sends the tamer there over the navigation mesh, and waits until they arrive or the scene ends.
     void Walk(float x, float z);
 

@@ -1,5 +1,6 @@
 #include "drive/Driver.h"
 
+#include "base/Files.h"
 #include "core/TirvastInfo.h"
 #include "core/boot/NameRules.h"
 #include "drive/Sight.h"
@@ -8,6 +9,7 @@
 #include "game/account/AccountService.h"
 #include "game/account/ServerSync.h"
 #include "game/field/movement/TamerMotor.h"
+#include "support/server/Must.h"
 
 namespace test {
 
@@ -61,6 +63,16 @@ void Driver::SignInStraightTo(const std::string& scene, const std::string& name)
     const auto load = Service<Scenes>().LoadAsync(scene);
     Until([&] { return load->Done(); }, scene);
     Wait(1);
+}
+
+void Driver::StartIn(const std::string& scene, const core::SaveData& save) {
+    Quit();
+    if (const auto file = DataFolder() / "tirvast_save.json"; !exists(file))
+        Must(base::WriteFileAtomically(file, save.ToJson()));
+    options.scene = "Empty";
+    if (options.content.empty()) options.content = {base::ContentFolder() / "tests"};
+    Start();
+    SignInStraightTo(scene, save.playerName);
 }
 
 void Driver::Walk(float x, float z) {

@@ -55,7 +55,10 @@ void Session::Restart() {
 
 void Session::Step() {
     if (!Running()) return;
-    app->Step(InRealTime() ? WaitForRealFrame() : WaitForSimulatedFrame());
+    const double seconds = InRealTime() ? WaitForRealFrame() : WaitForSimulatedFrame();
+    const auto start = std::chrono::steady_clock::now();
+    app->Step(seconds);
+    lastFrameCost = std::chrono::steady_clock::now() - start;
     if (engine::Application::Current().QuitAsked()) Quit();
 }
 

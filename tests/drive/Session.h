@@ -52,6 +52,8 @@ public:
     /// Moves the date and time forward, with no frames in between.
     void Skip(double seconds);
     base::Ticks Now() const;
+    /// How long the game's own work took in the last frame.
+    std::chrono::steady_clock::duration LastFrameCost() const { return lastFrameCost; }
 
     const std::filesystem::path& DataFolder() const { return options.data.empty() ? scratch.Path() : options.data; }
     /// The session's own, which starts when it is first needed.
@@ -85,6 +87,7 @@ private:
     std::optional<DrivenClock> clock;
     std::atomic<base::Ticks> skippedRealTime{};
     std::chrono::steady_clock::time_point lastFrame;
+    std::chrono::steady_clock::duration lastFrameCost{};
     std::atomic<std::uint64_t> scriptCalls = 0;
     std::optional<LocalServer> server;
     std::unique_ptr<engine::App> app;

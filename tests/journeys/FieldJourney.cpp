@@ -24,12 +24,9 @@ void FieldJourney::Enter(const std::string& scene) {
 }
 
 void FieldJourney::Reenter(const std::string& scene) {
-    Quit();
-    options.scene = "Empty";
-    options.content = {base::ContentFolder() / "baked", base::ContentFolder() / "tests"};
+    options.content = {base::ContentFolder() / "tests"};
     if (!contentOnTop.empty()) options.content.push_back(contentOnTop);
-    Start();
-    SignInStraightTo(scene, save.playerName);
+    StartIn(scene, save);
 }
 
 void FieldJourney::Settle() {

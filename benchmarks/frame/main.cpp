@@ -1,0 +1,110 @@
+// What a frame costs in the busiest moments of play, at 1280x720 and the default settings. Arguments choose among the
+// cases; with "--shots FOLDER" first, each also leaves a picture of what was measured.
+
+#include <deque>
+
+#include <sys/resource.h>
+
+#include "Percentile.h"
+#include "drive/Driver.h"
+#include "engine/render/Graphics.h"
+#include "game/field/combat/BattleSettings.h"
+#include "game/field/movement/TamerMotor.h"
+
+namespace {
+
+using Milliseconds = std::chrono::duration<double, std::milli>;
+
+constexpr int Frames = 1200;
+/// Every frame's logic is timed; one in this many is also drawn.
+constexpr int DrawnEvery = 4;
+
+/// The game that is measured.
+struct Stage {
+    test::Driver game;
+};
+
+core::SaveData Tamer(int level) {
+    core::SaveData save = core::SaveData::NewCharacter("female");
+    save.playerName = "Mali";
+    save.prologueDone = save.tutorialDone = true;
+    save.ownedMembers = {"embit", "ripplet", "zephyl", "floret"};
+    save.tamer.level = level;
+    for (const std::string& member : save.ownedMembers) save.GetOrCreate(member).level = level;
+    return save;
+}
+
+void StandAt(test::Driver& game, const engine::Vec3& point) {
+    game::TamerMotor::Find()->Agent().Warp(point);
+    game.Wait(1);
+}
+
+void Fight(Stage& stage, std::string_view scene, std::string_view spawner, int level) {
+    stage.game.StartIn(std::string(scene), Tamer(level));
+    game::BattleSettings::Mode = game::AutoMode::FullAuto;
+    StandAt(stage.game, engine::World::Current().Find(spawner)->Position());
+}
+
+struct Case {
+    std::string_view name;
+    void (*prepare)(Stage&);
+};
+
+constexpr Case Cases[] = {
+    {"forest", [](Stage& stage) { Fight(stage, "Tirvast_SecretForest", "Wild_Florets", 6); }},
+    {"capital", [](Stage& stage) { Fight(stage, "Tirvast_Capital", "Wild_Woolumis", 22); }},
+    {"volcano", [](Stage& stage) { Fight(stage, "Tirvast_Volcano", "Wild_CindrakesEast", 40); }},
+};
+
+/// Reading the picture back waits for the device, as showing it would.
+Milliseconds TimeToDraw() {
+    const auto start = std::chrono::steady_clock::now();
+    engine::Graphics::Current()->DrawFrame();
+    std::ignore = engine::Graphics::Current()->ReadPicture();
+    return std::chrono::steady_clock::now() - start;
+}
+
+void Measure(std::string_view name, test::Driver& game) {
+    std::vector<double> logic, whole, triangles, draws;
+    TimeToDraw();
+    for (int frame = 0; frame < Frames; ++frame) {
+        game.Step();
+        logic.push_back(Milliseconds(game.LastFrameCost()).count());
+        if (frame % DrawnEvery != 0) continue;
+        whole.push_back(logic.back() + TimeToDraw().count());
+        triangles.push_back(engine::Graphics::Current()->Counters().triangles);
+        draws.push_back(engine::Graphics::Current()->Counters().draws);
+    }
+    fmt::print("{}_frame_ms {:.1f}\n", name, bench::Median(whole));
+    fmt::print("{}_frame_p99_ms {:.1f}\n", name, bench::Percentile(whole, 99));
+    fmt::print("{}_triangles {:.0f}\n", name, bench::Median(triangles));
+    fmt::print("{}_draws {:.0f}\n", name, bench::Median(draws));
+    fmt::print("{}_logic_ms {:.2f}\n", name, bench::Median(logic));
+    fmt::print("{}_logic_p99_ms {:.2f}\n", name, bench::Percentile(logic, 99));
+    fmt::print("{}_logic_worst_ms {:.2f}\n", name, bench::Percentile(logic, 100));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) try {
+    std::deque<std::string_view> chosen(argv + 1, argv + argc);
+    std::filesystem::path shots;
+    if (chosen.size() >= 2 && chosen[0] == "--shots") {
+        shots = chosen[1];
+        chosen.erase(chosen.begin(), chosen.begin() + 2);
+    }
+    for (const auto& [name, prepare] : Cases) {
+        if (!chosen.empty() && std::ranges::find(chosen, name) == chosen.end()) continue;
+        Stage stage;
+        prepare(stage);
+        Measure(name, stage.game);
+        if (!shots.empty()) stage.game.Shot(shots / fmt::format("{}.png", name));
+    }
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    fmt::print("peak_rss_mb {}\n", usage.ru_maxrss / 1024);
+    return EXIT_SUCCESS;
+} catch (const std::runtime_error& error) {
+    fmt::print(stderr, "tirvast-bench-frame: {}\n", error.what());
+    return EXIT_FAILURE;
+}
