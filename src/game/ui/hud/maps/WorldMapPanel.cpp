@@ -1,0 +1,71 @@
+#include "game/ui/hud/maps/WorldMapPanel.h"
+
+#include "engine/physics/Physics.h"
+#include "engine/terrain/Terrain.h"
+#include "game/field/party/ControlSwitcher.h"
+#include "game/state/GameMessages.h"
+
+namespace game {
+namespace {
+
+constexpr engine::Pixels PictureSize{1024, 1024};
+constexpr float Altitude = 400.f;
+/// How far above and below the tamer the ground is looked for.
+constexpr float GroundSearch = 200.f;
+
+/// Tells where its picture was clicked.
+class MapTaps final : public Component, public engine::PressHandler {
+public:
+    Event<Vec2> Tapped;
+
+    void OnClick(const engine::PointerEvent& event) override { Tapped.Raise(event.position); }
+};
+
+}  // namespace
+
+TIRVAST_COMPONENT(WorldMapPanel);
+
+void WorldMapPanel::Describe(Fields& fields) {
+    fields.Required("window", window);
+    fields.Required("tamer", tamer);
+    fields.Required("mapImage", mapImage);
+    fields.Required("playerMarker", playerMarker);
+    fields.Required("openButton", openButton);
+    fields.Required("closeButton", closeButton);
+    fields.Required("mapCamera", mapCamera);
+    fields.Required("control", control);
+}
+
+void WorldMapPanel::OnCreate() {
+    clicks += openButton->Clicked.Subscribe([this] { Open(); });
+    clicks += closeButton->Clicked.Subscribe([this] { Close(); });
+    clicks += mapImage->Owner().Add<MapTaps>().Tapped.Subscribe([this](Vec2 pixel) { WalkTo(pixel); });
+}
+
+void WorldMapPanel::Open() {
+    if (const engine::Terrain* terrain = engine::Terrain::Active()) {
+        const engine::Bounds land = terrain->WorldBounds();
+        area = {{land.Center().x, land.Center().z}, std::max(land.Size().x, land.Size().z)};
+    }
+    if (!picture) mapImage->texture = picture = std::make_shared<engine::RenderTexture>(PictureSize);
+    mapCamera->Draw(area, Altitude, picture);
+    window->SetActive(true);
+}
+
+void WorldMapPanel::OnLateFrame() {
+    if (!window->ActiveSelf()) return;
+    playerMarker->SetPosition((area.ShareOf(tamer->Position()) - .5f) * mapImage->Area().Size());
+    playerMarker->Owner().SetLocalRotation(Euler(0.f, 0.f, -tamer->Yaw()));
+}
+
+void WorldMapPanel::WalkTo(Vec2 pixel) {
+    const engine::UiRect& map = mapImage->Area();
+    const Vec2 spot = area.PointAt((map.FromScreen(pixel) - map.Local().min) / map.Size());
+    const Vec3 level(spot.x, tamer->Position().y, spot.y);
+    const auto ground = engine::Physics::Raycast({level + Axis::Up * GroundSearch, -Axis::Up}, 2.f * GroundSearch);
+    if (!control->Mover().MoveTo(ground ? ground->point : level)) return;
+    GameMessages::Post("กำลังเดินไปยังจุดที่เลือก", "Walking to the selected spot");
+    Close();
+}
+
+}  // namespace game

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <deque>
+
+#include "base/Text.h"
+#include "game/Prelude.h"
+
+namespace game {
+
+/// Shows the game's notices, one at a time.
+class ToastView final : public Component {
+public:
+    void Describe(Fields& fields) override;
+    void OnEnable() override;
+    void OnFrame() override;
+    void OnDisable() override { posted = {}; }
+
+private:
+    void Enqueue(const std::string& text);
+    void ShowNext();
+
+    Ref<engine::UiRect> background;
+    Ref<engine::Text> label;
+    std::deque<std::string> queue;
+    std::optional<double> shownAt;
+    Subscription posted;
+};
+
+}  // namespace game
