@@ -34,6 +34,9 @@ public:
     /// At the end of each frame, once rectangles are settled.
     base::Event<> LaidOut;
 
+    /// Enlarges every canvas that has a scaler.
+    float magnification = 1.f;
+
 private:
     friend class Canvas;
     friend class InputField;

@@ -47,7 +47,7 @@ void Canvas::FitToScreen() {
     if (Outer()) return;
     const Vec2 screen = glm::max(Screen::Size(), 1.f);
     const auto* scaler = EnabledPart<CanvasScaler>(Owner());
-    const float scale = scaler ? scaler->ScaleFor(screen) : 1.f;
+    const float scale = scaler ? scaler->ScaleFor(screen) * Service<Ui>().magnification : 1.f;
     Area().SetPivot(Vec2(.5f));
     Area().SetSize(screen / scale);
     Owner().SetLocalScale(scale);

@@ -11,6 +11,7 @@ public:
 
     /// Adds or drops tabs to match.
     void SetCaptions(const std::vector<std::string>& captions);
+    int Count() const { return std::ssize(tabs); }
     const WidgetOf<Button>& Tab(int index) const { return tabs.at(index); }
 
     int Chosen() const { return chosen; }

@@ -1,8 +1,8 @@
 #include "game/field/eggs/IncubatorWindow.h"
 
 #include "base/NumberFormat.h"
-#include "engine/render/resources/Sprite.h"
 #include "game/field/party/PartyFieldController.h"
+#include "game/skin/Skin.h"
 #include "game/state/SaveSession.h"
 
 namespace game {
@@ -10,9 +10,8 @@ namespace {
 
 using engine::Align, engine::Anchor, engine::Inset;
 
-constexpr Color Trim{.55f, .95f, .75f, .9f}, Gold{1.f, .88f, .4f}, Pale{.8f, .85f, .95f, .9f};
+constexpr Color Gold{1.f, .88f, .4f}, Pale{.8f, .85f, .95f, .9f};
 constexpr Color ReadyInk{.6f, 1.f, .7f}, WaitingInk{1.f, .85f, .5f};
-constexpr Color CanHatch{.22f, .62f, .42f}, CannotHatch{.28f, .3f, .38f};
 
 std::string ButtonCaption(bool hatchable, bool affordable) {
     if (!hatchable) return Loc::T("ค่าฟัก ", "Fee ");
@@ -22,17 +21,17 @@ std::string ButtonCaption(bool hatchable, bool affordable) {
 }  // namespace
 
 void IncubatorWindow::OnCreate() {
-    const auto box = engine::Widget(Owner()).AddPanel("Box", engine::Sized(1200, 800), engine::Palette::Panel, Trim);
-    const engine::Placement heading{Anchor::StretchTop, {0, -20}, {0, 90}, {40, 0, 40, 0}};
+    const auto box = Skin::AddWindow(engine::Widget(Owner()), "Box", {1200, 800});
+    const engine::Placement heading{Anchor::StretchTop, {0, -28}, {0, 90}, {56, 0, 56, 0}};
     title = box.AddLabel("Title", heading, "", {.size = 56, .color = Mint, .align = Align::Left});
     coins = box.AddLabel("Coins", heading, "", {.size = 40, .color = Gold, .align = Align::Right});
-    list = box.AddScroll("List", Inset({40, 210, 40, 130}));
+    list = Skin::AddScroll(box, "List", Inset({40, 210, 40, 130}));
     list.AsColumn({.padding = engine::Margins::All(10), .spacing = 14}).FitHeight();
     empty = box.AddLabel("Empty", Inset({80, 210, 80, 130}), "", {.size = 38, .color = Pale});
     info = box.AddLabel("Info", {Anchor::StretchBottom, {0, 104}, {0, 100}, {50, 0, 50, 0}}, "",
                         {.size = 30, .color = {.75f, .82f, .95f, .95f}, .minSize = 24});
-    close = box.AddButton("Close", {Anchor::Bottom, {0, 24}, {360, 76}}, "", [this] { Close(); },
-                          {.color = {.2f, .28f, .45f}, .size = 38});
+    close = Skin::AddButton(box, "Close", {Anchor::Bottom, {0, 28}, {360, 76}}, "", [this] { Close(); },
+                          {.size = 38});
 }
 
 void IncubatorWindow::Open() {
@@ -64,14 +63,14 @@ void IncubatorWindow::Refresh() {
 }
 
 void IncubatorWindow::AddRow() {
-    const auto box = list.AddBox("Row", engine::Sized(0, 120), {.12f, .17f, .3f});
-    box.AddPicture("Egg", {Anchor::Left, {16, 0}, {92, 92}}, Assets::Find<engine::Sprite>("UI/Bag/egg"));
+    const auto box = Skin::AddRow(list, "Row", engine::Sized(0, 120));
+    box.AddPicture("Egg", {Anchor::Left, {16, 0}, {92, 92}}, Skin::Art("Bag/egg"));
     rows.push_back({
         .box = box,
         .name = box.AddLabel("Name", Inset({120, 0, 570, 0}), "",
                              {.size = 40, .align = Align::Left, .minSize = 26, .wrap = false}),
         .status = box.AddLabel("Status", Inset({0, 0, 330, 0}), "", {.size = 34, .align = Align::Right}),
-        .hatch = box.AddButton("Hatch", {Anchor::Right, {-20, 0}, {290, 86}}, "",
+        .hatch = Skin::AddButton(box, "Hatch", {Anchor::Right, {-20, 0}, {290, 86}}, "",
                                [this, index = rows.size()] { Hatch(rows[index].memberId); }, {.size = 34}),
     });
 }
@@ -87,7 +86,7 @@ void IncubatorWindow::Show(Row& row, const Egg& egg) const {
                                   : Loc::T("เหลือ ", "Left: ") + hatchery.TimeLeft(egg));
     row.status->color = hatchable ? ReadyInk : WaitingInk;
     row.hatch->interactable = hatchable && !awaitingServer;
-    row.hatch.Face().color = hatchable && affordable ? CanHatch : CannotHatch;
+    Skin::Dress(row.hatch, hatchable && affordable ? Skin::Finish::Green : Skin::Finish::Glass);
     row.hatch.Caption().color.a = hatchable && affordable ? 1.f : .6f;
     row.hatch.Caption().SetText(ButtonCaption(hatchable, affordable) + std::to_string(hatchery.FeeOf(egg)));
 }

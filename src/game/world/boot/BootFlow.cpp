@@ -1,10 +1,7 @@
 #include "game/world/boot/BootFlow.h"
 
 #include "core/TirvastInfo.h"
-#include "engine/platform/Application.h"
 #include "engine/platform/Display.h"
-#include "engine/platform/Platform.h"
-#include "engine/platform/Preferences.h"
 #include "game/state/SaveStore.h"
 #include "game/world/SceneLoader.h"
 #include "game/world/audio/GameAudio.h"
@@ -18,8 +15,6 @@
 namespace game {
 namespace {
 
-constexpr std::string_view FrameRateKey = "tirvast.fps";
-constexpr int PhoneFrameRate = 30, DesktopFrameRate = 60;
 constexpr float MusicFadeSeconds = 1.f;
 
 }  // namespace
@@ -42,8 +37,6 @@ void BootFlow::Describe(Fields& fields) {
 }
 
 void BootFlow::OnStart() {
-    engine::Application::Current().targetFrameRate =
-        engine::Preferences::GetInt(FrameRateKey, engine::Platform::IsMobile() ? PhoneFrameRate : DesktopFrameRate);
     engine::Display::Current().KeepAwake();
     GameAudio::PlayMusic(MusicLibrary::Get().titleTheme, MusicFadeSeconds);
     SceneLoader::Prefetch(ResolveStartScene());
