@@ -40,7 +40,7 @@ void StandAt(test::Driver& game, const engine::Vec3& point) {
 }
 
 void Fight(Stage& stage, std::string_view scene, std::string_view spawner, int level) {
-    stage.game.StartIn(std::string(scene), Tamer(level));
+    stage.game.StartAsGuest(std::string(scene), Tamer(level));
     game::BattleSettings::Mode = game::AutoMode::FullAuto;
     StandAt(stage.game, engine::World::Current().Find(spawner)->Position());
 }

@@ -13,10 +13,11 @@
 #include "game/state/WebStorageFlush.h"
 #include "game/state/logs/HitchLogger.h"
 #include "game/state/logs/PlayerLogFile.h"
-#include "game/world/atmosphere/NightCharacterLight.h"
+#include "game/story/tutorial/TutorialGuide.h"
 #include "game/ui/quests/QuestPanel.h"
 #include "game/ui/settings/GameSettings.h"
 #include "game/ui/settings/UiScale.h"
+#include "game/world/atmosphere/NightCharacterLight.h"
 #include "game/world/audio/SceneMusic.h"
 #include "game/world/boot/LanguageCornerButton.h"
 #include "game/world/town/ShopKeeper.h"
@@ -31,10 +32,11 @@ engine::StartHooks Hooks() {
         .atRegistration = {ServerSync::ResetStatics, BattleSettings::ResetStatics, QuestGiver::ResetStatics,
                            ShopKeeper::ResetStatics, BossDungeon::ResetStatics},
         .beforeFirstScene = {PlayerLogFile::Init, LanguageSettings::Load, SceneTextLocalizer::Boot,
-                             NightCharacterLight::Boot, WebStorageFlush::Boot, UiScale::Apply, GameSettings::ApplyOnStart},
+                             NightCharacterLight::Boot, WebStorageFlush::Boot, UiScale::Apply,
+                             GameSettings::ApplyOnStart},
         .afterFirstScene = {PlayerLogFile::StartHeartbeat, HitchLogger::Boot, SceneArrivalRunner::Init,
                             ResumeRunner::Init, SceneMusic::Init, QuestService::Boot, LanguageCornerButton::Hook,
-                            VfxHub::Boot, BossDungeon::Boot, QuestPanel::Boot},
+                            VfxHub::Boot, BossDungeon::Boot, QuestPanel::Boot, TutorialGuide::Hook},
     };
 }
 

@@ -22,6 +22,8 @@ public:
     void Until(const std::function<bool()>& condition, std::string_view description, double seconds = PatienceSeconds);
 
     bool Sees(std::string_view text) const;
+    /// Whether an active entity has this name, or a path that ends so.
+    static bool Shown(std::string_view path);
     void Shot(const std::filesystem::path& png);
 
     /// A target is the name or path of an entity, or a visible text. It must be on the screen and not covered.
@@ -50,7 +52,7 @@ public:
     /// From a scene without boot screens: signs in as this device's guest, and loads `scene`.
     void SignInStraightTo(const std::string& scene, const std::string& name);
     /// Starts without the boot screens, as this device's guest; `save` is what a new one begins with.
-    void StartIn(const std::string& scene, const core::SaveData& save);
+    void StartAsGuest(const std::string& scene, const core::SaveData& save);
     /// Sends the tamer there over the navigation mesh, and waits until they arrive or the scene ends.
     void Walk(float x, float z);
 

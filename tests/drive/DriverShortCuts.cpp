@@ -23,11 +23,11 @@ constexpr float NearEnough = 1.5f;
 
 class RoutineHost final : public Component {};
 
-bool Shown(std::string_view path) {
+}  // namespace
+
+bool Driver::Shown(std::string_view path) {
     return World::Current().Find(path) != nullptr;
 }
-
-}  // namespace
 
 void Driver::ReachTitle() {
     const auto hurryOn = [this] {
@@ -65,7 +65,7 @@ void Driver::SignInStraightTo(const std::string& scene, const std::string& name)
     Wait(1);
 }
 
-void Driver::StartIn(const std::string& scene, const core::SaveData& save) {
+void Driver::StartAsGuest(const std::string& scene, const core::SaveData& save) {
     Quit();
     if (const auto file = DataFolder() / "tirvast_save.json"; !exists(file))
         Must(base::WriteFileAtomically(file, save.ToJson()));

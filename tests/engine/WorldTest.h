@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/platform/Random.h"
 #include "engine/scene/World.h"
 
 namespace test {
@@ -10,6 +11,8 @@ namespace test {
 class WorldTest : public testing::Test {
 protected:
     static constexpr double FrameSeconds = 1. / 60;
+
+    WorldTest() { engine::Random() = engine::RandomStream(1); }
 
     void Step(int frames = 1) {
         for (int i = 0; i < frames; ++i) world.Step(FrameSeconds);

@@ -26,7 +26,7 @@ void FieldJourney::Enter(const std::string& scene) {
 void FieldJourney::Reenter(const std::string& scene) {
     options.content = {base::ContentFolder() / "tests"};
     if (!contentOnTop.empty()) options.content.push_back(contentOnTop);
-    StartIn(scene, save);
+    StartAsGuest(scene, save);
 }
 
 void FieldJourney::Settle() {

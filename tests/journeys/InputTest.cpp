@@ -79,6 +79,7 @@ TEST_F(InputJourney, ATapTargetsAMonsterAndOpensAShopOnArrival) {
     EXPECT_EQ(opened, 0);
     Wait(3);
     EXPECT_EQ(opened, 1);
+    Tap("Panel/Close");
 
     game::Combatant& wild = Wild("mossling");
     StandAt(wild.Position() + Camera().PlanarRight() * 6.f);

@@ -23,6 +23,11 @@ protected:
     /// A warning or error that holds this text has to come, and may come any number of times.
     void ExpectTrouble(std::string text) { expectedTroubles.push_back(std::move(text)); }
 
+    /// Marks a moment worth seeing. With TIRVAST_LOOK set to a folder, it leaves pictures there: in both languages, and
+    /// at the usual, the largest and the smallest UI size. TIRVAST_LOOK_WIDE makes the screen a phone's.
+    void Look(std::string_view name);
+
+    void SetUp() override;
     /// A failed journey leaves a picture of its last frame in build/failures.
     void TearDown() override;
 

@@ -1,4 +1,6 @@
+#include "engine/ui/UiRect.h"
 #include "game/story/PrologueDirector.h"
+#include "game/story/tutorial/TutorialStep.h"
 #include "journeys/FieldJourney.h"
 
 namespace test {
@@ -8,13 +10,14 @@ constexpr const char* Forest = "Tirvast_SecretForest";
 
 class StoryJourney : public FieldJourney {
 protected:
-    static bool Shown(std::string_view path) { return engine::World::Current().Find(path) != nullptr; }
+    static Vec2 Middle(std::string_view path) {
+        return engine::UiRect::Of(*engine::World::Current().Find(path)).OnScreen().Center();
+    }
     static bool StoryRuns() { return engine::World::Current().Find<game::PrologueDirector>() != nullptr; }
 
     void BeginAsNewCharacter(std::string_view gender) {
         save = core::SaveData::NewCharacter(gender);
         save.playerName = "Mali";
-        save.tutorialDone = true;
         Enter(Forest);
     }
 
@@ -33,6 +36,24 @@ protected:
         ReadOn([] { return Shown("Tag_0"); }, .2);
         Inspect(egg);
         Tap("Confirm/Choose");
+    }
+
+    void FollowTutorial() {
+        for (int number = 0; const game::TutorialStep& step : game::TutorialStep::All) {
+            Until(fmt::format("{} / 14", ++number));
+            Wait(.1);
+            ASSERT_EQ(Shown("TutorialGuideCanvas/Frame"), !step.target.empty());
+            if (!step.target.empty())
+                EXPECT_LT(glm::distance(Middle("TutorialGuideCanvas/Frame"), Middle(step.target)), 2.f);
+            if (number % 3 == 2) Look(fmt::format("tutorial{}", number));
+            step.doneByWalking ? Drag(Middle("Joystick"), Vec2(110, 10), 2) : Tap("Card/Next");
+        }
+    }
+
+    void WinFirstFight() {
+        StandBy("Wild_MosslingsEast");
+        Tap("Attack");
+        Until([] { return Record().purse.gold > 0; }, "the first coins");
     }
 
     void Inspect(int egg) {
@@ -56,13 +77,15 @@ TEST_F(StoryJourney, ANewPlayerHearsItAllDeclinesOneEggAndKeepsAnother) {
     Tap("เลือกไข่ฟองนี้");
     ReadOn([] { return !StoryRuns(); }, 1);
     UntilToast("เป้าหมาย");
+    FollowTutorial();
+    WinFirstFight();
     Settle();
 
     Restart();
     SignIn();
-    Wait(1);
+    Wait(4);
     EXPECT_EQ(Record().ownedMembers, std::vector<std::string>{"pebbur"});
-    EXPECT_FALSE(StoryRuns() || Shown("Guardian/Figure"));
+    EXPECT_FALSE(StoryRuns() || Shown("Guardian/Figure") || Shown("TutorialGuide"));
 }
 
 TEST_F(StoryJourney, SkippingAndPressingFastLeavesNothingBehind) {
@@ -71,6 +94,12 @@ TEST_F(StoryJourney, SkippingAndPressingFastLeavesNothingBehind) {
     ReadOn([] { return !StoryRuns(); }, 0);
     EXPECT_FALSE(Shown("Guardian/Figure") || Shown("~StoryUI") || Shown("WindEgg/Visual"));
     EXPECT_TRUE(Shown("Wild_MosslingsEast"));
+
+    Until("1 / 14");
+    core::Loc::Set(core::Language::Thai);
+    Wait(.1);
+    Tap("ข้าม");
+    EXPECT_TRUE(Record().tutorialDone);
 
     const engine::Vec3 start = Partner().Position();
     Press(engine::Key::S, 2);

@@ -39,7 +39,8 @@ TEST_F(TownJourney, AQuestFromRenIsAcceptedFinishedAndClaimed) {
     UntilToast("Quest complete: First steps in the Capital");
 
     const core::QuestDef& quest = *QuestCatalog::Get("n01");
-    QuestService::Accept(quest);
+    Tap("Row_n01/Action");
+    Tap("Frame/Close");
     for (int i = 0; i < 3; ++i) EXPECT_EQ(Buy("bond_tonic"), "Bought Bond Tonic");
     EXPECT_EQ(Buy("bond_tonic"), "Not enough coins");
     Until("(reward ready)");

@@ -2,6 +2,7 @@
 #include "core/TirvastInfo.h"
 #include "engine/assets/Scenes.h"
 #include "engine/audio/Mixer.h"
+#include "engine/ui/graphics/Text.h"
 #include "game/account/CloudSync.h"
 #include "game/account/ServerSync.h"
 #include "game/field/movement/TamerMotor.h"
@@ -62,7 +63,7 @@ TEST_F(TravelJourney, GatesLeadThereAndBackAndARestartResumesOnTheSpot) {
     EXPECT_LT(DistanceTo({20, 0, 20}), .3f);
     EXPECT_NEAR(Tamer().Owner().Yaw(), 180, 1);
     EXPECT_LT(DistanceTo(Partner().Position()), 4);
-    EXPECT_FALSE(Sees("%"));
+    EXPECT_FALSE(engine::World::Current().Find("~SceneTravel")->GetInChildren<engine::Text>());
     Wait(3);
     EXPECT_THAT(Music(), ElementsAre("secretForest"));
 

@@ -17,16 +17,18 @@ std::vector<std::string> TreesIfTable(const Pantry& pantry) {
     return sources;
 }
 
-void FindUntranslated(const Value& value, const SceneTextTable& table, std::vector<std::string>& faults) {
+void FindUntranslated(const Value& value, const SceneTextTable& table, std::vector<std::string>& faults,
+                      bool inComponent = false) {
     if (const auto* text = value.As<std::string>()) {
         if (std::ranges::any_of(base::ToUtf32(*text), base::IsThai) && !table.EnglishOf(*text))
             faults.push_back(value.place.Blame(fmt::format("\"{}\" has no English in text/L10n/scene_en.yaml", *text)));
     } else if (const auto* list = value.As<Value::List>()) {
-        for (const Value& item : *list) FindUntranslated(item, table, faults);
+        for (const Value& item : *list) FindUntranslated(item, table, faults, inComponent);
     } else if (const auto* map = value.As<Value::Map>()) {
         for (const auto& [key, field] : *map) {
-            const bool hasOwnEnglish = key == "th" && value.Find("en");
-            if (!hasOwnEnglish) FindUntranslated(field, table, faults);
+            const bool hasOwnEnglish = key == "th" && value.Find("en"), namesEntity = key == "name" && !inComponent;
+            if (hasOwnEnglish || namesEntity) continue;
+            FindUntranslated(field, table, faults, inComponent || std::isupper(static_cast<unsigned char>(key[0])));
         }
     }
 }

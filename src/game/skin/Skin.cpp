@@ -37,6 +37,16 @@ std::shared_ptr<engine::Sprite> Art(std::string_view path) {
     return Assets::Find<engine::Sprite>(fmt::format("UI/{}", path));
 }
 
+void Show(UiImage& image, std::shared_ptr<engine::Sprite> sprite, Color tint) {
+    image.color = sprite ? tint : Color::Clear;
+    image.sprite = std::move(sprite);
+}
+
+void ShowItem(UiImage& image, const core::ItemDefinition* item) {
+    if (!item) return Show(image, nullptr);
+    Show(image, Assets::Find<engine::Sprite>(item->icon), std::make_from_tuple<Color>(item->iconTint));
+}
+
 Widget AddWindow(const Widget& parent, std::string name, Vec2 size) {
     const auto window = parent.AddPanel(std::move(name), engine::Sized(size.x, size.y));
     Cover(*window, "Skin/panel");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/tables/ItemDefinition.h"
 #include "engine/ui/kit/Widget.h"
 #include "game/Prelude.h"
 
@@ -20,6 +21,9 @@ struct ButtonStyle {
 
 /// A sprite by its path below "UI/", such as "Skin/tick" or "Hud/coin".
 std::shared_ptr<engine::Sprite> Art(std::string_view path);
+/// Without a sprite or an item, the image shows nothing.
+void Show(engine::UiImage& image, std::shared_ptr<engine::Sprite> sprite, Color tint = Color::White);
+void ShowItem(engine::UiImage& image, const core::ItemDefinition* item);
 
 /// Stands in the middle of its parent, and shrinks where it would not fit. Clicks on it go no further.
 Widget AddWindow(const Widget& parent, std::string name, Vec2 size);

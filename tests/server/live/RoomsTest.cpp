@@ -161,15 +161,18 @@ TEST_F(RoomsTest, AClientThatStopsReadingIsShedAndThenDropped) {
         EXPECT_EQ(std::exchange(bo.calls, {}).size(), Calls + 1);
     };
 
-    Straggler shed(Guest("shed"));
-    pour(Delivery::Unreliable);
-    shed.Thaw();
-    Eventually([&] { return shed.heardLast.load(); });
-    EXPECT_LT(shed.calls, Calls / 2);
+    {
+        Straggler shed(Guest("shed"));
+        pour(Delivery::Unreliable);
+        shed.Thaw();
+        Eventually([&] { return shed.heardLast.load(); });
+        EXPECT_LT(shed.calls, Calls / 2);
+    }
+    Eventually([&] { return room->PlayerCount() == 2; });
 
     const Straggler dropped(Guest("dropped"));
     pour(Delivery::Reliable);
-    EXPECT_EQ(room->PlayerCount(), 3);
+    EXPECT_EQ(room->PlayerCount(), 2);
 }
 
 TEST_F(RoomsTest, ASilentClientIsEvictedWhileAnIdleOneStays) {

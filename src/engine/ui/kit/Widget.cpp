@@ -126,12 +126,11 @@ WidgetOf<Text> Widget::AddLabel(std::string name, const Placement& placement, st
 
 WidgetOf<Button> Widget::AddButton(std::string name, const Placement& placement, std::string_view caption,
                                    Action onClick, const ButtonLook& look) const {
-    const auto button = With<Button>(AddBox(std::move(name), placement, look.color));
+    const auto button = AddBox(std::move(name), placement, look.color).AsButton(std::move(onClick));
     Raise(button.Face());
     button.AddLabel(
         "Text", Inset(CaptionMargins), caption,
         {.size = look.size, .color = look.textColor, .minSize = look.size * SmallestCaption, .wrap = false});
-    if (onClick) button->Clicked.Listen(std::move(onClick));
     return button;
 }
 
@@ -190,6 +189,13 @@ WidgetOf<ScrollView> Widget::AddScroll(std::string name, const Placement& placem
     view->content = content.Area();
     view->thumb = thumb.Area();
     return {content, *view};
+}
+
+WidgetOf<Button> Widget::AsButton(Action onClick) const {
+    Face().takesPointer = true;
+    const auto button = With<Button>(*this);
+    if (onClick) button->Clicked.Listen(std::move(onClick));
+    return button;
 }
 
 Widget Widget::AsRow(const StackSettings& settings) const {

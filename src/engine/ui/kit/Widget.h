@@ -75,6 +75,9 @@ public:
     /// The handle stands for the content, whose height is the caller's to set, and `->` leads to the view.
     WidgetOf<ScrollView> AddScroll(std::string name, const Placement& placement, Color color = Palette::Well) const;
 
+    /// Makes a box or a picture answer clicks.
+    WidgetOf<Button> AsButton(Action onClick) const;
+
     /// These make it place its own children.
     Widget AsRow(const StackSettings& settings = {}) const;
     Widget AsColumn(const StackSettings& settings = {}) const;

@@ -30,8 +30,7 @@ void IncubatorWindow::OnCreate() {
     empty = box.AddLabel("Empty", Inset({80, 210, 80, 130}), "", {.size = 38, .color = Pale});
     info = box.AddLabel("Info", {Anchor::StretchBottom, {0, 104}, {0, 100}, {50, 0, 50, 0}}, "",
                         {.size = 30, .color = {.75f, .82f, .95f, .95f}, .minSize = 24});
-    close = Skin::AddButton(box, "Close", {Anchor::Bottom, {0, 28}, {360, 76}}, "", [this] { Close(); },
-                          {.size = 38});
+    close = Skin::AddButton(box, "Close", {Anchor::Bottom, {0, 28}, {360, 76}}, "", [this] { Close(); }, {.size = 38});
 }
 
 void IncubatorWindow::Open() {
@@ -71,7 +70,7 @@ void IncubatorWindow::AddRow() {
                              {.size = 40, .align = Align::Left, .minSize = 26, .wrap = false}),
         .status = box.AddLabel("Status", Inset({0, 0, 330, 0}), "", {.size = 34, .align = Align::Right}),
         .hatch = Skin::AddButton(box, "Hatch", {Anchor::Right, {-20, 0}, {290, 86}}, "",
-                               [this, index = rows.size()] { Hatch(rows[index].memberId); }, {.size = 34}),
+                                 [this, index = rows.size()] { Hatch(rows[index].memberId); }, {.size = 34}),
     });
 }
 

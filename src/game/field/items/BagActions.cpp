@@ -43,6 +43,11 @@ std::string BagActions::LevelShort(const Item& item) {
     return Loc::T("ต้อง Lv. ", "Needs Lv. ") + std::to_string(item.requiredLevel);
 }
 
+std::string BagActions::EquipLabel(const Item& item) {
+    if (IsEquipped(item)) return Loc::T("ถอดออก", "Unequip");
+    return item.IsEquipment() && !MeetsLevel(item) ? LevelShort(item) : Loc::T("สวมใส่", "Equip");
+}
+
 std::string BagActions::LevelNeeded(const Item& item) {
     return Loc::T(fmt::format("ต้องมีเลเวลเทมเมอร์ {} ถึงจะสวม {} ได้", item.requiredLevel, item.Name()),
                   fmt::format("Your Tamer must be level {} to wear {}", item.requiredLevel, item.Name()));

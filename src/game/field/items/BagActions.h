@@ -19,6 +19,8 @@ struct BagActions {
     static int TamerLevel();
     static bool MeetsLevel(const Item& item) { return item.LevelOk(TamerLevel()); }
     static std::string LevelShort(const Item& item);
+    /// What the button that would put it on or take it off says.
+    static std::string EquipLabel(const Item& item);
     static std::string LevelNeeded(const Item& item);
 
     static bool CanEquip(const Item& item);

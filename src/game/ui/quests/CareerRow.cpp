@@ -43,11 +43,13 @@ std::string Perks(const CareerDef& career, int level) {
 
 RowAction ActionOf(const CareerDef& career, std::string_view npcId) {
     if (CareerService::Level(career.id) > 0) return {Loc::T("กำลังฝึก", "Training"), Finish::Blue};
-    if (career.teacher != npcId) return {Loc::T("เรียนกับ ", "Learn from ") + core::QuestCatalog::NpcName(career.teacher)};
+    if (career.teacher != npcId)
+        return {Loc::T("เรียนกับ ", "Learn from ") + core::QuestCatalog::NpcName(career.teacher)};
     if (!ServerSync::Active) return {Loc::T("ต้องออนไลน์", "Must be online")};
 
     const std::string cost = std::to_string(CareerService::NextLearnCost());
-    if (!CareerService::CanLearn(career.id)) return {Loc::T(cost + " เหรียญไม่พอ", "Need " + cost + " coins"), Finish::Red};
+    if (!CareerService::CanLearn(career.id))
+        return {Loc::T(cost + " เหรียญไม่พอ", "Need " + cost + " coins"), Finish::Red};
     return {CareerService::NextLearnCost() < 1 ? Loc::T("เรียนฟรี", "Learn (free)")
                                                : Loc::T("เรียน " + cost + " เหรียญ", "Learn " + cost + " coins"),
             Finish::Gold, [&career] { CareerService::Learn(career.id, [](bool) {}); }};

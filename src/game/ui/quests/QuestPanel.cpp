@@ -64,8 +64,8 @@ void QuestPanel::OnCreate() {
                               {.size = 28, .color = Skin::Pale, .align = Align::Left, .minSize = 20, .wrap = false});
     content = Skin::AddScroll(frame, "Scroll", engine::Inset({36, 36, 36, 255}));
     content.AsColumn({.padding = engine::Margins::All(10), .spacing = 12}).FitHeight();
-    emptyText = frame.AddLabel("Empty", {Anchor::Top, {0, -295}, {1200, 80}}, "",
-                               {.size = 34, .color = {.7f, .75f, .9f}});
+    emptyText =
+        frame.AddLabel("Empty", {Anchor::Top, {0, -295}, {1200, 80}}, "", {.size = 34, .color = {.7f, .75f, .9f}});
     window.SetShown(false);
 }
 

@@ -17,10 +17,12 @@ bool Unlocked(const QuestDef& quest) {
 RowAction ActionOf(const QuestDef& quest, std::string_view npcId) {
     if (QuestService::IsClaimed(quest.id)) return {Loc::T("สำเร็จแล้ว", "Completed")};
     if (QuestService::CanClaim(quest)) {
-        return {Loc::T("รับรางวัล", "Claim reward"), Finish::Green, [&quest] { QuestService::Claim(quest, [](bool) {}); }};
+        return {Loc::T("รับรางวัล", "Claim reward"), Finish::Green,
+                [&quest] { QuestService::Claim(quest, [](bool) {}); }};
     }
     if (QuestService::IsAvailable(quest)) {
-        if (quest.giver != npcId) return {Loc::T("ไปคุยกับ ", "Talk to ") + QuestCatalog::NpcName(quest.giver), Finish::Gold};
+        if (quest.giver != npcId)
+            return {Loc::T("ไปคุยกับ ", "Talk to ") + QuestCatalog::NpcName(quest.giver), Finish::Gold};
         return {Loc::T("รับเควส", "Accept quest"), Finish::Gold, [&quest] { QuestService::Accept(quest); }};
     }
     if (Unlocked(quest)) return {Loc::T("กำลังทำ", "In progress"), Finish::Blue};

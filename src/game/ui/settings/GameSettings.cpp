@@ -9,6 +9,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/platform/Preferences.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/ui/graphics/Text.h"
 #include "game/state/ChatDisplay.h"
 #include "game/ui/settings/UiScale.h"
 

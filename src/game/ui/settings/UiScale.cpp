@@ -2,7 +2,7 @@
 
 #include "engine/platform/Preferences.h"
 #include "engine/ui/Ui.h"
-#include "game/world/boot/parts/Percent.h"
+#include "game/skin/Percent.h"
 
 namespace game {
 namespace {

@@ -1,10 +1,10 @@
 #include "game/world/boot/LoadingView.h"
 
+#include "game/skin/Percent.h"
 #include "game/world/SceneLoader.h"
 #include "game/world/audio/GameAudio.h"
 #include "game/world/audio/MusicLibrary.h"
 #include "game/world/boot/parts/Fade.h"
-#include "game/world/boot/parts/Percent.h"
 
 namespace game {
 namespace {

@@ -29,11 +29,6 @@ std::string ShopKeeper::OfferName(const Offer& offer) {
     return Def(offer) ? Def(offer)->Name() : offer.id;
 }
 
-std::string ShopKeeper::OfferDescription(const Offer& offer) {
-    if (offer.description.empty() && Def(offer)) return Def(offer)->Description();
-    return Loc::T(offer.description, offer.descriptionEn);
-}
-
 bool ShopKeeper::IsSoldOut(const Offer& offer) {
     const SaveSession* session = SaveSession::Instance();
     return IsPartner(offer) && session && base::Contains(session->Data.ownedMembers, offer.id);

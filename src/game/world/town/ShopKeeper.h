@@ -20,7 +20,6 @@ public:
     /// Null for a partner.
     static const core::ItemDefinition* Def(const Offer& offer);
     static std::string OfferName(const Offer& offer);
-    static std::string OfferDescription(const Offer& offer);
     static bool IsSoldOut(const Offer& offer);
     static bool CanBuy(const Offer& offer);
     /// Answers with the notice for the player, whether it was bought or not.

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "base/Text.h"
 #include "engine/ui/controls/Button.h"
+#include "engine/ui/graphics/Text.h"
 #include "engine/ui/graphics/UiImage.h"
 #include "game/Prelude.h"
 

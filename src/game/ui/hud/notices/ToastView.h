@@ -2,7 +2,7 @@
 
 #include <deque>
 
-#include "base/Text.h"
+#include "engine/ui/graphics/Text.h"
 #include "game/Prelude.h"
 
 namespace game {

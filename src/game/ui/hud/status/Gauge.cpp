@@ -2,9 +2,9 @@
 
 #include "game/field/combat/Combatant.h"
 #include "game/field/combat/SpPool.h"
+#include "game/skin/Percent.h"
 #include "game/ui/hud/HudMotion.h"
 #include "game/ui/hud/HudTheme.h"
-#include "game/world/boot/parts/Percent.h"
 
 namespace game {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/Text.h"
+#include "engine/ui/graphics/Text.h"
 #include "engine/ui/graphics/UiImage.h"
 #include "game/Prelude.h"
 

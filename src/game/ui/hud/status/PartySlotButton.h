@@ -1,8 +1,8 @@
 #pragma once
 
-#include "base/Text.h"
 #include "engine/ui/canvas/CanvasGroup.h"
 #include "engine/ui/controls/Button.h"
+#include "engine/ui/graphics/Text.h"
 #include "engine/ui/graphics/UiImage.h"
 #include "game/ui/hud/ElementIconSet.h"
 

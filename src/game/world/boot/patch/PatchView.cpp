@@ -1,9 +1,9 @@
 #include "game/world/boot/patch/PatchView.h"
 
 #include "core/boot/ByteFormat.h"
+#include "game/skin/Percent.h"
 #include "game/world/boot/parts/Fade.h"
 #include "game/world/boot/parts/OpenPage.h"
-#include "game/world/boot/parts/Percent.h"
 
 namespace game {
 namespace {

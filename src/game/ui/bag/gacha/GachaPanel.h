@@ -1,0 +1,30 @@
+#pragma once
+
+#include "core/gacha/GachaRules.h"
+#include "game/ui/bag/BagScreen.h"
+
+namespace game {
+
+/// Where gems are spent on the banner of the tamer's gender, and its outfits are put on.
+class GachaPanel final : public BagScreen {
+private:
+    void Build() override;
+    void Refresh() override;
+    void OnOpen() override;
+    void OnEscape() override;
+
+    void AddBannerColumn();
+    void AddPullColumn();
+    void DoPull(int count);
+    /// A page over the screen, in place of any other, which its button closes.
+    engine::Widget OpenOverlay(std::string name, Vec2 size, std::string_view title, std::string_view closeCaption);
+    void ShowResults(const core::GachaResult& result);
+    void ShowRates();
+
+    const core::GachaBanner* banner = nullptr;
+    engine::Widget columns;
+    Ref<Entity> overlay;
+    std::string notice;
+};
+
+}  // namespace game

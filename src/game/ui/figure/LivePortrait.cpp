@@ -1,0 +1,87 @@
+#include "game/ui/figure/LivePortrait.h"
+
+#include "base/Text.h"
+
+namespace game {
+namespace {
+
+constexpr TamerStage::Setup Stage{.name = "TamerPortrait",
+                                  .position = {40.f, -1100.f, 0.f},
+                                  .pictureSize = {256, 256},
+                                  .fieldOfView = 18.f,
+                                  .nearPlane = .05f,
+                                  .farPlane = 20.f,
+                                  .lampRange = 6.f,
+                                  .lamps = {{{{-.9f, 1.9f, 1.6f}, 2.2f, {1.f, .95f, .86f}},
+                                             {{1.1f, 1.4f, 1.4f}, 1.1f, {.82f, .9f, 1.f}},
+                                             {{0.f, 2.2f, -1.4f}, 1.2f, {1.f, .9f, .75f}}}}};
+constexpr float Turn = -14.f;
+constexpr double CheckSeconds = .75;
+/// Shares of the figure's height: that of a usual head, and the least that is believed of a head bone.
+constexpr float UsualHead = .37f, SmallestHead = .15f;
+constexpr float LeastHeadMetres = .12f;
+
+const Entity* BoneEndingIn(Entity& figure, std::string_view ending) {
+    const Entity* found = nullptr;
+    figure.ForEachInTree([&](const Entity& bone) {
+        if (!found && base::ToLower(bone.name).ends_with(ending)) found = &bone;
+    });
+    return found;
+}
+
+Vec3 BaseOfHead(Entity& figure, const engine::Bounds& bounds) {
+    if (const Entity* neck = BoneEndingIn(figure, "neck")) return neck->Position();
+    const Entity* head = BoneEndingIn(figure, "head");
+    Vec3 base = head ? head->Position() : bounds.Center();
+    const float height = bounds.Size().y;
+    if (!head || bounds.max.y - base.y < SmallestHead * height) base.y = bounds.max.y - UsualHead * height;
+    return base;
+}
+
+}  // namespace
+
+TIRVAST_COMPONENT(LivePortrait);
+
+void LivePortrait::Describe(Fields& fields) {
+    fields.Required("drawn", drawn);
+    fields.Required("live", live);
+    fields.Shown("shownLook", shownLook);
+}
+
+void LivePortrait::OnFrame() {
+    if (Time::Real() < nextCheck) return;
+    nextCheck = Time::Real() + CheckSeconds;
+    const std::string look = TamerStage::LookKey();
+    if (look == shownLook || look.starts_with('-')) return;
+
+    if (!stage) stage = TamerStage::Create(Stage);
+    stage->cam->SetEnabled(false);
+    stage->Owner().SetActive(true);
+    if (Shoot()) shownLook = look;
+    stage->Owner().SetActive(false);
+}
+
+void LivePortrait::OnDestroy() {
+    if (stage) stage->Owner().Destroy();
+}
+
+bool LivePortrait::Shoot() {
+    stage->holder->SetYaw(Turn);
+    Entity* figure = stage->CopyTamer();
+    const engine::Bounds bounds = stage->MeshBounds();
+    if (bounds.Empty()) return false;
+
+    const Vec3 base = BaseOfHead(*figure, bounds);
+    const float head = std::max(bounds.max.y - base.y, LeastHeadMetres), seen = 1.15f * head;
+    const Vec3 look = base + Axis::Up * (.45f * head - .07f * seen);
+    const float distance = head / 2 + seen / 2 / std::tan(engine::Radians(Stage.fieldOfView / 2));
+    stage->cam->Owner().SetPosition(look + Vec3(0.f, .08f * head, distance));
+    stage->cam->Owner().LookAt(look);
+    stage->cam->Render();
+
+    live->texture = stage->cam->target;
+    drawn->SetEnabled(false);
+    return true;
+}
+
+}  // namespace game

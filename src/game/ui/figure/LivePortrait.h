@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/ui/graphics/RawImage.h"
+#include "engine/ui/graphics/UiImage.h"
+#include "game/ui/figure/TamerStage.h"
+
+namespace game {
+
+/// Replaces the drawn portrait with a head shot of the tamer, taken anew whenever its look changes.
+class LivePortrait final : public Component {
+public:
+    void Describe(Fields& fields) override;
+    void OnFrame() override;
+    void OnDestroy() override;
+
+private:
+    bool Shoot();
+
+    Ref<engine::UiImage> drawn;
+    Ref<engine::RawImage> live;
+    Ref<TamerStage> stage;
+    std::string shownLook;
+    double nextCheck = 0;
+};
+
+}  // namespace game

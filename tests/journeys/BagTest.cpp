@@ -1,0 +1,148 @@
+#include "engine/fields/Fields.h"
+#include "game/presentation/characters/CostumeDef.h"
+#include "game/presentation/characters/TamerAppearance.h"
+#include "game/ui/figure/LivePortrait.h"
+#include "journeys/FieldJourney.h"
+
+namespace test {
+namespace {
+
+using engine::Key, testing::Contains, testing::ElementsAre, testing::IsEmpty;
+
+class BagJourney : public FieldJourney {
+protected:
+    BagJourney() {
+        save.tamer.level = 12;
+        save.startingItemsGranted = true;
+        save.items = {{"bond_tonic", 7},
+                      {"nest_slot", 1},
+                      {"traveler_weapon", 1},
+                      {"traveler_cape", 2},
+                      {"sword_eternal_light", 1}};
+    }
+
+    /// Taps the first cell, and tells whether the card then names this.
+    bool FirstIs(std::string_view name) {
+        Tap("Slot_0");
+        return Sees(name);
+    }
+    static std::string Portrait() {
+        return *engine::ShowFields(The<game::LivePortrait>()).Find("shownLook")->As<std::string>();
+    }
+};
+
+TEST_F(BagJourney, ItIsSearchedSortedAndFilteredAndTypingPlaysNoKeys) {
+    Enter();
+    Tap("Menu_กระเป๋า");
+    EXPECT_TRUE(Sees("5/100"));
+    EXPECT_TRUE(FirstIs("Sword of Eternal Light"));
+    EXPECT_TRUE(Sees("Needs Lv. 30"));
+    Look("bag");
+    Tap("Sort");
+    Tap("Sort");
+    EXPECT_TRUE(FirstIs("Owned 7"));
+    Tap("Sort");
+    Tap("Order");
+    EXPECT_TRUE(FirstIs("Bond Tonic"));
+    for (int floor = 1; floor <= 4; ++floor) Tap("Filter");
+    EXPECT_TRUE(FirstIs("Sword of Eternal Light"));
+    Tap("Tabs/Tab2");
+    EXPECT_TRUE(Sees("No items"));
+    Tap("Filter");
+
+    const engine::Vec3 stood = Tamer().Position();
+    Tap("Search");
+    Type(" NEST ");
+    EXPECT_TRUE(Sees("Nest Slot"));
+    Type("4wwww");
+    EXPECT_TRUE(Sees("No items"));
+    EXPECT_EQ(The<game::SaveSession>().Inventory.Count("nest_slot"), 1);
+    EXPECT_EQ(Tamer().Position(), stood);
+    Tap("Frame/Close");
+    EXPECT_FALSE(Sees("5/100"));
+}
+
+TEST_F(BagJourney, AnItemIsLockedWornAndSoldWithTwoTaps) {
+    Enter();
+    Tap("Menu_กระเป๋า");
+    Tap("Search");
+    Type("cloak");
+    Tap("Details/Lock");
+    Tap("Details/Sell");
+    EXPECT_FALSE(Sees("Confirm sell?"));
+    Tap("Details/Lock");
+
+    Tap("Details/Sell");
+    EXPECT_TRUE(Sees("Confirm sell?"));
+    Wait(3);
+    Tap("Details/Sell");
+    EXPECT_EQ(Record().purse.gold, 0);
+    Tap("Details/Sell");
+    EXPECT_GT(Record().purse.gold, 0);
+
+    Tap("Details/Equip");
+    Until([] { return Portrait() == "female_adventure|traveler_cape"; }, "the new portrait", 1);
+    Press(Key::Escape);
+    EXPECT_FALSE(Sees("Unequip"));
+    Settle();
+    Reenter();
+    EXPECT_THAT(Record().equippedItems, ElementsAre("traveler_cape"));
+    EXPECT_EQ(The<game::SaveSession>().Inventory.Count("traveler_cape"), 1);
+}
+
+TEST_F(BagJourney, GearFromTheShopsSecondPageIsWornOnTheCharacterScreen) {
+    save.purse.gold = 200;
+    Enter("Tirvast_Capital");
+    StandBy("GearKeeper");
+    Tap("or click");
+    Look("shop");
+    Tap("PageNext");
+    EXPECT_TRUE(Sees("Not enough coins"));
+    Tap("Offer_1/Buy");
+    UntilToast("Bought");
+    Tap("Panel/Close");
+
+    Tap("Menu_ตัวละคร");
+    EXPECT_TRUE(Sees("Nothing worn yet"));
+    Tap("Page/Equip");
+    EXPECT_THAT(Record().equippedItems, IsEmpty()) << "the best weapon is above the tamer's level";
+    Tap("Hit2");
+    Tap("Page/Equip");
+    EXPECT_THAT(Record().equippedItems, ElementsAre("traveler_pants"));
+    Wait(.5);
+    Look("character");
+    Settle();
+}
+
+TEST_F(BagJourney, ATenPullIsRevealedAndItsOutfitWorn) {
+    save.purse.gems = 1000;
+    save.gachaPity = {{"dreamy", 45, 45}};
+    Enter();
+    Tap("Menu_กาชา");
+    Look("gacha");
+    Tap("Rates");
+    EXPECT_TRUE(Sees("Outfit (total) 3%"));
+    Look("rates");
+    Press(Key::Escape);
+    Tap("Outfit0");
+    EXPECT_TRUE(Sees("Pull to win it."));
+
+    Tap("Pull10");
+    Until("New outfit!");
+    Wait(2.5);
+    Look("prizes");
+    Tap("Ok");
+    Tap("Outfit0");
+    EXPECT_EQ(The<game::TamerAppearance>().Current()->id, "thai_suit");
+    Tap("Pull10");
+    EXPECT_TRUE(Sees("Not enough gems"));
+
+    // The answer to this one finds no screen.
+    Tap("Pull1");
+    engine::World::Current().Find("~GachaPanel")->DestroyNow();
+    Settle();
+    EXPECT_THAT(Record().ownedCostumes, Contains("thai_suit"));
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,107 @@
+#include "drive/Companion.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Display.h"
+#include "engine/render/RenderSettings.h"
+#include "game/state/ChatDisplay.h"
+#include "game/ui/settings/GameSettings.h"
+#include "game/ui/settings/UiScale.h"
+#include "game/world/audio/GameAudio.h"
+#include "journeys/FieldJourney.h"
+
+namespace test {
+namespace {
+
+using engine::Key, engine::RenderSettings, testing::Contains;
+
+class MenuJourney : public FieldJourney {
+protected:
+    void OpenTab(std::string_view name) {
+        Tap("Menu_เมนู");
+        Tap(name);
+    }
+    void ScrollToEnd() {
+        Scroll(engine::Screen::Size() * engine::Vec2(.6f, .5f), -20);
+        Wait(.5);
+    }
+};
+
+TEST_F(MenuJourney, TheLastPartnerInTheBoxIsSwappedIntoAFullTeamAndQuittingLosesNothing) {
+    save.ownedMembers = {"embit",    "ripplet", "zephyl",  "pebbur",  "floret",   "ruby_beetle",
+                         "cindrake", "obsidon", "voltail", "woolumi", "frostfin", "astrowl"};
+    save.storedMembers.assign(save.ownedMembers.begin() + 4, save.ownedMembers.end());
+    const std::string leaving = save.ownedMembers[1], coming = save.storedMembers.back();
+    Enter();
+    OpenTab("Monster Box");
+    Look("box");
+    Tap("MonsterRow_embit/Action");
+    EXPECT_TRUE(Sees("The active partner can't be stored"));
+    ScrollToEnd();
+    Tap("MonsterRow_" + coming + "/Action");
+    Scroll(engine::Screen::Size() * .5f, 20);
+    Wait(.5);
+    Tap("MonsterRow_" + leaving + "/Action");
+    EXPECT_TRUE(Sees("Swapped"));
+
+    Tap("Quit");
+    Press(Key::Escape);
+    Tap("Quit");
+    Tap("Yes");
+    Until([this] { return !Running(); }, "the end", 5);
+    std::filesystem::remove(DataFolder() / "tirvast_save.json");
+    Reenter();
+    EXPECT_THAT(Record().storedMembers, Contains(leaving));
+    EXPECT_GE(The<game::PartyFieldController>().IndexOf(coming), 0);
+}
+
+TEST_F(MenuJourney, EverySettingTakesEffectAndIsKept) {
+    const auto expectChanged = [] {
+        EXPECT_FALSE(core::Loc::English());
+        EXPECT_EQ(game::UiScale::Value(), .9f);
+        EXPECT_EQ(game::ChatDisplay::Mode(), game::ChatShow::BubblesOnly);
+        EXPECT_EQ(engine::Display::Current().Mode(), engine::WindowMode::FullScreen);
+        EXPECT_TRUE(engine::Display::Current().VerticalSync());
+        EXPECT_EQ(engine::Application::Current().targetFrameRate, 120);
+        EXPECT_EQ(RenderSettings::Current().renderScale, .6f);
+        EXPECT_LT(RenderSettings::Current().shadowDistance, 1.f);
+        for (const float volume :
+             {game::GameSettings::Master(), game::GameAudio::MusicVolume(), game::GameAudio::SfxVolume()})
+            EXPECT_NEAR(volume, .5f, .02f);
+    };
+    Enter();
+    OpenTab("Audio");
+    for (const std::string row : {"Master", "Music", "Effects"}) Tap(row + "/Slider");
+    Look("audio");
+    Tap("Display");
+    Look("display");
+    for (const std::string row : {"Language", "UiSize", "Chat", "WindowMode", "Vsync"}) Tap(row + "/Value");
+    ScrollToEnd();
+    for (const std::string row : {"FrameRate", "Sharpness", "Shadows"}) Tap(row + "/Value");
+    expectChanged();
+    Press(Key::Escape);
+    Reenter();
+    expectChanged();
+
+    OpenTab("จอภาพ");
+    ScrollToEnd();
+    Tap("Reset");
+    EXPECT_EQ(RenderSettings::Current().renderScale, 1.f);
+    EXPECT_EQ(game::UiScale::Value(), game::UiScale::Default);
+}
+
+TEST_F(MenuJourney, AnotherPlayersProfileOpensFromTheRankings) {
+    Enter();
+    save.playerName = "Niran";
+    save.tamer.level = 9;
+    Companion niran(*this, save, "Field");
+    OpenTab("Rankings");
+    Until("Mali  (You)");
+    Look("rankings");
+    Tap("Lv.9");
+    Until("Tamer level 9   ·   Partners 1");
+    Look("profile");
+    Tap("Back");
+    EXPECT_TRUE(Sees("Player rankings"));
+}
+
+}  // namespace
+}  // namespace test
