@@ -1,0 +1,61 @@
+#include "game/online/chat/NetChat.h"
+
+#include "base/Text.h"
+
+namespace game {
+namespace {
+
+constexpr std::size_t Keep = 40;
+
+struct Store {
+    std::deque<NetChat::Line> lines;
+};
+
+constexpr bool IsControl(char32_t c) {
+    return c < 0x20 || (c >= 0x7F && c <= 0x9F);
+}
+
+}  // namespace
+
+std::string NetChat::Clean(std::string_view text) {
+    std::u32string kept;
+    for (const char32_t c : base::ToUtf32(text)) {
+        if (c == U'<' || c == U'>' || IsControl(c)) continue;
+        if (!base::IsWhiteSpace(c)) {
+            kept += c;
+        } else if (!kept.ends_with(U' ')) {
+            kept += U' ';
+        }
+    }
+    return std::string(base::Utf16Prefix(base::Trim(base::ToUtf8(kept)), MaxChars));
+}
+
+void NetChat::SystemLine(std::string text, bool party) {
+    Add({.text = std::move(text), .system = true, .party = party});
+}
+
+void NetChat::Received(std::string_view who, std::string text, bool party, std::string pid) {
+    Add({.who = Clean(who), .text = std::move(text), .pid = std::move(pid), .party = party});
+}
+
+void NetChat::Add(Line line) {
+    auto& lines = Service<Store>().lines;
+    lines.push_back(line);
+    if (lines.size() > Keep) lines.pop_front();
+    Added.Raise(line);
+}
+
+const std::deque<NetChat::Line>& NetChat::Lines() {
+    return Service<Store>().lines;
+}
+
+std::vector<std::string> NetChat::RecentLinesOf(std::string_view pid, int max) {
+    std::vector<std::string> texts;
+    for (const Line& line : Lines()) {
+        if (!line.system && line.pid == pid) texts.push_back(line.text);
+    }
+    if (std::ssize(texts) > max) texts.erase(texts.begin(), texts.end() - max);
+    return texts;
+}
+
+}  // namespace game
