@@ -7,6 +7,7 @@
 #include "game/field/combat/BattleSettings.h"
 #include "game/field/quests/QuestGiver.h"
 #include "game/field/quests/QuestService.h"
+#include "game/online/room/NetPresence.h"
 #include "game/presentation/effects/VfxHub.h"
 #include "game/state/LanguageSettings.h"
 #include "game/state/SceneTextLocalizer.h"
@@ -30,13 +31,13 @@ namespace {
 engine::StartHooks Hooks() {
     return {
         .atRegistration = {ServerSync::ResetStatics, BattleSettings::ResetStatics, QuestGiver::ResetStatics,
-                           ShopKeeper::ResetStatics, BossDungeon::ResetStatics},
+                           ShopKeeper::ResetStatics, BossDungeon::ResetStatics, NetPresence::ResetStatics},
         .beforeFirstScene = {PlayerLogFile::Init, LanguageSettings::Load, SceneTextLocalizer::Boot,
                              NightCharacterLight::Boot, WebStorageFlush::Boot, UiScale::Apply,
                              GameSettings::ApplyOnStart},
         .afterFirstScene = {PlayerLogFile::StartHeartbeat, HitchLogger::Boot, SceneArrivalRunner::Init,
                             ResumeRunner::Init, SceneMusic::Init, QuestService::Boot, LanguageCornerButton::Hook,
-                            VfxHub::Boot, BossDungeon::Boot, QuestPanel::Boot, TutorialGuide::Hook},
+                            VfxHub::Boot, BossDungeon::Boot, NetPresence::Boot, QuestPanel::Boot, TutorialGuide::Hook},
     };
 }
 

@@ -11,14 +11,14 @@ constexpr float BloomAttackMultiplier = 1.6f;
 constexpr double EnergyPerHitDealt = 8, EnergyPerHitTaken = 5;
 constexpr float PopSeconds = .35f, PopSwell = .35f;
 
-Routine Pop(Ref<Entity> visual) {
-    co_await Over(PopSeconds, [&](float k) { visual->SetLocalScale(1.f + PopSwell * std::sin(k * Pi)); });
-    visual->SetLocalScale(1.f);
-}
-
 }  // namespace
 
 TIRVAST_COMPONENT(MonsterForms);
+
+Routine MonsterForms::Pop(Ref<Entity> visual) {
+    co_await Over(PopSeconds, [&](float k) { visual->SetLocalScale(1.f + PopSwell * std::sin(k * Pi)); });
+    visual->SetLocalScale(1.f);
+}
 
 void MonsterForms::Describe(Fields& fields) {
     fields.Required("sproutVisual", sproutVisual);

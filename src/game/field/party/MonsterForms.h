@@ -22,6 +22,9 @@ public:
     bool hasBloom = true;
     Ref<Entity> sproutVisual, bloomVisual;
 
+    /// The swell with which a form appears.
+    static Routine Pop(Ref<Entity> visual);
+
     void Describe(Fields& fields) override;
     void OnCreate() override;
     void OnFrame() override;

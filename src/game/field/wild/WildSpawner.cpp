@@ -75,7 +75,8 @@ Routine WildSpawner::Respawn(Ref<Combatant> monster) {
     monster->Owner().SetActive(false);
     if (KillCredit::RespawnFromNetwork()) co_return;
     co_await Seconds(Kind().respawnSeconds);
-    if (KillCredit::RespawnFromNetwork()) co_return;
+    // A shared map may have brought it back meanwhile.
+    if (KillCredit::RespawnFromNetwork() || !monster->IsDead()) co_return;
 
     monster->Owner().SetPosition(RandomPoint());
     monster->HealFull();

@@ -7,6 +7,8 @@ namespace game {
 /// How fast something moves over the ground, smoothed. Being carried somewhere at a stroke does not count.
 class Speedometer {
 public:
+    explicit Speedometer(float teleportSpeed = 20.f) : teleportSpeed(teleportSpeed) {}
+
     /// The frame's game time, never zero.
     static float Step() { return std::max(Time::Delta(), 1e-4f); }
 
@@ -19,7 +21,7 @@ public:
     float Measure(const Vec3& position) {
         const float moved = FlatDistance(position, std::exchange(lastPosition, position));
         const float measured = moved / Step();
-        speed = Lerp(speed, measured > TeleportSpeed ? 0.f : measured, engine::EaseShare(Response, Step()));
+        speed = Lerp(speed, measured > teleportSpeed ? 0.f : measured, engine::EaseShare(Response, Step()));
         return moved;
     }
 
@@ -27,8 +29,8 @@ public:
 
 private:
     static constexpr float Response = 10.f;
-    static constexpr float TeleportSpeed = 20.f;
 
+    float teleportSpeed;
     Vec3 lastPosition{0.f};
 };
 
