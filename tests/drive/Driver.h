@@ -34,6 +34,8 @@ public:
     void Drag(Vec2 from, Vec2 to, double seconds, engine::MouseButton button = engine::MouseButton::Left);
     /// Two fingers, from one distance in pixels to another.
     void Pinch(Vec2 centre, float fromGap, float toGap, double seconds);
+    /// Another finger than the one that taps and drags.
+    void OtherFinger(engine::TouchPhase phase, Vec2 point) { Send({engine::TouchEvent{1, phase, point}}); }
     void Scroll(Vec2 point, float notches);
 
     void Press(engine::Key key, double seconds = 0);

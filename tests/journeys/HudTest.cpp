@@ -1,4 +1,7 @@
 #include "drive/Sight.h"
+#include "game/field/movement/IsoCameraRig.h"
+#include "game/field/party/MonsterForms.h"
+#include "game/state/GameMessages.h"
 #include "engine/animation/Animator.h"
 #include "engine/ui/graphics/Text.h"
 #include "game/field/combat/BattleSettings.h"
@@ -20,16 +23,12 @@ protected:
 TEST_F(HudJourney, AFightIsFoughtFromItAndItsQuestClaimed) {
     save.ownedMembers = {"embit", "ripplet"};
     Enter();
-    Tap("AUTO : Semi");
-    Tap("AUTO : Full");
-    EXPECT_EQ(game::BattleSettings::Mode, game::AutoMode::Manual);
+    game::BattleSettings::Mode = game::AutoMode::Manual;
     StandBy("Wild_Mosslings");
     Tap("Attack");
     Until("Wild Mossling");
-    for (const std::string skill : {"Cheer", "Guard", "Hex"}) {
-        Tap(skill);
-        EXPECT_TRUE(Shown(skill + "/CooldownText")) << skill;
-    }
+    Tap("Cheer");
+    Until("Fired up!");
     Until([this] { return Shown("Skill1/Cooldown") || (Tap("Skill1"), false); }, "the partner's skill");
     EXPECT_LT(Partner().Owner().Get<game::SpPool>()->Current(), 100);
     Until([] { return engine::World::Current().Find("DamageNumbers")->GetInChildren<engine::Text>(); }, "a number");
@@ -53,6 +52,89 @@ TEST_F(HudJourney, AFightIsFoughtFromItAndItsQuestClaimed) {
     Tap("Careers");
     Look("careers");
     Settle();
+}
+
+class HudControlsJourney : public HudJourney, public testing::WithParamInterface<bool> {
+protected:
+    void Use(std::string_view button, Key key) { GetParam() ? Press(key) : Tap(button); }
+};
+
+TEST_P(HudControlsJourney, EveryCombatControlDoesItsWork) {
+    save.tamer.level = 20;
+    save.monsters = {{.memberId = "embit", .level = 15, .highestUnlocked = core::FormStage::Bloom}};
+    Enter();
+    Use("Auto", Key::T);
+    Use("Auto", Key::T);
+    Until("AUTO : Manual");
+    Use("Attack", Key::Space);
+    Until("No monsters nearby");
+
+    Partner().Owner().Get<game::MonsterForms>()->Energy().Gain(100);
+    Until([] { return Shown("Form/Glow"); }, "the form button's glow");
+    EXPECT_TRUE(Shown("Skill2/Lock"));
+    Use("Form", Key::F);
+    Until("Revert");
+    EXPECT_FALSE(Shown("Skill2/Lock"));
+
+    game::Combatant& wild = Wild("ripplet");
+    wild.maxHp = 100'000;
+    wild.SetNetworkHp(wild.maxHp);
+    StandAt(wild.Position() - engine::Axis::Right * 3.f);
+    Use("Attack", Key::Space);
+    Until([&] { return wild.Hp01() < 1; }, "the first blow");
+    for (const auto& [skill, key] : {std::pair<std::string, Key>("Skill1", Key::Z),
+                                     {"Skill2", Key::X},
+                                     {"Cheer", Key::C},
+                                     {"Guard", Key::V},
+                                     {"Hex", Key::B},
+                                     {"Capture", Key::E}}) {
+        The<game::TamerCombat>().Pool().Refill();
+        Wait(1);
+        EXPECT_FALSE(Shown(skill + "/Cooldown")) << skill;
+        Use(skill, key);
+        Until([&] { return Shown(skill + "/Cooldown") || Sees("Capturing"); }, skill, 1);
+    }
+    Look("capture");
+    Until([this] { return !Sees("Capturing"); }, "the end of the capture");
+    Use("ControlSwitch", Key::Q);
+    Until("Control Tamer");
+    Look("steering");
+}
+
+INSTANTIATE_TEST_SUITE_P(By, HudControlsJourney, testing::Bool(),
+                         [](const auto& run) { return run.param ? "Keys" : "Pointer"; });
+
+TEST_F(HudJourney, AFallenPartnerCallsForHelpAndThenShowsAsAnEgg) {
+    save.ownedMembers = {"embit", "ripplet", "zephyl", "pebbur"};
+    Enter();
+    Partner().ApplyDamage(nullptr, 9999);
+    Until("Help! 4s");
+    Look("rescue");
+    Tap("QuickItemBar/Item1");
+    UntilToast("Embit got back up!");
+    EXPECT_FALSE(Shown("Item1/Rescue"));
+
+    Partner().ApplyDamage(nullptr, 9999);
+    UntilToast("Embit turned into an egg");
+    Wait(8);
+    Look("egg");
+    EXPECT_TRUE(Shown("PartySlot_1/Content/StatusChip"));
+    Tap("PartySlot_1");
+    Wait(1);
+    EXPECT_EQ(Partner().displayName, "Ripplet");
+}
+
+TEST_F(HudJourney, AFloodOfNoticesShowsTheLastFourInTurn) {
+    Enter();
+    Until([] { return !Shown("Toast/Back"); }, "quiet");
+    for (int number = 1; number <= 6; ++number) game::GameMessages::Post(fmt::format("Notice {}", number));
+    for (int number = 3; number <= 6; ++number) {
+        Wait(1.25);
+        EXPECT_TRUE(Sees(fmt::format("Notice {}", number)));
+        Wait(1.25);
+    }
+    Wait(.2);
+    EXPECT_FALSE(Shown("Toast/Back"));
 }
 
 TEST_F(HudJourney, AQuickSlotIsUsedReassignedAndKept) {
@@ -89,17 +171,27 @@ TEST_F(HudJourney, ATapOnTheWorldMapWalksThere) {
     EXPECT_LT(Tamer().Position().z, start.z - 10);
 }
 
-TEST_F(HudJourney, TheStickWalksTheDanceButtonDancesAndTheGreatestPurseIsCountedRight) {
+TEST_F(HudJourney, TheStickWalksWhileAFingerTurnsTheCameraAndAtRestTheTamerDances) {
     options.platform = engine::PlatformKind::Phone;
     Enter();
     const Vec2 stick = *Sight::PointOf("Joystick");
-    Drag(stick, stick + Vec2(0, 400), 2);
-    EXPECT_GT(glm::length(Tamer().Position()), 4.f);
+    const auto& camera = The<game::IsoCameraRig>();
+    const float yaw = camera.targetYaw, distance = camera.targetDistance;
+    OtherFinger(engine::TouchPhase::Began, stick);
+    OtherFinger(engine::TouchPhase::Moved, stick + Vec2(0, 400));
+    Drag({500, 400}, {600, 400}, 2);
+    OtherFinger(engine::TouchPhase::Ended, stick + Vec2(0, 400));
+    EXPECT_GT(glm::length(Tamer().Position()), 6.f);
+    EXPECT_GT(camera.targetYaw, yaw + 10);
+    EXPECT_EQ(camera.targetDistance, distance) << "the two fingers are no pinch";
     Wait(1);
     Tap("Dance");
     Wait(1);
     EXPECT_TRUE(The<game::TamerAppearance>().CurrentAnimator()->StateName().starts_with("Dance"));
+}
 
+TEST_F(HudJourney, TheGreatestPurseIsCountedRight) {
+    Enter();
     Record().purse.gold = std::numeric_limits<int>::max();
     Until("2,147,483,647");
 }

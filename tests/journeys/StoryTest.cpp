@@ -45,7 +45,7 @@ protected:
             ASSERT_EQ(Shown("TutorialGuideCanvas/Frame"), !step.target.empty());
             if (!step.target.empty())
                 EXPECT_LT(glm::distance(Middle("TutorialGuideCanvas/Frame"), Middle(step.target)), 2.f);
-            if (number % 3 == 2) Look(fmt::format("tutorial{}", number));
+            Look(fmt::format("tutorial{:02}", number));
             step.doneByWalking ? Drag(Middle("Joystick"), Vec2(110, 10), 2) : Tap("Card/Next");
         }
     }
