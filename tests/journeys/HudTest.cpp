@@ -1,12 +1,12 @@
 #include "drive/Sight.h"
-#include "game/field/movement/IsoCameraRig.h"
-#include "game/field/party/MonsterForms.h"
-#include "game/state/GameMessages.h"
 #include "engine/animation/Animator.h"
 #include "engine/ui/graphics/Text.h"
 #include "game/field/combat/BattleSettings.h"
 #include "game/field/combat/SpPool.h"
+#include "game/field/movement/IsoCameraRig.h"
+#include "game/field/party/MonsterForms.h"
 #include "game/presentation/characters/TamerAppearance.h"
+#include "game/state/GameMessages.h"
 #include "game/ui/hud/items/QuickItemBar.h"
 #include "journeys/FieldJourney.h"
 
@@ -76,11 +76,11 @@ TEST_P(HudControlsJourney, EveryCombatControlDoesItsWork) {
     Until("Revert");
     EXPECT_FALSE(Shown("Skill2/Lock"));
 
-    game::Combatant& wild = Wild("ripplet");
+    StandBy("Wild_Ripplets");
+    Use("Attack", Key::Space);
+    game::Combatant& wild = *engine::Ref<game::Combatant>(The<game::TamerCombat>().Target());
     wild.maxHp = 100'000;
     wild.SetNetworkHp(wild.maxHp);
-    StandAt(wild.Position() - engine::Axis::Right * 3.f);
-    Use("Attack", Key::Space);
     Until([&] { return wild.Hp01() < 1; }, "the first blow");
     for (const auto& [skill, key] : {std::pair<std::string, Key>("Skill1", Key::Z),
                                      {"Skill2", Key::X},
@@ -164,9 +164,11 @@ TEST_F(HudJourney, AQuickSlotIsUsedReassignedAndKept) {
 TEST_F(HudJourney, ATapOnTheWorldMapWalksThere) {
     Enter("Tirvast_SecretForest");
     const Vec3 start = Tamer().Position();
+    Tap("ZoomOut");
+    EXPECT_FALSE(Shown("MapWindow"));
     Tap("Minimap");
     Look("map");
-    Tap(*Sight::PointOf("PlayerMarker") + Vec2(0, -25));
+    Tap(*Sight::PointOf("PlayerMarker") + Vec2(0, -35));
     Wait(12);
     EXPECT_LT(Tamer().Position().z, start.z - 10);
 }

@@ -6,6 +6,8 @@
 namespace test {
 namespace {
 
+using engine::Key;
+
 constexpr const char* Forest = "Tirvast_SecretForest";
 
 class StoryJourney : public FieldJourney {
@@ -91,7 +93,16 @@ TEST_F(StoryJourney, ANewPlayerHearsItAllDeclinesOneEggAndKeepsAnother) {
 TEST_F(StoryJourney, SkippingAndPressingFastLeavesNothingBehind) {
     BeginAsNewCharacter("male");
     SkipToTheHatchOf(2);
-    ReadOn([] { return !StoryRuns(); }, 0);
+    for (const Key key : {Key::Digit5, Key::T, Key::Q}) Press(key);
+    for (int presses = 0; !Record().prologueDone; ++presses) {
+        ASSERT_LT(presses, 1000);
+        Press(presses % 2 ? Key::Space : Key::Enter);
+    }
+    Until([] { return !StoryRuns(); }, "the fade");
+    EXPECT_FALSE(Shown("PickerPanel") || Sees("AUTO : Full") || Sees("Control Tamer"))
+        << "game keys worked in the story";
+    Wait(.1);
+    EXPECT_TRUE(Sees("Goal:")) << "no notices are left over from it";
     EXPECT_FALSE(Shown("Guardian/Figure") || Shown("~StoryUI") || Shown("WindEgg/Visual"));
     EXPECT_TRUE(Shown("Wild_MosslingsEast"));
 
@@ -102,7 +113,7 @@ TEST_F(StoryJourney, SkippingAndPressingFastLeavesNothingBehind) {
     EXPECT_TRUE(Record().tutorialDone);
 
     const engine::Vec3 start = Partner().Position();
-    Press(engine::Key::S, 2);
+    Press(Key::S, 2);
     EXPECT_GT(glm::distance(Partner().Position(), start), 3.f);
 }
 

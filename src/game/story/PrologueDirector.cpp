@@ -4,6 +4,7 @@
 #include "game/account/AccountService.h"
 #include "game/field/movement/TamerMotor.h"
 #include "game/field/party/PartyFieldController.h"
+#include "game/presentation/characters/TamerFace.h"
 #include "game/state/GameMessages.h"
 #include "game/state/SaveSession.h"
 #include "game/story/staging/StoryChimes.h"
@@ -13,6 +14,12 @@ namespace game {
 namespace {
 
 constexpr bool Tamer = false;
+
+/// It lasts until the next one.
+void Express(const Entity& tamer, FaceExpression expression) {
+    tamer.Get<TamerFace>()->Show(expression,
+                                 expression == FaceExpression::Neutral ? 0.f : std::numeric_limits<float>::infinity());
+}
 
 void MarkDone() {
     SaveSession::Current().Data.prologueDone = true;
@@ -54,6 +61,7 @@ Routine PrologueDirector::Story() {
     PlaceTamer();
     takeOver.emplace(*tamer);
     tamer->Add<TamerGetUp>();
+    Express(*tamer, FaceExpression::Blink);
     camera = Owner().Add<StoryCamera>();
     camera->Cut({Wakes(2.9f, 1.f, .2f), Wakes(0.f, 0.f, .1f), 38.f});
 
@@ -98,6 +106,7 @@ Routine PrologueDirector::Wake() {
     co_await Pause(1.2f);
     co_await Say({Tamer, PrologueScript::Waking()[0]});
 
+    Express(*tamer, FaceExpression::Neutral);
     CamGo({Wakes(3.f, 1.2f, -1.1f), Wakes(0.f, 0.f, .3f), 42.f}, 2.4f);
     co_await body->To(TamerGetUp::Sitting, ui->Dur(2.3f));
     co_await Pause(.25f);
@@ -139,6 +148,7 @@ Routine PrologueDirector::Descent() {
 
 Routine PrologueDirector::Meeting() {
     const std::vector<Beat> beats = PrologueScript::Meeting(male);
+    Express(*tamer, FaceExpression::Surprised);
     for (const Beat& beat : std::span(beats).first(beats.size() - 1)) {
         CamSpeaker(beat.guardian);
         co_await Say(beat);
@@ -156,9 +166,13 @@ Routine PrologueDirector::Meeting() {
 Routine PrologueDirector::Farewell(std::string partner) {
     const std::vector<Beat> beats = PrologueScript::After(male, partner);
     RunningRoutine leaving;
+    Express(*tamer, FaceExpression::Happy);
     guardian->SetGesture(GuardianGesture::Welcome);
     for (const Beat& beat : beats) {
-        if (&beat == &beats.back()) leaving = Run(GuardianLeaves());
+        if (&beat == &beats.back()) {
+            leaving = Run(GuardianLeaves());
+            Express(*tamer, FaceExpression::Neutral);
+        }
         CamSpeaker(beat.guardian);
         co_await Say(beat);
     }

@@ -1,8 +1,8 @@
 #include "game/story/staging/StoryTakeOver.h"
 
 #include "engine/particles/ParticleSystem.h"
-#include "engine/ui/canvas/Canvas.h"
 #include "game/field/input/TamerInputController.h"
+#include "game/presentation/characters/TamerAnimator.h"
 #include "game/world/atmosphere/WorldClock.h"
 
 namespace game {
@@ -15,7 +15,9 @@ constexpr float StoryHour = 8.5f;
 StoryTakeOver::StoryTakeOver(Entity& tamer) {
     const World& world = World::Current();
     Suspend(tamer.Get<TamerInputController>());
-    if (const Entity* hud = world.Find("HUD_Canvas")) Suspend(hud->Get<engine::Canvas>());
+    Suspend(tamer.Get<TamerAnimator>());
+    // Not only its canvas: the keys that turn the story's pages would also attack, and open the chat.
+    hidden.emplace_back(world.Find("HUD_Canvas"));
     for (engine::ParticleSystem* system : world.FindAll<engine::ParticleSystem>()) {
         if (system->Owner().name == "BlossomPetals") Suspend(system);
     }

@@ -10,6 +10,8 @@ using engine::Align, engine::Anchor, engine::UiRect;
 
 constexpr int SortingOrder = 600;
 constexpr float CardTop = 22.f, FrameGap = 14.f;
+/// How far the frame's dark edge, which sets it off from bright ground, reaches beyond its gold.
+constexpr float FrameShade = 8.f;
 
 /// The largest that is shown.
 const UiRect* FindTarget(std::string_view name) {
@@ -27,8 +29,7 @@ const UiRect* FindTarget(std::string_view name) {
 
 void TutorialOverlay::OnCreate() {
     canvas = engine::Widget(Owner()).AddCanvas(SortingOrder, "TutorialGuideCanvas");
-    frame = canvas.AddPicture("Frame", engine::Sized(0, 0), Skin::Art("Skin/outline"));
-    frame.Face().borderScale = 2.f;
+    frame = canvas.AddPicture("Frame", engine::Sized(0, 0), Skin::Art("Hud/tutorial_frame"));
     card = Skin::AddWindow(canvas, "Card", {1180, 316});
     card.Area().Place({Anchor::Top, {0, -CardTop}, card.Area().Size()});
     titleText = card.AddLabel("Title", {Anchor::TopLeft, {48, -22}, {900, 60}}, "",
@@ -62,12 +63,12 @@ void TutorialOverlay::PointAt(const UiRect& target) const {
     const Rect area{canvas.Area().FromScreen(pixels.min), canvas.Area().FromScreen(pixels.max)};
     const auto now = static_cast<float>(Time::Real());
     frame.Area().SetPosition(area.Center());
-    frame.Area().SetSize(area.Size() * (1.f + .06f * std::sin(6.f * now)) + 2.f * FrameGap);
-    frame.Face().color = Skin::Gold.WithAlpha(.55f + .45f * std::abs(std::sin(3.4f * now)));
+    frame.Area().SetSize(area.Size() * (1.f + .06f * std::sin(6.f * now)) + 2.f * (FrameGap + FrameShade));
+    frame.Face().color = Color::White.WithAlpha(.55f + .45f * std::abs(std::sin(3.4f * now)));
 
     // At a large UI size the card would lie over the menu buttons.
     const Rect covered = card.Area().InParent();
-    if (covered.Contains(area.Center()))
+    if (covered.Overlaps({area.min - FrameGap, area.max + FrameGap}) && area.min.y > covered.Center().y)
         card.Area().SetPosition({0, area.min.y - canvas.Area().Local().max.y - 3.f * FrameGap});
 }
 

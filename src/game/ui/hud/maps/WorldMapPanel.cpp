@@ -1,7 +1,7 @@
 #include "game/ui/hud/maps/WorldMapPanel.h"
 
+#include "engine/navigation/Navigation.h"
 #include "engine/physics/Physics.h"
-#include "engine/terrain/Terrain.h"
 #include "game/field/party/ControlSwitcher.h"
 #include "game/state/GameMessages.h"
 
@@ -12,6 +12,14 @@ constexpr engine::Pixels PictureSize{1024, 1024};
 constexpr float Altitude = 400.f;
 /// How far above and below the tamer the ground is looked for.
 constexpr float GroundSearch = 200.f;
+/// Metres of the surroundings that show beyond where one can walk.
+constexpr float Margin = 10.f;
+
+MapArea WalkableArea() {
+    engine::Bounds land;
+    for (const Vec3& corner : engine::Navigation::Triangles()) land.Include(corner);
+    return {{land.Center().x, land.Center().z}, std::max(land.Size().x, land.Size().z) + 2.f * Margin};
+}
 
 /// Tells where its picture was clicked.
 class MapTaps final : public Component, public engine::PressHandler {
@@ -43,11 +51,10 @@ void WorldMapPanel::OnCreate() {
 }
 
 void WorldMapPanel::Open() {
-    if (const engine::Terrain* terrain = engine::Terrain::Active()) {
-        const engine::Bounds land = terrain->WorldBounds();
-        area = {{land.Center().x, land.Center().z}, std::max(land.Size().x, land.Size().z)};
+    if (!picture) {
+        area = WalkableArea();
+        mapImage->texture = picture = std::make_shared<engine::RenderTexture>(PictureSize);
     }
-    if (!picture) mapImage->texture = picture = std::make_shared<engine::RenderTexture>(PictureSize);
     mapCamera->Draw(area, Altitude, picture);
     window->SetActive(true);
 }

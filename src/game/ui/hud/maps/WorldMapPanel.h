@@ -28,7 +28,7 @@ private:
     Ref<MapCamera> mapCamera;
     Ref<ControlSwitcher> control;
 
-    MapArea area{.size = 300.f};
+    MapArea area;
     std::shared_ptr<engine::RenderTexture> picture;
     Subscriptions clicks;
 };
