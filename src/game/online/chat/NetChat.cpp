@@ -1,14 +1,21 @@
 #include "game/online/chat/NetChat.h"
 
 #include "base/Text.h"
+#include "core/chat/ChatFilter.h"
+#include "game/online/room/NetPresence.h"
+#include "game/online/player/NetTamer.h"
+#include "game/online/chat/SelfBubble.h"
+#include "game/online/social/SocialParty.h"
 
 namespace game {
 namespace {
 
 constexpr std::size_t Keep = 40;
+constexpr double SendGap = 1.5;
 
 struct Store {
     std::deque<NetChat::Line> lines;
+    double nextSend = 0;
 };
 
 constexpr bool IsControl(char32_t c) {
@@ -28,6 +35,28 @@ std::string NetChat::Clean(std::string_view text) {
         }
     }
     return std::string(base::Utf16Prefix(base::Trim(base::ToUtf8(kept)), MaxChars));
+}
+
+bool NetChat::Send(std::string_view typed, bool party) {
+    const std::string message = core::ChatFilter::Mask(Clean(typed));
+    if (message.empty()) return false;
+    double& nextSend = Service<Store>().nextSend;
+    if (Time::Real() < nextSend) {
+        SystemLine(Loc::T("พิมพ์เร็วไป รอสักครู่", "Slow down a little"));
+        return false;
+    }
+    NetTamer* me = NetPresence::Me();
+    if (!me || !NetPresence::Connected()) {
+        SystemLine(Loc::T("ยังไม่ได้เชื่อมต่อห้องของแมพนี้", "Not connected to this map's room yet"));
+        return false;
+    }
+
+    nextSend = Time::Real() + SendGap;
+    party = party && SocialParty::InParty();
+    me->Say(message, party);
+    Add({.who = me->PlayerName(), .text = message, .pid = me->PlayerId(), .mine = true, .party = party});
+    SelfBubble::Show(message);
+    return true;
 }
 
 void NetChat::SystemLine(std::string text, bool party) {

@@ -22,6 +22,9 @@ struct NetChat {
     /// What a player wrote, made fit to stand in rich text: one short line without tags.
     static std::string Clean(std::string_view text);
 
+    /// Says it to the room or the party. False when it is empty or, with a notice, cannot be sent now.
+    static bool Send(std::string_view typed, bool party);
+
     static void SystemLine(std::string text, bool party = false);
     static void Received(std::string_view who, std::string text, bool party, std::string pid);
     static void Add(Line line);
