@@ -1,0 +1,121 @@
+#include "game/online/social/Social.h"
+#include "game/state/ChatDisplay.h"
+#include "journeys/social/SocialJourney.h"
+#include "support/server/Must.h"
+
+namespace test {
+namespace {
+
+using engine::Key, game::NetChat, game::Social;
+using testing::Contains, testing::ElementsAre, testing::Not;
+using ChatJourney = SocialJourney;
+
+bool BubbleOver(const engine::Entity& speaker) {
+    return speaker.Descendant("Bubble")->ActiveInHierarchy();
+}
+
+TEST(ChatTest, CleaningLeavesOneShortLineWithoutTags) {
+    const std::pair<std::string, std::string> cases[] = {{"  a \u00A0  b  ", "a b"},
+                                                         {"a\tb\nc\u0085d", "abcd"},
+                                                         {"<b>ดี</b> <> มาก", "bดี/b มาก"},
+                                                         {std::string(100, 'x'), std::string(80, 'x')},
+                                                         {std::string(79, 'x') + "😀", std::string(79, 'x')}};
+    for (const auto& [typed, cleaned] : cases) EXPECT_EQ(NetChat::Clean(typed), cleaned);
+}
+
+TEST_F(ChatJourney, LinesTravelMaskedAndTypingMovesNobody) {
+    Arrive();
+    Companion& niran = Meet("Niran", {"--language", "th"});
+    const engine::Vec3 stood = Tamer().Position();
+    Press(Key::Enter);
+    Press(Key::W, .5);
+    Type("was <b>shit</b>, shit");
+    Press(Key::Enter);
+    Type("again");
+    Press(Key::Enter);
+    EXPECT_EQ(Tamer().Position(), stood);
+    EXPECT_THAT(ChatTexts(), ElementsAre("was bshit/b, ****", "Slow down a little"));
+    EXPECT_TRUE(Sees("again"));
+    EXPECT_TRUE(BubbleOver(Tamer().Owner()));
+    niran.Do("until Mali: was bshit/b, ****");
+    EXPECT_TRUE(niran.Sees("2 คนในแมพ  (1)"));
+    Press(Key::Escape);
+    Press(Key::W, .5);
+    EXPECT_NE(Tamer().Position(), stood);
+
+    Say(niran, "สวัสดี เหี้ย");
+    EXPECT_TRUE(Sees("Niran: สวัสดี *****"));
+    EXPECT_TRUE(BubbleOver(Player("Niran").Owner()));
+    Wait(11.5);
+    EXPECT_FALSE(Sees("สวัสดี"));
+    EXPECT_FALSE(BubbleOver(Player("Niran").Owner()));
+
+    game::ChatDisplay::SetMode(game::ChatShow::Hidden);
+    Say(niran, "unseen");
+    EXPECT_FALSE(Sees("unseen"));
+    EXPECT_FALSE(BubbleOver(Player("Niran").Owner()));
+    Tap("2 players here  (2)");
+    EXPECT_TRUE(Sees("Niran: unseen"));
+}
+
+TEST_F(ChatJourney, OnAPhoneSendingClosesTheChatAndChoosingTheChannelDoesNot) {
+    options.platform = engine::PlatformKind::Phone;
+    Arrive();
+    Companion& niran = Meet("Niran");
+    FormPartyWith(niran, "Niran");
+    Tap("OnlinePill");
+    Tap("OnlinePill");
+    EXPECT_FALSE(Sees("Send"));
+
+    Tap("OnlinePill");
+    Tap("Channel");
+    Type("follow me");
+    Tap("Send");
+    EXPECT_FALSE(Sees("Send"));
+    niran.Do("until [Party] Mali: follow me");
+}
+
+TEST_F(ChatJourney, APestIsReportedMutedAndBlocked) {
+    Arrive();
+    Companion& niran = Meet("Niran");
+    Meet("Ploy");
+    const std::string pest = Player("Niran").PlayerId(), bystander = Player("Ploy").PlayerId();
+    Say(niran, "go \"away\"");
+    Say("no");
+
+    OpenCardOf("Niran");
+    Tap("Report player");
+    Tap("Harassment");
+    Until("Report sent.");
+    base::Json report = Must(base::ParseJson(ChildProcess("tirvast-server", {"reports", "--data", Server().DataFolder()}).Finish().output));
+    EXPECT_EQ(report["target"], pest);
+    EXPECT_EQ(report["reason"], "harass");
+    EXPECT_EQ(report["map"], "capital");
+    EXPECT_EQ(report["lines"], base::Json::array({"go \"away\""}));
+
+    OpenCardOf("Niran");
+    Tap("Report player");
+    Tap("Cheating");
+    Until("You're reporting too fast.");
+    Tap("Back");
+    Tap("Mute chat");
+    Say(niran, "muted line");
+    Tap("Unmute");
+    Say(niran, "heard line");
+
+    // The question is about the card that asked it, whichever is open by the time it is answered.
+    Tap("Block");
+    OpenCardOf("Ploy");
+    Tap("OK");
+    EXPECT_FALSE(Social::IsBlocked(bystander));
+    Say(niran, "blocked line");
+    EXPECT_THAT(ChatTexts(), testing::AllOf(Contains("heard line"), Not(Contains("muted line")), Not(Contains("blocked line"))));
+
+    for (const char* command : {"tap SocialButton", "tap Options", "tap Add friend", "until (blocked)", "tap Invite to party",
+                                "until Mali didn't join the party."})
+        niran.Do(command);
+    EXPECT_FALSE(Sees("invites you"));
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,62 @@
+#include "engine/platform/Preferences.h"
+#include "game/account/CloudSync.h"
+#include "game/online/social/Social.h"
+#include "journeys/social/SocialJourney.h"
+#include "net/live/LiveServices.h"
+
+namespace test {
+namespace {
+
+using game::Social;
+using FriendsJourney = SocialJourney;
+
+TEST_F(FriendsJourney, AFriendIsFollowedAcrossMapsAndRestarts) {
+    Arrive();
+    Companion& niran = Meet("Niran");
+    for (const char* command : {"tap SocialButton", "tap Options", "tap Add friend", "until Friend request sent to Mali."}) niran.Do(command);
+    Until("Niran sent you a friend request.");
+    Tap("Friends · Party  (1)");
+    Tap("Tabs/Tab1");
+    Tap("Accept");
+    niran.Do("until You and Mali are now friends.");
+    EXPECT_TRUE(niran.Sees("Already friends"));
+    Until("Online · Capital");
+    EXPECT_TRUE(Sees("Invite"));
+
+    niran.Do("key Escape");
+    niran.Do("walk 113 -12");
+    Until([this] { return Sees("Online · Forest of Secrets"); }, "Niran's new map", 15);
+    EXPECT_FALSE(Sees("Invite"));
+
+    Quit();
+    Server().Restart();
+    Reenter(std::string(core::TirvastInfo::CapitalScene));
+    Until("1 player here");
+    Tap("SocialButton");
+    Tap("Tabs/Tab1");
+    Until("Online · Forest of Secrets");
+    EXPECT_TRUE(Sees("Niran"));
+
+    others.clear();
+    Until("Offline");
+    Tap("Remove");
+    Tap("OK");
+    Until("No friends yet.");
+}
+
+TEST_F(FriendsJourney, BlocksOfAnotherDeviceJoinThoseOfThisOne) {
+    Arrive();
+    Meet("Niran");
+    const std::string niran = Player("Niran").PlayerId();
+    game::CloudSync::Live().friends.AddBlock(niran);
+    Until([&] { return Social::IsBlocked(niran); }, "the server's block");
+    engine::Preferences::SetString("tirvast.blocked", "onlyHere");
+
+    Quit();
+    Reenter(std::string(core::TirvastInfo::CapitalScene));
+    Until(Social::FriendsReady, "the friends service");
+    EXPECT_THAT(engine::Preferences::GetString("tirvast.blocked"), testing::AllOf(testing::HasSubstr("onlyHere"), testing::HasSubstr(niran)));
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,65 @@
+#include "game/online/gate/BossDungeonGate.h"
+#include "game/online/room/NetPresence.h"
+#include "game/online/social/SocialParty.h"
+#include "game/world/travel/SceneTravel.h"
+#include "journeys/social/SocialJourney.h"
+
+namespace test {
+namespace {
+
+using game::BossDungeon, game::BossDungeonGate, game::NetPresence;
+
+class KeeperJourney : public SocialJourney {
+protected:
+    static engine::Vec3 Before(float metres) {
+        const engine::Entity& keeper = The<BossDungeonGate>().Owner();
+        return keeper.Position() + keeper.Forward() * metres;
+    }
+};
+
+TEST(KeeperTest, ARunIsNamedByItsOwnerAndItsSecond) {
+    constexpr base::Ticks Now{638'700'000'000'000'000};
+    EXPECT_EQ(BossDungeonGate::InstanceId("", Now), "solo-2c4e0b80");
+    EXPECT_EQ(BossDungeonGate::InstanceId("lost0123456789.0123456789_abc", Now), "01234567890123456789_abc-2c4e0b80");
+}
+
+TEST_F(KeeperJourney, TheVolcanosKeeperTalksToThoseWhoStandNear) {
+    Arrive(BossDungeon::All[1].originScene);
+    StandAt(Before(7));
+    EXPECT_FALSE(Sees("to talk to the Rift Keeper"));
+    StandAt(Before(4));
+    Press(engine::Key::R);
+    EXPECT_TRUE(Sees("Boss: Pyroclast Drake  Lv 99"));
+    EXPECT_TRUE(Sees("Going alone"));
+    StandAt(Before(7));
+    EXPECT_FALSE(Sees("Going alone"));
+}
+
+TEST_F(KeeperJourney, APartyEntersTogetherWithoutItsStraggler) {
+    Arrive(BossDungeon::All[0].originScene);
+    Companion& niran = Meet("Niran");
+    Companion& ploy = Meet("Ploy");
+    FormPartyWith(niran, "Niran");
+    FormPartyWith(ploy, "Ploy");
+    const engine::Vec3 gate = Before(4);
+    StandAt(gate);
+    niran.Do(fmt::format("walk {} {}", Before(10).x, Before(10).z));
+
+    Tap("Press R or click to talk to the Rift Keeper");
+    EXPECT_TRUE(Sees("Coming along: you, Niran\nToo far or in another map (won't come): Ploy"));
+    Tap("Enter the dungeon");
+    niran.Do("until Mali opened Rift of the Secret Forest · Fight the boss together? (19)");
+    EXPECT_FALSE(ploy.Sees("Fight the boss"));
+    EXPECT_THAT(ChatTexts(), testing::Contains("Asked 1 party member(s) to come into the dungeon"));
+    niran.Do("tap Come along");
+    Until([] { return NetPresence::Room().contains("-rift-") && NetPresence::OthersHere() == 1; }, "both in the rift");
+    Until("Ploy  · other map");
+    EXPECT_TRUE(game::SocialParty::IsMine(Player("Niran").PartyId()));
+
+    BossDungeon::Leave();
+    Until([] { return !game::SceneTravel::Busy(); }, "the way back");
+    EXPECT_LT(engine::FlatDistance(Tamer().Position(), gate), 1.f);
+}
+
+}  // namespace
+}  // namespace test
