@@ -2,6 +2,7 @@
 
 #include "base/Files.h"
 #include "core/TirvastInfo.h"
+#include "game/online/gate/BossDungeonGate.h"
 #include "game/account/ServerSync.h"
 #include "game/boss/BossDungeon.h"
 #include "game/field/combat/BattleSettings.h"
@@ -37,7 +38,7 @@ engine::StartHooks Hooks() {
                              GameSettings::ApplyOnStart},
         .afterFirstScene = {PlayerLogFile::StartHeartbeat, HitchLogger::Boot, SceneArrivalRunner::Init,
                             ResumeRunner::Init, SceneMusic::Init, QuestService::Boot, LanguageCornerButton::Hook,
-                            VfxHub::Boot, BossDungeon::Boot, NetPresence::Boot, QuestPanel::Boot, TutorialGuide::Hook},
+                            VfxHub::Boot, BossDungeon::Boot, BossDungeonGate::Boot, NetPresence::Boot, QuestPanel::Boot, TutorialGuide::Hook},
     };
 }
 

@@ -37,13 +37,13 @@ TEST_F(KeeperJourney, TheVolcanosKeeperTalksToThoseWhoStandNear) {
 
 TEST_F(KeeperJourney, APartyEntersTogetherWithoutItsStraggler) {
     Arrive(BossDungeon::All[0].originScene);
-    Companion& niran = Meet("Niran");
     Companion& ploy = Meet("Ploy");
-    FormPartyWith(niran, "Niran");
-    FormPartyWith(ploy, "Ploy");
     const engine::Vec3 gate = Before(4);
     StandAt(gate);
-    niran.Do(fmt::format("walk {} {}", Before(10).x, Before(10).z));
+    ResumeAt(Before(22));
+    Companion& niran = Meet("Niran");
+    FormPartyWith(niran, "Niran");
+    FormPartyWith(ploy, "Ploy");
 
     Tap("Press R or click to talk to the Rift Keeper");
     EXPECT_TRUE(Sees("Coming along: you, Niran\nToo far or in another map (won't come): Ploy"));

@@ -31,6 +31,14 @@ Companion& SocialJourney::Meet(const std::string& name, std::vector<std::string>
     return other;
 }
 
+void SocialJourney::ResumeAt(const engine::Vec3& spot) {
+    save.lastScene = map;
+    save.hasLastPos = true;
+    save.lastX = spot.x;
+    save.lastY = spot.y;
+    save.lastZ = spot.z;
+}
+
 NetTamer& SocialJourney::Player(std::string_view name) {
     return *engine::Ref<NetTamer>(Named(name));
 }

@@ -14,6 +14,8 @@ protected:
     /// These two wait until the newcomer is in the map's room.
     void Arrive(std::string_view scene = core::TirvastInfo::CapitalScene);
     Companion& Meet(const std::string& name, std::vector<std::string> driverOptions = {});
+    /// Where those who come from now on take up their game.
+    void ResumeAt(const engine::Vec3& spot);
 
     /// Mali's copy of another player.
     static game::NetTamer& Player(std::string_view name);

@@ -2,6 +2,7 @@
 
 #include "core/chat/ChatFilter.h"
 #include "engine/replication/NetTransform.h"
+#include "game/online/gate/BossDungeonGate.h"
 #include "game/online/chat/NetChat.h"
 #include "game/online/player/OwnPublisher.h"
 #include "game/online/player/RemoteLook.h"
@@ -68,7 +69,7 @@ void NetTamer::RelayBite(const Combatant& mob, float power, bool onPartner) cons
 }
 
 void NetTamer::DungeonInviteRpc(const std::string& dungeon, const std::string& instance) {
-    DungeonInvited.Raise(*this, dungeon, instance);
+    BossDungeonGate::OnInvite(*this, dungeon, instance);
 }
 
 void NetTamer::SayRpc(const std::string& text, bool party) const {
@@ -80,11 +81,11 @@ void NetTamer::SayRpc(const std::string& text, bool party) const {
 }
 
 void NetTamer::PartyInviteRpc(const std::string& party, int count) {
-    PartyInvited.Raise(*this, party, count);
+    SocialParty::OnInvite(*this, party, count);
 }
 
 void NetTamer::PartyReplyRpc(bool accept) {
-    PartyReplied.Raise(*this, accept);
+    SocialParty::OnReply(*this, accept);
 }
 
 void NetTamer::SkillRpc(const std::string& skill, core::Element element, const Vec3& from, const Vec3& center,

@@ -38,11 +38,6 @@ public:
     /// Tells this player that a wild monster has bitten their stand-in.
     void RelayBite(const Combatant& mob, float power, bool onPartner) const;
 
-    static inline Event<NetTamer& /*from*/, const std::string& /*dungeon*/, const std::string& /*instance*/>
-        DungeonInvited;
-    static inline Event<NetTamer& /*from*/, const std::string& /*party*/, int /*count*/> PartyInvited;
-    static inline Event<NetTamer& /*from*/, bool /*accept*/> PartyReplied;
-
     engine::Replicated<Name> playerName{this};
     engine::Replicated<Word> gender{this};
     engine::Replicated<Name> costume{this};

@@ -2,6 +2,10 @@
 
 #include "base/Text.h"
 #include "engine/platform/Application.h"
+#include "game/online/chat/ChatWindow.h"
+#include "game/online/panel/SocialPanel.h"
+#include "game/online/social/Social.h"
+#include "game/online/social/SocialParty.h"
 #include "game/account/AccountService.h"
 #include "game/account/CloudSync.h"
 #include "game/account/ServerSync.h"
@@ -36,7 +40,11 @@ std::string WantedMap() {
 }
 
 void TendOnlineParts() {
+    ChatWindow::EnsureInHud();
     SharedWild::Ensure();
+    SocialPanel::EnsureInHud();
+    Social::Tick();
+    SocialParty::Refresh();
 }
 
 bool Mentions(std::string_view message, std::initializer_list<std::string_view> words) {
