@@ -97,7 +97,7 @@ TEST_F(ChatJourney, APestIsReportedMutedAndBlocked) {
     Tap("Report player");
     Tap("Cheating");
     Until("You're reporting too fast.");
-    Tap("Back");
+    Tap("Buttons/Back");
     Tap("Mute chat");
     Say(niran, "muted line");
     Tap("Unmute");

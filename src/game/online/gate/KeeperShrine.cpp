@@ -1,8 +1,8 @@
 #include "game/online/gate/KeeperShrine.h"
 
+#include "engine/render/Camera.h"
 #include "engine/render/renderers/MeshRenderer.h"
 #include "engine/render/resources/Primitives.h"
-#include "game/world/town/Billboard.h"
 
 namespace game {
 namespace {
@@ -48,7 +48,6 @@ void KeeperShrine::OnCreate() {
 
     nameMesh = Owner().CreateChild("Name").Add<engine::TextMesh>();
     nameMesh->Owner().SetLocalPosition({0.f, 3.7f, 0.f});
-    nameMesh->Owner().Add<Billboard>();
     nameMesh->characterSize = .09f;
     nameMesh->fontSize = 48.f;
     nameMesh->color = {1.f, .9f, .6f};
@@ -65,6 +64,7 @@ void KeeperShrine::OnFrame() {
     sigil->SetLocalRotation(Euler(0.f, 0.f, SigilDegreesPerSecond * t));
     glowLight->intensity = 2.f + .5f * std::sin(2.3f * t);
     nameMesh->SetText(Loc::T("ผู้เฝ้าประตูมิติ", "Rift Keeper"));
+    if (const engine::Camera* camera = engine::Camera::Main()) nameMesh->Owner().SetRotation(camera->Owner().Rotation());
 }
 
 void KeeperShrine::BuildStonework() {

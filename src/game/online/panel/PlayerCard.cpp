@@ -102,7 +102,7 @@ void PlayerCard::Fill() {
     captions.clear();
     column.Clear();
     for (const auto& [text, finish, click] : actions) {
-        const auto button = OnlineHud::AddButton(column, "Button", engine::Sized(0, ButtonHeight), click, {finish, 28});
+        const auto button = OnlineHud::AddButton(column, text, engine::Sized(0, ButtonHeight), click, {finish, 28});
         button.Caption().SetText(text);
         button->interactable = click != nullptr;
         captions.push_back(text);
