@@ -2,12 +2,12 @@
 
 #include "base/Files.h"
 #include "core/TirvastInfo.h"
-#include "game/online/gate/BossDungeonGate.h"
 #include "game/account/ServerSync.h"
 #include "game/boss/BossDungeon.h"
 #include "game/field/combat/BattleSettings.h"
 #include "game/field/quests/QuestGiver.h"
 #include "game/field/quests/QuestService.h"
+#include "game/online/gate/BossDungeonGate.h"
 #include "game/online/room/NetPresence.h"
 #include "game/presentation/effects/VfxHub.h"
 #include "game/state/LanguageSettings.h"
@@ -38,7 +38,8 @@ engine::StartHooks Hooks() {
                              GameSettings::ApplyOnStart},
         .afterFirstScene = {PlayerLogFile::StartHeartbeat, HitchLogger::Boot, SceneArrivalRunner::Init,
                             ResumeRunner::Init, SceneMusic::Init, QuestService::Boot, LanguageCornerButton::Hook,
-                            VfxHub::Boot, BossDungeon::Boot, BossDungeonGate::Boot, NetPresence::Boot, QuestPanel::Boot, TutorialGuide::Hook},
+                            VfxHub::Boot, BossDungeon::Boot, BossDungeonGate::Boot, NetPresence::Boot, QuestPanel::Boot,
+                            TutorialGuide::Hook},
     };
 }
 

@@ -87,7 +87,8 @@ TEST_F(ChatJourney, APestIsReportedMutedAndBlocked) {
     Tap("Report player");
     Tap("Harassment");
     Until("Report sent.");
-    base::Json report = Must(base::ParseJson(ChildProcess("tirvast-server", {"reports", "--data", Server().DataFolder()}).Finish().output));
+    base::Json report = Must(
+        base::ParseJson(ChildProcess("tirvast-server", {"reports", "--data", Server().DataFolder()}).Finish().output));
     EXPECT_EQ(report["target"], pest);
     EXPECT_EQ(report["reason"], "harass");
     EXPECT_EQ(report["map"], "capital");
@@ -109,10 +110,11 @@ TEST_F(ChatJourney, APestIsReportedMutedAndBlocked) {
     Tap("OK");
     EXPECT_FALSE(Social::IsBlocked(bystander));
     Say(niran, "blocked line");
-    EXPECT_THAT(ChatTexts(), testing::AllOf(Contains("heard line"), Not(Contains("muted line")), Not(Contains("blocked line"))));
+    EXPECT_THAT(ChatTexts(),
+                testing::AllOf(Contains("heard line"), Not(Contains("muted line")), Not(Contains("blocked line"))));
 
-    for (const char* command : {"tap SocialButton", "tap Options", "tap Add friend", "until (blocked)", "tap Invite to party",
-                                "until Mali didn't join the party."})
+    for (const char* command : {"tap SocialButton", "tap Row/Button", "tap Add friend", "until (blocked)",
+                                "tap Invite to party", "until Mali didn't join the party."})
         niran.Do(command);
     EXPECT_FALSE(Sees("invites you"));
 }

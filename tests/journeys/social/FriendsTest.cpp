@@ -13,7 +13,9 @@ using FriendsJourney = SocialJourney;
 TEST_F(FriendsJourney, AFriendIsFollowedAcrossMapsAndRestarts) {
     Arrive();
     Companion& niran = Meet("Niran");
-    for (const char* command : {"tap SocialButton", "tap Options", "tap Add friend", "until Friend request sent to Mali."}) niran.Do(command);
+    for (const char* command :
+         {"tap SocialButton", "tap Options", "tap Add friend", "until Friend request sent to Mali."})
+        niran.Do(command);
     Until("Niran sent you a friend request.");
     Tap("Friends · Party  (1)");
     Tap("Tabs/Tab1");
@@ -55,7 +57,8 @@ TEST_F(FriendsJourney, BlocksOfAnotherDeviceJoinThoseOfThisOne) {
     Quit();
     Reenter(std::string(core::TirvastInfo::CapitalScene));
     Until(Social::FriendsReady, "the friends service");
-    EXPECT_THAT(engine::Preferences::GetString("tirvast.blocked"), testing::AllOf(testing::HasSubstr("onlyHere"), testing::HasSubstr(niran)));
+    EXPECT_THAT(engine::Preferences::GetString("tirvast.blocked"),
+                testing::AllOf(testing::HasSubstr("onlyHere"), testing::HasSubstr(niran)));
 }
 
 }  // namespace

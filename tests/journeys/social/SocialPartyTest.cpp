@@ -48,7 +48,7 @@ TEST_F(SocialPartyJourney, NobodyJoinsUnaskedAndAnUnansweredInvitationRunsOut) {
     Arrive();
     Companion& niran = Meet("Niran");
     Companion& ploy = Meet("Ploy");
-    for (const char* command : {"tap SocialButton", "tap SocialWindow/View/Viewport/Content/Row/Button", "tap Invite to party"}) niran.Do(command);
+    for (const char* command : {"tap SocialButton", "tap Row/Button", "tap Invite to party"}) niran.Do(command);
     Until("Niran invites you to a party");
     const double asked = engine::Time::Real();
     niran.Do("until Mali didn't join the party.");

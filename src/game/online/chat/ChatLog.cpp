@@ -27,7 +27,8 @@ std::string Compose(bool open) {
     if (!open && !ChatDisplay::ShowLines()) return "";
     const auto& lines = NetChat::Lines();
     std::vector<std::string> shown;
-    for (auto line = lines.end() - std::min(lines.size(), open ? ShownOpen : ShownClosed); line != lines.end(); ++line) {
+    for (auto line = lines.end() - std::min(lines.size(), open ? ShownOpen : ShownClosed); line != lines.end();
+         ++line) {
         const double opacity = open ? 1 : std::min((line->at + LineLife - Time::Real()) / FadeSeconds, 1.);
         if (opacity > 0) shown.push_back(Written(*line, opacity));
     }

@@ -5,10 +5,10 @@
 #include "engine/ui/Ui.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/controls/InputField.h"
-#include "game/online/room/NetPresence.h"
 #include "game/online/chat/ChatLog.h"
 #include "game/online/chat/NetChat.h"
 #include "game/online/panel/OnlineHud.h"
+#include "game/online/room/NetPresence.h"
 #include "game/online/social/SocialParty.h"
 #include "game/skin/Skin.h"
 #include "game/state/ChatDisplay.h"
@@ -84,7 +84,8 @@ void ChatWindow::Listen() {
         if (!open && !line.mine && !line.system) ++unread;
         Refresh();
     });
-    for (Event<>* change : {&Loc::Changed, &ChatDisplay::Changed}) listening += change->Subscribe([this] { Refresh(); });
+    for (Event<>* change : {&Loc::Changed, &ChatDisplay::Changed})
+        listening += change->Subscribe([this] { Refresh(); });
     listening += Service<engine::Ui>().Pressing.Subscribe([this](const Entity* pressed) {
         if (pressed && pressed->IsWithin(Owner())) pressedFrame = Time::FrameCount();
     });

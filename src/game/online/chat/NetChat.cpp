@@ -2,9 +2,9 @@
 
 #include "base/Text.h"
 #include "core/chat/ChatFilter.h"
-#include "game/online/room/NetPresence.h"
-#include "game/online/player/NetTamer.h"
 #include "game/online/chat/SelfBubble.h"
+#include "game/online/player/NetTamer.h"
+#include "game/online/room/NetPresence.h"
 #include "game/online/social/SocialParty.h"
 
 namespace game {

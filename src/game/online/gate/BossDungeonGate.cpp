@@ -3,12 +3,12 @@
 #include "engine/navigation/Navigation.h"
 #include "engine/platform/WallClock.h"
 #include "game/field/movement/TamerMotor.h"
-#include "game/online/room/NetPresence.h"
-#include "game/online/player/NetTamer.h"
 #include "game/online/chat/NetChat.h"
 #include "game/online/gate/DungeonInvite.h"
 #include "game/online/gate/KeeperPanel.h"
 #include "game/online/gate/KeeperShrine.h"
+#include "game/online/player/NetTamer.h"
+#include "game/online/room/NetPresence.h"
 #include "game/online/social/Social.h"
 #include "game/online/social/SocialParty.h"
 #include "game/world/SceneHooks.h"
@@ -69,7 +69,8 @@ void BossDungeonGate::Enter() const {
         for (const NetTamer* mate : mates) me->SendDungeonInvite(mate->OwnerClient(), def.id, instance);
         const std::string count = std::to_string(mates.size());
         NetChat::SystemLine(Loc::T("ชวนสมาชิกปาร์ตี้ " + count + " คนเข้าดันเจี้ยนแล้ว",
-                                   "Asked " + count + " party member(s) to come into the dungeon"), true);
+                                   "Asked " + count + " party member(s) to come into the dungeon"),
+                            true);
     }
     BossDungeon::Enter(def, instance);
 }

@@ -43,8 +43,10 @@ void DungeonInvite::OnCreate() {
 void DungeonInvite::OnFrame() {
     if (Time::Real() >= until) box.SetShown(false);
     if (!box.Shown()) return;
-    const std::string line = Loc::T("{0} เปิด {1} · ไปสู้บอสด้วยกันไหม? ({2})", "{0} opened {1} · Fight the boss together? ({2})");
-    text.Caption().SetText(fmt::format(fmt::runtime(line), from, Loc::T(dungeon->place, dungeon->placeEn), base::CeilToInt(until - Time::Real())));
+    const std::string line =
+        Loc::T("{0} เปิด {1} · ไปสู้บอสด้วยกันไหม? ({2})", "{0} opened {1} · Fight the boss together? ({2})");
+    text.Caption().SetText(fmt::format(fmt::runtime(line), from, Loc::T(dungeon->place, dungeon->placeEn),
+                                       base::CeilToInt(until - Time::Real())));
 }
 
 }  // namespace game

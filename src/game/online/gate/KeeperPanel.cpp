@@ -17,14 +17,15 @@ constexpr double RefreshSeconds = 1;
 constexpr Color Gold{1.f, .85f, .45f}, BossInk{1.f, .6f, .55f}, BodyInk{.88f, .9f, .96f}, PeopleInk{.75f, 1.f, .75f};
 
 std::string Rules(const BossDungeon::Def& dungeon) {
-    const std::string rules = Loc::T("• แนะนำคู่หูเลเวล {0} ขึ้นไป\n"
-                                     "• เข้าเป็นปาร์ตี้ได้สูงสุด {1} คน ทุกคนสู้บอสตัวเดียวกัน\n"
-                                     "• คู่หูล้มแล้วฟื้นใน 10 วินาที ถ้าล้มหมดทั้งทีม บอสจะเริ่มใหม่\n"
-                                     "• ชนะแล้วทุกคนได้รางวัลตามกติการายวัน",
-                                     "• Partners Lv {0}+ recommended\n"
-                                     "• Up to {1} players in a party, all fighting the same boss\n"
-                                     "• A fallen partner is back after 10 s; if the whole party falls, the boss starts over\n"
-                                     "• Everyone gets the reward (daily rules)");
+    const std::string rules = Loc::T(
+        "• แนะนำคู่หูเลเวล {0} ขึ้นไป\n"
+        "• เข้าเป็นปาร์ตี้ได้สูงสุด {1} คน ทุกคนสู้บอสตัวเดียวกัน\n"
+        "• คู่หูล้มแล้วฟื้นใน 10 วินาที ถ้าล้มหมดทั้งทีม บอสจะเริ่มใหม่\n"
+        "• ชนะแล้วทุกคนได้รางวัลตามกติการายวัน",
+        "• Partners Lv {0}+ recommended\n"
+        "• Up to {1} players in a party, all fighting the same boss\n"
+        "• A fallen partner is back after 10 s; if the whole party falls, the boss starts over\n"
+        "• Everyone gets the reward (daily rules)");
     return fmt::format(fmt::runtime(rules), dungeon.recommend, BossDungeon::MaxPlayers);
 }
 
@@ -40,7 +41,8 @@ std::string People(const std::vector<NetTamer*>& coming) {
         if (!base::Contains(coming, id, &NetTamer::PlayerId)) absent.push_back(name);
     }
     if (absent.empty()) return text;
-    return text + "\n" + Loc::T("อยู่ไกลหรืออยู่แมพอื่น (จะไม่ได้ไป): ", "Too far or in another map (won't come): ") + base::Join(absent, ", ");
+    return text + "\n" + Loc::T("อยู่ไกลหรืออยู่แมพอื่น (จะไม่ได้ไป): ", "Too far or in another map (won't come): ") +
+           base::Join(absent, ", ");
 }
 
 }  // namespace
@@ -74,7 +76,8 @@ void KeeperPanel::OnCreate() {
         gate->Enter();
     };
     enter = Skin::AddButton(panel, "Enter", {Anchor::Bottom, {-150, 38}, {400, 92}}, "", go, {Finish::Green, 36});
-    close = Skin::AddButton(panel, "Close", {Anchor::Bottom, {220, 38}, {260, 92}}, "", [this] { panel.SetShown(false); }, {Finish::Glass, 34});
+    close = Skin::AddButton(panel, "Close", {Anchor::Bottom, {220, 38}, {260, 92}}, "",
+                            [this] { panel.SetShown(false); }, {Finish::Glass, 34});
     panel.SetShown(false);
 }
 

@@ -22,7 +22,8 @@ Entity& AddPart(Entity& parent, std::string name, Primitive shape, std::string_v
     part.SetLocalPosition(pose.position);
     part.SetLocalRotation(Euler(pose.euler.x, pose.euler.y, pose.euler.z));
     part.SetLocalScale(pose.scale);
-    part.Add<engine::MeshRenderer>(engine::MeshOf(shape), Assets::Find<engine::Material>(fmt::format("Boss/Arena/{}", material)))
+    part.Add<engine::MeshRenderer>(engine::MeshOf(shape),
+                                   Assets::Find<engine::Material>(fmt::format("Boss/Arena/{}", material)))
         .castShadows = false;
     return part;
 }
@@ -64,7 +65,8 @@ void KeeperShrine::OnFrame() {
     sigil->SetLocalRotation(Euler(0.f, 0.f, SigilDegreesPerSecond * t));
     glowLight->intensity = 2.f + .5f * std::sin(2.3f * t);
     nameMesh->SetText(Loc::T("ผู้เฝ้าประตูมิติ", "Rift Keeper"));
-    if (const engine::Camera* camera = engine::Camera::Main()) nameMesh->Owner().SetRotation(camera->Owner().Rotation());
+    if (const engine::Camera* camera = engine::Camera::Main())
+        nameMesh->Owner().SetRotation(camera->Owner().Rotation());
 }
 
 void KeeperShrine::BuildStonework() {
@@ -73,7 +75,8 @@ void KeeperShrine::BuildStonework() {
     AddPart(Owner(), "DaisTop", Primitive::Cylinder, "ArenaRuneBand_" + land, {{0, .27f, 0}, {}, {4.2f, .05f, 4.2f}});
     for (const int i : {0, 1}) {
         const float side = i == 0 ? -1.f : 1.f;
-        AddPart(Owner(), fmt::format("Pillar{}", i), Primitive::Cube, stone, {{2.3f * side, 1.7f, -2.2f}, {0, 0, -4 * side}, {.55f, 3.4f, .55f}});
+        AddPart(Owner(), fmt::format("Pillar{}", i), Primitive::Cube, stone,
+                {{2.3f * side, 1.7f, -2.2f}, {0, 0, -4 * side}, {.55f, 3.4f, .55f}});
         AddCrystal(Owner(), fmt::format("Cap{}", i), def.glow, {{2.3f * side, 3.55f, -2.2f}, OnCorner, Vec3(.5f)});
     }
     Entity& rift = Owner().CreateChild("Rift");

@@ -21,8 +21,8 @@ Widget AddLayer(std::string name) {
 }
 
 Widget AddPill(const Widget& layer, std::string name, float drop, std::string_view icon, Widget::Action onClick) {
-    const auto back = layer.AddPicture(std::move(name), {Anchor::TopRight, {-PillRight, PillSize.y / 2.f - drop}, PillSize},
-                                       Skin::Art("Skin/pill"));
+    const auto back = layer.AddPicture(
+        std::move(name), {Anchor::TopRight, {-PillRight, PillSize.y / 2.f - drop}, PillSize}, Skin::Art("Skin/pill"));
     back->takesPointer = true;
     back.Owner().Add<engine::Button>().Clicked.Listen(std::move(onClick));
     back.AddPicture("Icon", {Anchor::Left, {8, 0}, {34, 34}}, Skin::Art(icon));

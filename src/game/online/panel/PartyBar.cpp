@@ -19,7 +19,8 @@ void PartyBar::Refresh() {
     std::vector<Member> members;
     for (const auto& [id, name] : SocialParty::Members()) {
         const NetTamer* here = SocialParty::Here(id);
-        members.push_back(here ? Member{name, Clamp01(here->Hp01())} : Member{name + Loc::T("  · แมพอื่น", "  · other map"), {}});
+        members.push_back(here ? Member{name, Clamp01(here->Hp01())}
+                               : Member{name + Loc::T("  · แมพอื่น", "  · other map"), {}});
     }
     if (std::exchange(shown, members) == members) return;
     engine::Widget(Owner()).Clear();
@@ -30,9 +31,14 @@ void PartyBar::AddRow(const Member& member) const {
     const auto row = engine::Widget(Owner()).AddPicture("Member", engine::Sized(0, 52), Skin::Art("Skin/glass"));
     row->borderScale = .6f;
     row.AddLabel("Name", engine::Inset({16, member.health ? 18.f : 0.f, 16, 2}), member.caption,
-                 {.size = 20, .color = member.health ? HereInk : AwayInk, .align = engine::Align::Left, .minSize = 14, .wrap = false});
+                 {.size = 20,
+                  .color = member.health ? HereInk : AwayInk,
+                  .align = engine::Align::Left,
+                  .minSize = 14,
+                  .wrap = false});
     if (!member.health) return;
-    row.AddBar("Hp", {Anchor::StretchBottom, {0, 9}, {0, 12}, engine::Margins::Sides(14)}, *member.health > HurtShare ? Healthy : Hurt)
+    row.AddBar("Hp", {Anchor::StretchBottom, {0, 9}, {0, 12}, engine::Margins::Sides(14)},
+               *member.health > HurtShare ? Healthy : Hurt)
         ->fillAmount = *member.health;
 }
 

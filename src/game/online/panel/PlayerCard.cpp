@@ -1,7 +1,7 @@
 #include "game/online/panel/PlayerCard.h"
 
-#include "game/online/player/NetTamer.h"
 #include "game/online/panel/OnlineHud.h"
+#include "game/online/player/NetTamer.h"
 #include "game/online/social/PlayerReport.h"
 #include "game/online/social/Social.h"
 #include "game/online/social/SocialParty.h"
@@ -84,9 +84,9 @@ SocialAction PlayerCard::FriendAction() const {
 SocialAction PlayerCard::BlockAction() const {
     if (Social::IsBlocked(id))
         return {Loc::T("เลิกบล็อก", "Unblock"), Finish::Glass, [this] { Social::SetBlocked(id, name, false); }};
-    const std::string question =
-        Loc::T("บล็อก " + name + "?\nจะไม่เห็นแชทของเขา และเขาส่งคำขอเพื่อนหรือชวนปาร์ตี้คุณไม่ได้",
-               "Block " + name + "?\nYou won't see their chat, and they can't send you friend requests or party invites.");
+    const std::string question = Loc::T(
+        "บล็อก " + name + "?\nจะไม่เห็นแชทของเขา และเขาส่งคำขอเพื่อนหรือชวนปาร์ตี้คุณไม่ได้",
+        "Block " + name + "?\nYou won't see their chat, and they can't send you friend requests or party invites.");
     // The question stays up while other cards are opened, so it keeps whom it asked about.
     const auto block = [asked = id, askedName = name] { Social::SetBlocked(asked, askedName, true); };
     return {Loc::T("บล็อก", "Block"), Finish::Red, [this, question, block] { prompt->Confirm(question, block); }};

@@ -49,9 +49,11 @@ SocialList::Line SocialList::AddLine(std::size_t index) {
     switch (entries[index].kind) {
         case SocialEntry::Kind::Header:
             return {list.AddArea("Header", Sized(0, HeaderHeight))
-                        .AddLabel("Text", Inset({10, 0, 0, 0}), "", {.size = 24, .color = Skin::Gold, .align = Align::BottomLeft})};
+                        .AddLabel("Text", Inset({10, 0, 0, 0}), "",
+                                  {.size = 24, .color = Skin::Gold, .align = Align::BottomLeft})};
         case SocialEntry::Kind::Note:
-            return {list.AddArea("Note", Sized(0, NoteHeight)).AddLabel("Text", Inset({30, 0, 30, 0}), "", {.size = 26, .color = NoteInk})};
+            return {list.AddArea("Note", Sized(0, NoteHeight))
+                        .AddLabel("Text", Inset({30, 0, 30, 0}), "", {.size = 26, .color = NoteInk})};
         default: return AddRow(index);
     }
 }
@@ -68,11 +70,13 @@ SocialList::Line SocialList::AddRow(std::size_t index) {
     const float left = player ? 80.f : 20.f, right = ButtonStep * count + 20.f;
     Line line{row.AddLabel("Name", Inset({left, entry.sub.empty() ? 0.f : 32.f, right, 4}), "",
                            {.size = 30, .align = Align::Left, .minSize = 20, .wrap = false}),
-              row.AddLabel("Sub", Inset({left, 4, right, 42}), "", {.size = 21, .color = SubInk, .align = Align::Left, .wrap = false})};
+              row.AddLabel("Sub", Inset({left, 4, right, 42}), "",
+                           {.size = 21, .color = SubInk, .align = Align::Left, .wrap = false})};
     for (std::size_t k = 0; k < entry.actions.size(); ++k) {
         const float fromRight = (count - 1.f - static_cast<float>(k)) * ButtonStep + 12.f;
         line.buttons.push_back(OnlineHud::AddButton(row, "Button", {Anchor::Right, {-fromRight, 0}, ButtonSize},
-                                                    [this, index, k] { entries[index].actions[k].click(); }, {.size = 24}));
+                                                    [this, index, k] { entries[index].actions[k].click(); },
+                                                    {.size = 24}));
     }
     return line;
 }

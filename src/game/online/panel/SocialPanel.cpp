@@ -24,8 +24,9 @@ std::vector<std::string> TabCaptions() {
 
 std::string ButtonCaption() {
     const auto requests = std::ranges::count(Social::List(), FriendView::Kind::Incoming, &FriendView::Type);
-    return OnlineHud::WithCount(SocialParty::InParty() ? fmt::format("{} ({})", Loc::T("ปาร์ตี้", "Party"), SocialParty::Count())
-                                                       : Loc::T("เพื่อน · ปาร์ตี้", "Friends · Party"),
+    return OnlineHud::WithCount(SocialParty::InParty()
+                                    ? fmt::format("{} ({})", Loc::T("ปาร์ตี้", "Party"), SocialParty::Count())
+                                    : Loc::T("เพื่อน · ปาร์ตี้", "Friends · Party"),
                                 static_cast<int>(requests));
 }
 
@@ -44,7 +45,11 @@ void SocialPanel::OnCreate() {
     const Widget root(Owner());
     button = OnlineHud::AddPill(root, "SocialButton", ButtonDrop, "Hud/friends",
                                 [this] { Open(SocialParty::InParty() ? Party : Here); });
-    partyBar = root.AddArea("PartyBar", {Anchor::TopLeft, {30, -462}, {300, 0}}).AsColumn({.spacing = 6}).FitHeight().Owner().Add<PartyBar>();
+    partyBar = root.AddArea("PartyBar", {Anchor::TopLeft, {30, -462}, {300, 0}})
+                   .AsColumn({.spacing = 6})
+                   .FitHeight()
+                   .Owner()
+                   .Add<PartyBar>();
 
     const Widget layer = root.AddCanvas(SortingOrder);
     BuildWindow(layer);
@@ -71,7 +76,8 @@ void SocialPanel::BuildWindow(const Widget& layer) {
     title = window.AddLabel("Title", {Anchor::TopLeft, {112, -28}, {600, 60}}, "",
                             {.size = 40, .color = Skin::Gold, .align = engine::Align::Left});
     Skin::AddClose(window, {Anchor::TopRight, {-28, -26}, {68, 68}}, [this] { window.SetShown(false); });
-    tabs = window.AddTabs("Tabs", {Anchor::TopLeft, {36, -102}, {868, 64}}, TabCaptions(), [this](int tab) { Open(tab); }, {.size = 28});
+    tabs = window.AddTabs("Tabs", {Anchor::TopLeft, {36, -102}, {868, 64}}, TabCaptions(),
+                          [this](int tab) { Open(tab); }, {.size = 28});
     list = Skin::AddScroll(window, "View", engine::Inset({36, 36, 36, 178})).Owner().Add<SocialList>();
     window.SetShown(false);
 }
@@ -92,11 +98,13 @@ void SocialPanel::Refresh() {
 
 void SocialPanel::RefreshWindow() {
     const SocialTabs contents{
-        .showCard = [this](std::string id, std::string name) {
-            window.SetShown(false);
-            card->Show(std::move(id), std::move(name));
-        },
-        .confirm = [this](const std::string& question, std::function<void()> onYes) { prompt->Confirm(question, std::move(onYes)); }};
+        .showCard =
+            [this](std::string id, std::string name) {
+                window.SetShown(false);
+                card->Show(std::move(id), std::move(name));
+            },
+        .confirm = [this](const std::string& question,
+                          std::function<void()> onYes) { prompt->Confirm(question, std::move(onYes)); }};
     constexpr std::array Listings{&SocialTabs::Here, &SocialTabs::Friends, &SocialTabs::Party};
 
     const std::vector<std::string> captions = TabCaptions();

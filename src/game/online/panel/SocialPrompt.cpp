@@ -30,8 +30,10 @@ void SocialPrompt::OnCreate() {
     box = Skin::AddWindow(engine::Widget(Owner()), "Question", Size);
     box.Area().Place({Anchor::Top, {0, -230}, Size});
     text = box.AddLabel("Text", {Anchor::Top, {0, -26}, {636, 120}}, "", {.size = 28, .minSize = 22});
-    yes = Skin::AddButton(box, "Yes", {Anchor::Bottom, {-150, 32}, {260, 64}}, "", [this] { Close(true); }, {Finish::Green, 28});
-    no = Skin::AddButton(box, "No", {Anchor::Bottom, {150, 32}, {260, 64}}, "", [this] { Close(false); }, {Finish::Glass, 28});
+    yes = Skin::AddButton(box, "Yes", {Anchor::Bottom, {-150, 32}, {260, 64}}, "", [this] { Close(true); },
+                          {Finish::Green, 28});
+    no = Skin::AddButton(box, "No", {Anchor::Bottom, {150, 32}, {260, 64}}, "", [this] { Close(false); },
+                         {Finish::Glass, 28});
     box.SetShown(false);
 }
 

@@ -1,7 +1,7 @@
 #include "game/online/panel/SocialTabs.h"
 
-#include "game/online/room/NetPresence.h"
 #include "game/online/player/NetTamer.h"
+#include "game/online/room/NetPresence.h"
 #include "game/online/social/Social.h"
 #include "game/online/social/SocialParty.h"
 
@@ -17,7 +17,8 @@ constexpr Color OnlineInk{.6f, 1.f, .7f}, BlockedInk{.8f, .8f, .85f};
 /// By `FriendView::Kind`.
 constexpr struct {
     std::string_view th, en;
-} Groups[] = {{"เพื่อน", "Friends"}, {"คำขอเป็นเพื่อน", "Friend requests"}, {"รอเขาตอบรับ", "Waiting for them"}, {"บล็อกไว้", "Blocked"}};
+} Groups[] = {
+    {"เพื่อน", "Friends"}, {"คำขอเป็นเพื่อน", "Friend requests"}, {"รอเขาตอบรับ", "Waiting for them"}, {"บล็อกไว้", "Blocked"}};
 
 std::vector<SocialEntry> OnlyNote(std::string_view th, std::string_view en) {
     return {{Note, Loc::T(th, en)}};
@@ -51,11 +52,15 @@ std::vector<SocialEntry> FriendsUnavailable() {
 std::vector<SocialEntry> SocialTabs::Here() const {
     std::vector<SocialEntry> entries;
     for (const NetTamer* other : SocialParty::Others()) {
-        entries.push_back({Player, other->PlayerName(), Standing(*other), SocialParty::IsMine(other->PartyId()) ? MateInk : Color::White,
+        entries.push_back({Player,
+                           other->PlayerName(),
+                           Standing(*other),
+                           SocialParty::IsMine(other->PartyId()) ? MateInk : Color::White,
                            {Options(other->PlayerId(), other->PlayerName())}});
     }
     if (!entries.empty()) return entries;
-    if (NetPresence::Connected()) return OnlyNote("ตอนนี้ยังไม่มีเทมเมอร์คนอื่นในแมพนี้", "No other Tamers in this map right now.");
+    if (NetPresence::Connected())
+        return OnlyNote("ตอนนี้ยังไม่มีเทมเมอร์คนอื่นในแมพนี้", "No other Tamers in this map right now.");
     return OnlyNote("ยังไม่ได้เชื่อมต่อห้องออนไลน์ของแมพนี้", "Not connected to this map's online room yet.");
 }
 
@@ -75,19 +80,24 @@ std::vector<SocialEntry> SocialTabs::Friends() const {
 
 std::vector<SocialEntry> SocialTabs::Party() const {
     if (!SocialParty::InParty()) {
-        return OnlyNote("ยังไม่ได้อยู่ในปาร์ตี้\n"
-                        "ชวนคนในแมพเดียวกันได้จากแท็บ \"คนในแมพ\" → จัดการ → ชวนเข้าปาร์ตี้ (สูงสุด 4 คน)\n"
-                        "สมาชิกที่อยู่ใกล้กันได้รางวัลจากมอนที่ล้มทุกคน และคุยแชทปาร์ตี้ได้",
-                        "You're not in a party.\n"
-                        "Invite people in this map from \"In this map\" → Options → Invite to party (up to 4).\n"
-                        "Members nearby all get the reward when a monster falls, and can use party chat.");
+        return OnlyNote(
+            "ยังไม่ได้อยู่ในปาร์ตี้\n"
+            "ชวนคนในแมพเดียวกันได้จากแท็บ \"คนในแมพ\" → จัดการ → ชวนเข้าปาร์ตี้ (สูงสุด 4 คน)\n"
+            "สมาชิกที่อยู่ใกล้กันได้รางวัลจากมอนที่ล้มทุกคน และคุยแชทปาร์ตี้ได้",
+            "You're not in a party.\n"
+            "Invite people in this map from \"In this map\" → Options → Invite to party (up to 4).\n"
+            "Members nearby all get the reward when a monster falls, and can use party chat.");
     }
     const NetTamer* me = NetPresence::Me();
     std::vector<SocialEntry> entries{
         {Player, (me ? me->PlayerName() : Loc::T("คุณ", "You")) + Loc::T(" (คุณ)", " (you)"), "", OwnInk}};
     for (const auto& [id, name] : SocialParty::Members()) {
         if (const NetTamer* member = SocialParty::Here(id)) {
-            entries.push_back({Player, name, fmt::format("HP {}%", base::RoundToInt(member->Hp01() * 100.f)), MateInk, {Options(id, name)}});
+            entries.push_back({Player,
+                               name,
+                               fmt::format("HP {}%", base::RoundToInt(member->Hp01() * 100.f)),
+                               MateInk,
+                               {Options(id, name)}});
         } else {
             entries.push_back({Player, name, Loc::T("อยู่แมพอื่น", "In another map"), AbsentMateInk});
         }
@@ -120,15 +130,25 @@ SocialEntry SocialTabs::Friend(const FriendView& row) const {
 SocialEntry SocialTabs::Relationship(const FriendView& row) const {
     switch (row.Type) {
         case FriendView::Kind::Incoming:
-            return {Player, row.Name, Loc::T("อยากเป็นเพื่อนกับคุณ", "Wants to be friends"), Skin::Gold,
+            return {Player,
+                    row.Name,
+                    Loc::T("อยากเป็นเพื่อนกับคุณ", "Wants to be friends"),
+                    Skin::Gold,
                     {{Loc::T("รับ", "Accept"), Finish::Green, std::bind_front(Social::Accept, row.Id)},
                      {Loc::T("ไม่รับ", "Decline"), Finish::Glass, std::bind_front(Social::Decline, row.Id)}}};
         case FriendView::Kind::Outgoing:
-            return {Player, row.Name, Loc::T("ส่งคำขอแล้ว", "Request sent"), Color::White,
+            return {Player,
+                    row.Name,
+                    Loc::T("ส่งคำขอแล้ว", "Request sent"),
+                    Color::White,
                     {{Loc::T("ยกเลิก", "Cancel"), Finish::Glass, std::bind_front(Social::Cancel, row.Id)}}};
         case FriendView::Kind::Blocked:
-            return {Player, row.Name, "", BlockedInk,
-                    {{Loc::T("เลิกบล็อก", "Unblock"), Finish::Glass, std::bind_front(Social::SetBlocked, row.Id, row.Name, false)}}};
+            return {Player,
+                    row.Name,
+                    "",
+                    BlockedInk,
+                    {{Loc::T("เลิกบล็อก", "Unblock"), Finish::Glass,
+                      std::bind_front(Social::SetBlocked, row.Id, row.Name, false)}}};
         default: return Friend(row);
     }
 }

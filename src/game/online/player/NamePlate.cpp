@@ -43,9 +43,8 @@ void NamePlate::FaceCamera() const {
     const engine::Camera* camera = engine::Camera::Main();
     if (!camera) return;
     plate->SetActive(glm::distance(plate->Position(), camera->Owner().Position()) < VisibleDistance);
-    // Along the camera's heading, which keeps the name level at the sides of the picture too.
-    const Vec3 away = camera->Owner().Forward();
-    if (Shown() && SquaredLength(Flat(away)) > .001f) plate->SetYaw(engine::YawOf(away));
+    // Parallel to the picture, so that words do not lean at its sides.
+    if (Shown()) plate->SetRotation(camera->Owner().Rotation());
 }
 
 }  // namespace game

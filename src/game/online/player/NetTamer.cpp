@@ -2,8 +2,8 @@
 
 #include "core/chat/ChatFilter.h"
 #include "engine/replication/NetTransform.h"
-#include "game/online/gate/BossDungeonGate.h"
 #include "game/online/chat/NetChat.h"
+#include "game/online/gate/BossDungeonGate.h"
 #include "game/online/player/OwnPublisher.h"
 #include "game/online/player/RemoteLook.h"
 #include "game/online/room/NetPresence.h"

@@ -2,8 +2,8 @@
 
 #include "base/Json.h"
 #include "game/account/ServerApi.h"
-#include "game/online/room/NetPresence.h"
 #include "game/online/chat/NetChat.h"
+#include "game/online/room/NetPresence.h"
 
 namespace game::PlayerReport {
 namespace {
@@ -16,9 +16,10 @@ struct Pace {
 };
 
 void TellOutcome(const base::Result<core::ServerResponse>& answer) {
-    NetChat::SystemLine(answer && answer->ok
-                            ? Loc::T("ส่งรายงานแล้ว ขอบคุณที่ช่วยดูแลทีร์วาสต์", "Report sent. Thanks for helping keep Tirvast friendly.")
-                            : Loc::T("ส่งรายงานไม่สำเร็จ ลองใหม่ภายหลัง", "Couldn't send the report. Please try again later."));
+    NetChat::SystemLine(
+        answer && answer->ok
+            ? Loc::T("ส่งรายงานแล้ว ขอบคุณที่ช่วยดูแลทีร์วาสต์", "Report sent. Thanks for helping keep Tirvast friendly.")
+            : Loc::T("ส่งรายงานไม่สำเร็จ ลองใหม่ภายหลัง", "Couldn't send the report. Please try again later."));
 }
 
 }  // namespace
@@ -26,7 +27,8 @@ void TellOutcome(const base::Result<core::ServerResponse>& answer) {
 bool Send(const std::string& id, const std::string& name, const Reason& reason) {
     double& nextReport = Service<Pace>().nextReport;
     if (Time::Real() < nextReport) {
-        NetChat::SystemLine(Loc::T("รายงานถี่เกินไป รอสักครู่แล้วลองใหม่", "You're reporting too fast. Try again in a moment."));
+        NetChat::SystemLine(
+            Loc::T("รายงานถี่เกินไป รอสักครู่แล้วลองใหม่", "You're reporting too fast. Try again in a moment."));
         return false;
     }
     nextReport = Time::Real() + GapSeconds;

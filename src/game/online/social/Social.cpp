@@ -5,8 +5,8 @@
 #include "engine/platform/WallClock.h"
 #include "game/account/AccountService.h"
 #include "game/account/CloudSync.h"
-#include "game/online/room/NetPresence.h"
 #include "game/online/chat/NetChat.h"
+#include "game/online/room/NetPresence.h"
 #include "game/online/social/SocialMemory.h"
 #include "game/online/social/SocialParty.h"
 #include "net/live/LiveServices.h"
@@ -155,7 +155,8 @@ std::vector<FriendView> Social::List() {
                         .Online = IsOnline(other.presence),
                         .Type = other.relation});
     }
-    std::ranges::sort(rows, {}, [](const FriendView& row) { return std::tuple(row.Type, !row.Online, base::ToUtf16(row.Name)); });
+    std::ranges::sort(rows, {},
+                      [](const FriendView& row) { return std::tuple(row.Type, !row.Online, base::ToUtf16(row.Name)); });
     return rows;
 }
 

@@ -3,10 +3,10 @@
 #include "base/Lists.h"
 #include "engine/platform/WallClock.h"
 #include "game/account/CloudSync.h"
-#include "game/online/room/NetPresence.h"
-#include "game/online/player/NetTamer.h"
 #include "game/online/chat/NetChat.h"
 #include "game/online/panel/SocialPanel.h"
+#include "game/online/player/NetTamer.h"
+#include "game/online/room/NetPresence.h"
 #include "game/online/social/Social.h"
 
 namespace game {
