@@ -1,7 +1,9 @@
 #include "engine/fields/Fields.h"
 #include "game/presentation/characters/CostumeDef.h"
 #include "game/presentation/characters/TamerAppearance.h"
+#include "game/presentation/characters/TamerFace.h"
 #include "game/ui/figure/LivePortrait.h"
+#include "game/ui/figure/TamerPreview.h"
 #include "journeys/FieldJourney.h"
 
 namespace test {
@@ -60,6 +62,8 @@ TEST_F(BagJourney, ItIsSearchedSortedAndFilteredAndTypingPlaysNoKeys) {
     EXPECT_EQ(Tamer().Position(), stood);
     Tap("Frame/Close");
     EXPECT_FALSE(Sees("5/100"));
+    Press(Key::W, .3);
+    EXPECT_NE(Tamer().Position(), stood);
 }
 
 TEST_F(BagJourney, AnItemIsLockedWornAndSoldWithTwoTaps) {
@@ -88,6 +92,53 @@ TEST_F(BagJourney, AnItemIsLockedWornAndSoldWithTwoTaps) {
     Reenter();
     EXPECT_THAT(Record().equippedItems, ElementsAre("traveler_cape"));
     EXPECT_EQ(The<game::SaveSession>().Inventory.Count("traveler_cape"), 1);
+}
+
+TEST_F(BagJourney, AnEggCountsDownAndIsWarmedAndTheGridEndsInLockedCells) {
+    save.items = {{"incubator_warmth", 2}};
+    save.eggs = {std::make_shared<core::EggRecord>(core::EggRecord{
+        .memberId = "floret", .durationTicks = base::Ticks(std::chrono::minutes(30)).count(), .captured = true})};
+    Enter();
+    Tap("Menu_กระเป๋า");
+    EXPECT_TRUE(Shown("Slot_107"));
+    EXPECT_FALSE(Shown("Slot_108"));
+    Tap("Slot_1");
+    EXPECT_TRUE(Sees("Egg: Floret"));
+    const engine::Ref<engine::Entity> icon = engine::World::Current().Find("Slot_1")->Child("Icon");
+    Until([this] { return Sees("Hatches in  29:55"); }, "the countdown", 6);
+    EXPECT_TRUE(icon) << "a countdown does not rebuild the grid";
+    Look("egg");
+    Tap("Details/Use");
+    EXPECT_TRUE(Sees("Hatches in  14:5"));
+    EXPECT_TRUE(Sees("(you have 1)"));
+
+    Tap("Filter");
+    EXPECT_FALSE(Sees("Egg: Floret"));
+    EXPECT_TRUE(Shown("Slot_29"));
+    EXPECT_FALSE(Shown("Slot_30"));
+    Settle();
+}
+
+TEST_F(BagJourney, ThePreviewStaysCalmWhenTheTamerWincesAndTurnsWithADrag) {
+    save.items = {{"traveler_ring", 1}};
+    Enter();
+    Tap("Menu_ตัวละคร");
+    const engine::Entity& preview = *engine::World::Current().Find("TamerPreviewRig");
+    const auto face = [&] { return preview.Descendant("FaceOverlay")->Get<engine::Renderer>()->overrides; };
+    const engine::MaterialProperties calm = face();
+    The<game::TamerFace>().Show(game::FaceExpression::Hurt, 5);
+    Tap("Hit7");
+    Tap("Page/Equip");
+    Until([] { return Portrait().ends_with("traveler_ring"); }, "the new portrait", 1);
+    Wait(.4);
+    EXPECT_EQ(face(), calm);
+
+    const engine::Vec2 figure = engine::UiRect::Of(The<game::TamerPreview>().Owner()).OnScreen().Center();
+    Drag(figure, figure + engine::Vec2(100, 0), .2);
+    EXPECT_NEAR(preview.Child("Holder")->Yaw(), 360 - 18 - 45, 5);
+    Press(Key::Escape);
+    EXPECT_FALSE(preview.ActiveSelf());
+    Settle();
 }
 
 TEST_F(BagJourney, GearFromTheShopsSecondPageIsWornOnTheCharacterScreen) {
@@ -123,7 +174,11 @@ TEST_F(BagJourney, ATenPullIsRevealedAndItsOutfitWorn) {
     Tap("Rates");
     EXPECT_TRUE(Sees("Outfit (total) 3%"));
     Look("rates");
+    core::Loc::Set(core::Language::Thai);
+    Until("ชุด (รวม) 3%");
+    core::Loc::Set(core::Language::English);
     Press(Key::Escape);
+    EXPECT_FALSE(Sees("Outfit (total)"));
     Tap("Outfit0");
     EXPECT_TRUE(Sees("Pull to win it."));
 
@@ -142,6 +197,26 @@ TEST_F(BagJourney, ATenPullIsRevealedAndItsOutfitWorn) {
     engine::World::Current().Find("~GachaPanel")->DestroyNow();
     Settle();
     EXPECT_THAT(Record().ownedCostumes, Contains("thai_suit"));
+}
+
+TEST_F(BagJourney, AMaleTamersOutfitIsWornOnTheCharacterScreenAndTakenOffAtTheGacha) {
+    save.gender = "male";
+    save.ownedCostumes = {"male_paladin", "thai_suit"};
+    Enter();
+    Tap("Menu_ตัวละคร");
+    EXPECT_FALSE(Sees("Thai Dress"));
+    Tap("Golden Paladin Outfit");
+    UntilToast("Now wearing: Golden Paladin Outfit");
+    Tap("Frame/Close");
+
+    Tap("Menu_กาชา");
+    EXPECT_TRUE(Sees("Heroes' Wardrobe"));
+    EXPECT_TRUE(Sees("Owned 1 / 2"));
+    Look("heroes");
+    Tap("Wearing");
+    EXPECT_TRUE(Sees("Took off Golden Paladin Outfit"));
+    Until([] { return Portrait() == "male_adventure"; }, "the new portrait", 1);
+    Settle();
 }
 
 }  // namespace

@@ -23,6 +23,17 @@ float BlinkGap() {
     return Random().Range(ShortestBlinkGap, LongestBlinkGap);
 }
 
+engine::Renderer* OverlayOf(const Entity& model) {
+    const Entity* face = model.Descendant("FaceOverlay");
+    return face ? face->Get<engine::Renderer>() : nullptr;
+}
+
+void Draw(engine::Renderer& overlay, FaceExpression expression) {
+    const int cell = std::to_underlying(expression);
+    const Vec2 place(cell % AtlasColumns, cell < AtlasColumns ? 1 : 0);
+    overlay.overrides.SetTextureScaleOffset(AtlasCell, place * AtlasCell);
+}
+
 }  // namespace
 
 TIRVAST_COMPONENT(TamerFace);
@@ -69,10 +80,13 @@ void TamerFace::Show(FaceExpression expression, float seconds) {
     timedUntil = Time::Now() + seconds;
 }
 
+void TamerFace::Calm(const Entity& model) {
+    if (engine::Renderer* face = OverlayOf(model)) Draw(*face, Neutral);
+}
+
 void TamerFace::FindOverlay() {
     const engine::Animator* animator = appearance->CurrentAnimator();
-    const Entity* face = animator ? animator->Owner().Descendant("FaceOverlay") : nullptr;
-    overlay = face ? face->Get<engine::Renderer>() : nullptr;
+    overlay = animator ? OverlayOf(animator->Owner()) : nullptr;
     shown.reset();
 }
 
@@ -110,10 +124,7 @@ bool TamerFace::Blinking() {
 }
 
 void TamerFace::Apply(FaceExpression expression) {
-    if (std::exchange(shown, expression) == expression) return;
-    const int cell = std::to_underlying(expression);
-    const Vec2 place(cell % AtlasColumns, cell < AtlasColumns ? 1 : 0);
-    overlay->overrides.SetTextureScaleOffset(AtlasCell, place * AtlasCell);
+    if (std::exchange(shown, expression) != expression) Draw(*overlay, expression);
 }
 
 }  // namespace game

@@ -26,6 +26,8 @@ public:
     /// Wins over the mood, and over the expression asked for before.
     void Show(FaceExpression expression, float seconds);
     std::optional<FaceExpression> Current() const { return shown; }
+    /// For a copy of the model, which would keep the blink or the wince that it was caught in.
+    static void Calm(const Entity& model);
 
 private:
     void FindOverlay();

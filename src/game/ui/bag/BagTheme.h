@@ -12,6 +12,8 @@ inline constexpr Color Text = Color::Hex(0x3B2414), TextDim = Color::Hex(0x7A5A3
 inline constexpr Color Cream = Color::Hex(0xFFF0D0), CreamDim = Color::Hex(0xD9C29A), StatIcon = Color::Hex(0x6B4526);
 inline constexpr Color StarOn = Color::Hex(0xE8A21A), StarOff = Color::Hex(0x6B5238, .35f);
 inline constexpr Color LockOn = Color::Hex(0xFFC94A), LockOff = Color::Hex(0xD9C29A, .55f);
+/// The line spacing of a caption that takes two lines on a button.
+inline constexpr float TightLines = .88f;
 
 /// A sprite of "UI/Bag/".
 std::shared_ptr<engine::Sprite> Art(std::string_view name);

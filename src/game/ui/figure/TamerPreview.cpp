@@ -18,6 +18,8 @@ constexpr TamerStage::Setup Stage{.name = "TamerPreview",
 /// Shares of the picture's height.
 constexpr float FeetMargin = .035f, HeadMargin = .06f;
 constexpr float LeastHeight = .5f;
+/// Smooths the edges for less than multisampling costs.
+constexpr float Oversampling = 2.f;
 constexpr float DegreesPerPixel = -.45f;
 constexpr double CheckSeconds = .3;
 
@@ -25,7 +27,7 @@ constexpr double CheckSeconds = .3;
 
 void TamerPreview::OnCreate() {
     stage = TamerStage::Create(Stage);
-    Owner().Add<engine::RawImage>().texture = stage->cam->target;
+    Owner().Add<engine::RawImage>();
 }
 
 void TamerPreview::OnEnable() {
@@ -36,6 +38,7 @@ void TamerPreview::OnEnable() {
 
 void TamerPreview::OnLateFrame() {
     stage->holder->SetYaw(yaw);
+    FitPicture();
     if (Time::Real() < nextCheck) return;
     nextCheck = Time::Real() + CheckSeconds;
     const std::string look = TamerStage::LookKey();
@@ -52,6 +55,15 @@ void TamerPreview::OnDestroy() {
 
 void TamerPreview::OnDrag(const engine::PointerEvent& pointer) {
     yaw += pointer.delta.x * DegreesPerPixel;
+}
+
+// It is filmed every frame, so its size follows the screen's.
+void TamerPreview::FitPicture() const {
+    const Vec2 shown = engine::UiRect::Of(Owner()).OnScreen().Size();
+    const auto size = glm::clamp(engine::Pixels(shown * Oversampling), engine::Pixels(1), Stage.pictureSize);
+    auto& picture = stage->cam->target;
+    if (picture->Size() != size) picture = std::make_shared<engine::RenderTexture>(size);
+    Owner().Get<engine::RawImage>()->texture = picture;
 }
 
 void TamerPreview::FrameCamera() const {

@@ -16,6 +16,7 @@ public:
     void OnDrag(const engine::PointerEvent& pointer) override;
 
 private:
+    void FitPicture() const;
     void FrameCamera() const;
 
     Ref<TamerStage> stage;

@@ -4,6 +4,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/renderers/SkinnedMeshRenderer.h"
 #include "game/presentation/characters/TamerAppearance.h"
+#include "game/presentation/characters/TamerFace.h"
 #include "game/state/SaveSession.h"
 
 namespace game {
@@ -66,6 +67,7 @@ Entity* TamerStage::CopyTamer() {
     Entity& copy = look->CurrentAnimator()->Owner().Copy(holder);
     copy.SetLocalRotation(engine::NoRotation);
     MoveToStageLayer(copy);
+    TamerFace::Calm(copy);
     engine::Animator& animator = *copy.Get<engine::Animator>();
     animator.animateUnseen = true;
     animator.Evaluate();

@@ -120,7 +120,9 @@ void CharacterPanel::AddOutfits(const Widget& page) {
         AddWoodButton(page, fmt::format("Outfit{}", index),
                       Centred({170 + 225 * (index % 2), 612 + 60 * (index / 2)}, {215, 54}),
                       look.Current() == &costume ? "bag_btn_green" : "bag_btn_brown", OutfitName(costume), 19,
-                      Changing([&costume] { WearOutfit(costume); }), .6f);
+                      Changing([&costume] { WearOutfit(costume); }), .6f)
+            .Caption()
+            .wrap = false;
         ++index;
     }
 }

@@ -16,6 +16,7 @@ using core::GachaBanner, core::GachaRules, engine::Align, engine::Anchor;
 
 constexpr Color PityGold{.98f, .76f, .25f}, NoticeInk{.62f, .16f, .1f}, OverlayShade{.02f, .03f, .03f, .82f};
 constexpr float OutfitStep = 300.f;
+constexpr std::string_view RatesPage = "DropRates";
 
 Placement Below(float y, Vec2 size, float x = 0.f) {
     return {Anchor::Top, {x, -y}, size};
@@ -53,12 +54,12 @@ void GachaPanel::Build() {
 }
 
 void GachaPanel::OnOpen() {
-    if (overlay) overlay->DestroyNow();
+    CloseOverlay();
     notice.clear();
 }
 
 void GachaPanel::OnEscape() {
-    overlay ? overlay->Destroy() : SetOpen(false);
+    overlay ? CloseOverlay() : SetOpen(false);
 }
 
 void GachaPanel::Refresh() {
@@ -71,6 +72,7 @@ void GachaPanel::Refresh() {
                   Changing([this] { notice = Loc::T("ร้านเพชรจะเปิดเร็วๆ นี้", "The gem shop opens soon"); }), .8f);
     AddBannerColumn();
     AddPullColumn();
+    if (overlay && overlay->name == RatesPage) ShowRates();
 }
 
 void GachaPanel::AddBannerColumn() {
@@ -109,11 +111,12 @@ void GachaPanel::AddPullColumn() {
     AddArt(column, "Rule", Below(272, {440, 20}), "bag_divider");
     const auto addPull = [&](int count, float y, std::string_view art) {
         const int cost = GachaRules::Cost(*banner, count);
-        AddWoodButton(
+        const auto pull = AddWoodButton(
             column, fmt::format("Pull{}", count), Below(y, {520, 112}), art,
             Loc::T(fmt::format("หมุน {} ครั้ง\nเพชร {}", count, cost), fmt::format("Pull x{}\nGems {}", count, cost)), 32,
-            Changing([this, count] { DoPull(count); }), .9f)
-            ->interactable = !GachaService::Pulling();
+            Changing([this, count] { DoPull(count); }), .9f);
+        pull->interactable = !GachaService::Pulling();
+        pull.Caption().lineSpacing = TightLines;
     };
     addPull(1, 320, "bag_btn_green");
     addPull(GachaRules::TenPull, 456, "bag_btn_blue");
@@ -139,30 +142,36 @@ void GachaPanel::DoPull(int count) {
     });
 }
 
-Widget GachaPanel::OpenOverlay(std::string name, Vec2 size, std::string_view title, std::string_view closeCaption) {
-    if (overlay) overlay->Destroy();
-    const auto shade = root.AddDim(std::move(name));
+Widget GachaPanel::OpenOverlay(std::string_view name, Vec2 size, std::string_view title) {
+    CloseOverlay();
+    const auto shade = root.AddDim(std::string(name));
     shade->color = OverlayShade;
     overlay = shade.Owner();
     const auto page = AddArt(shade, "Page", {Anchor::Center, {}, size}, "bag_panel");
     page.Owner().Add<ShrinkToFit>();
     page.AddLabel("Title", Below(44, {900, 60}), title, OnPaper(40));
-    AddWoodButton(page, "Ok", {Anchor::Bottom, {0, 44}, {340, 84}}, "bag_btn_green", closeCaption, 30,
-                  [this] { overlay->Destroy(); });
     return page;
 }
 
+void GachaPanel::CloseOverlay() {
+    if (Entity* page = std::exchange(overlay, nullptr)) page->Destroy();
+}
+
 void GachaPanel::ShowResults(const core::GachaResult& result) {
-    OpenOverlay("Results", {1560, 800}, Loc::T("ได้รับ", "You got"), Loc::T("ตกลง", "OK"))
-        .AddArea("Grid", {Anchor::Center, {0, 10}, {1400, 540}})
-        .Owner()
-        .Add<PrizeCards>(*banner, result.results);
+    const Widget page = OpenOverlay("Results", {1560, 800}, Loc::T("ได้รับ", "You got"));
+    page.AddArea("Grid", {Anchor::Center, {0, 10}, {1400, 540}}).Owner().Add<PrizeCards>(*banner, result.results);
+    AddWoodButton(
+        page, "Ok", {Anchor::Bottom, {0, 44}, {360, 92}}, "bag_btn_green", Loc::T("ตกลง", "OK"), 30,
+        [this] { CloseOverlay(); }, .8f);
 }
 
 void GachaPanel::ShowRates() {
-    OpenOverlay("DropRates", {1060, 940}, Loc::T("อัตราได้ของ (ต่อการหมุน 1 ครั้ง)", "Drop rates (per pull)"),
-                Loc::T("ปิด", "Close"))
-        .AddLabel("Text", Below(124, {880, 650}), DropRates(*banner), OnPaper(26, Align::TopLeft));
+    const Widget page =
+        OpenOverlay(RatesPage, {1060, 940}, Loc::T("อัตราได้ของ (ต่อการหมุน 1 ครั้ง)", "Drop rates (per pull)"));
+    page.AddLabel("Text", Below(124, {880, 650}), DropRates(*banner), OnPaper(26, Align::TopLeft));
+    AddWoodButton(
+        page, "Ok", {Anchor::Bottom, {0, 40}, {300, 76}}, "bag_btn_brown", Loc::T("ปิด", "Close"), 26,
+        [this] { CloseOverlay(); }, .7f);
 }
 
 }  // namespace game

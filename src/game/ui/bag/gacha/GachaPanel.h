@@ -16,8 +16,9 @@ private:
     void AddBannerColumn();
     void AddPullColumn();
     void DoPull(int count);
-    /// A page over the screen, in place of any other, which its button closes.
-    engine::Widget OpenOverlay(std::string name, Vec2 size, std::string_view title, std::string_view closeCaption);
+    /// A page over the screen, in place of any other.
+    engine::Widget OpenOverlay(std::string_view name, Vec2 size, std::string_view title);
+    void CloseOverlay();
     void ShowResults(const core::GachaResult& result);
     void ShowRates();
 

@@ -32,18 +32,26 @@ void BagHeader::OnCreate() {
                   [] { GameMessages::Post(Loc::T("ขยายช่องกระเป๋า — เร็วๆ นี้", "Expand bag slots — coming soon")); });
 }
 
+void BagHeader::OnEnable() {
+    nameText->SetText(AccountService::PlayerName());
+}
+
 void BagHeader::OnLateFrame() {
     const SaveSession& session = SaveSession::Current();
-    const auto [level, exp] = session.Data.tamer;
+    const core::SaveData& save = session.Data;
+    const Figures now{save.tamer.level, save.tamer.exp, save.purse.gold, save.purse.gems, session.Inventory.UsedSlots(),
+                      save.bagCapacity};
+    if (std::exchange(shown, now) == now) return;
+
+    const auto [level, exp, gold, gems, usedSlots, capacity] = now;
     const int toNext = LevelRules::TamerExpToNext(level);
     const bool atCap = level >= LevelRules::TamerMaxLevel;
-    nameText->SetText(AccountService::PlayerName());
     levelText->SetText(fmt::format("Lv. {}", level));
     expFill->fillAmount = atCap ? 1.f : Clamp01(static_cast<float>(exp) / toNext);
     expText->SetText(atCap ? "MAX" : Grouped(exp) + " / " + Grouped(toNext));
-    goldText->SetText(Grouped(session.Data.purse.gold));
-    gemsText->SetText(Grouped(session.Data.purse.gems));
-    slotsText->SetText(fmt::format("{}/{}", session.Inventory.UsedSlots(), session.Data.bagCapacity));
+    goldText->SetText(Grouped(gold));
+    gemsText->SetText(Grouped(gems));
+    slotsText->SetText(fmt::format("{}/{}", usedSlots, capacity));
 }
 
 }  // namespace game

@@ -7,6 +7,7 @@
 #include "game/field/eggs/HatcheryController.h"
 #include "game/state/SaveSession.h"
 #include "game/ui/bag/inventory/BagHeader.h"
+#include "game/ui/bag/inventory/EggItem.h"
 #include "game/ui/bag/inventory/ItemCard.h"
 
 namespace game {
@@ -21,13 +22,7 @@ constexpr struct Density {
 } Normal{6, 140.f, 14.f}, Dense{8, 104.f, 11.f};
 constexpr int MinRows = 5;
 constexpr int LongestQuery = 40;
-constexpr float TabActiveHeight = 96.f, TabIdleHeight = 84.f, TabStep = 192.f;
-
-constexpr std::pair<ItemCategory, std::string_view> Categories[] = {{ItemCategory::All, "tab_all"},
-                                                                    {ItemCategory::Equipment, "tab_equipment"},
-                                                                    {ItemCategory::Consumable, "tab_consumable"},
-                                                                    {ItemCategory::Material, "tab_material"},
-                                                                    {ItemCategory::Monster, "tab_monster"}};
+constexpr double EggRefreshSeconds = 1;
 
 Widget AddIconButton(const Widget& page, std::string name, float x, std::string_view icon, Widget::Action onClick) {
     const auto button =
@@ -42,7 +37,12 @@ Widget AddIconButton(const Widget& page, std::string name, float x, std::string_
 void InventoryPanel::Build() {
     frame.AddArea("Header", {Anchor::StretchTop, {}, {0, 104}}).Owner().Add<BagHeader>();
     AddCloseButton(frame);
-    tabs = frame.AddArea("Tabs", {Anchor::TopLeft, {44, -116}, {960, TabActiveHeight}});
+    const Widget strip = frame.AddArea("Tabs", {Anchor::TopLeft, {30, -116}, {984, 96}});
+    tabs = CategoryTab::AddAll(strip, [this](ItemCategory category) {
+        listing.category = category;
+        grid->SetOffset(0.f);
+        outOfDate = true;
+    });
     const auto page = AddArt(frame, "Items", {Anchor::BottomLeft, {}, {1044, 898}}, "bag_panel");
     BuildToolbar(page);
     grid = page.AddScroll("Grid", engine::Inset({52, 52, 52, 136}), Text.WithAlpha(.12f));
@@ -70,40 +70,31 @@ void InventoryPanel::BuildToolbar(const Widget& page) {
 
 void InventoryPanel::Watch() {
     const std::size_t eggs = HatcheryController::Instance()->Eggs().size();
-    outOfDate |= std::exchange(lastEggCount, eggs) != eggs || (eggs > 0 && Time::Real() >= nextEggRefresh);
+    outOfDate |= std::exchange(lastEggCount, eggs) != eggs;
+    if (Time::Real() >= nextEggRefresh) RefreshSelectedEgg();
 }
 
 void InventoryPanel::Refresh() {
-    nextEggRefresh = Time::Real() + 1;
     entries = listing.Entries();
-    auto selected = std::ranges::find(entries, selectedId, [](const auto& entry) { return entry.def.id; });
-    if (selected == entries.end()) selected = entries.begin();
-    selectedId = entries.empty() ? "" : selected->def.id;
-    card->Show(entries.empty() ? nullptr : &selected->def);
-    RefreshTabs();
+    for (const CategoryTab& tab : tabs) tab.Refresh(listing.category);
     RefreshToolbar();
     RefreshGrid();
+    const auto selected = std::ranges::find(entries, selectedId, [](const auto& entry) { return entry.def.id; });
+    Select(selected == entries.end() ? 0 : selected - entries.begin());
 }
 
-void InventoryPanel::RefreshTabs() {
-    for (int index = 0; const auto& [category, icon] : Categories) {
-        if (index == std::ssize(tabs.Owner().Children())) {
-            const auto choose = Changing([this, category] {
-                listing.category = category;
-                grid->SetOffset(0.f);
-            });
-            AddArt(tabs, fmt::format("Tab{}", index), {Anchor::BottomLeft, {TabStep * index, 0}, {TabStep - 6, 0}},
-                   "bag_tab_idle")
-                .AsButton(choose);
-        }
-        const Widget tab(*tabs.Owner().Children()[index++]);
-        const bool active = category == listing.category;
-        tab.Face().sprite = Art(active ? "bag_tab_active" : "bag_tab_idle");
-        tab.Area().SetHeight(active ? TabActiveHeight : TabIdleHeight);
-        tab.Clear();
-        AddArt(tab, "Icon", {Anchor::Top, {0, -12}, {32, 32}}, icon)->color = active ? Text : CreamDim;
-        tab.AddLabel("Label", {Anchor::Top, {0, -42}, {170, 34}}, core::BagRules::CategoryName(category),
-                     OnPaper(24, engine::Align::Center, active ? Text : Cream));
+void InventoryPanel::Select(int index) {
+    const core::ItemDefinition* selected = index < std::ssize(entries) ? &entries[index].def : nullptr;
+    selectedId = selected ? selected->id : "";
+    for (int cell = 0; cell < std::ssize(entries); ++cell) slots[cell].SetSelected(cell == index);
+    card->Show(selected);
+    RefreshSelectedEgg();
+}
+
+void InventoryPanel::RefreshSelectedEgg() {
+    nextEggRefresh = Time::Real() + EggRefreshSeconds;
+    for (const Egg& egg : HatcheryController::Instance()->Eggs()) {
+        if (const core::ItemDefinition item = EggItem(egg); item.id == selectedId) card->Show(&item);
     }
 }
 
@@ -126,11 +117,11 @@ void InventoryPanel::RefreshGrid() {
     const int rows = (std::max(unfiltered ? capacity : columns * MinRows, listed) + columns - 1) / columns;
     const int cells = (unfiltered ? rows + 1 : rows) * columns;
     for (int index = std::ssize(slots); index < cells; ++index)
-        slots.emplace_back(grid, index, Changing([this, index] { selectedId = entries.at(index).def.id; }));
+        slots.emplace_back(grid, index, [this, index] { Select(index); });
 
-    for (int index = 0; const InventorySlotView& slot : slots) {
+    for (int index = 0; InventorySlotView & slot : slots) {
         if (index < listed) {
-            slot.Bind(entries[index].def, entries[index].count, entries[index].def.id == selectedId);
+            slot.Bind(entries[index].def, entries[index].count);
         } else {
             index < cells ? slot.Clear(unfiltered && index >= capacity) : slot.Hide();
         }

@@ -2,6 +2,7 @@
 
 #include "game/ui/bag/BagScreen.h"
 #include "game/ui/bag/inventory/BagListing.h"
+#include "game/ui/bag/inventory/CategoryTab.h"
 #include "game/ui/bag/inventory/InventorySlotView.h"
 
 namespace game {
@@ -19,9 +20,10 @@ private:
     void Watch() override;
 
     void BuildToolbar(const engine::Widget& page);
-    void RefreshTabs();
     void RefreshToolbar() const;
     void RefreshGrid();
+    void Select(int index);
+    void RefreshSelectedEgg();
 
     BagListing listing;
     std::vector<BagListing::Entry> entries;
@@ -30,7 +32,8 @@ private:
     std::size_t lastEggCount = 0;
     double nextEggRefresh = 0;
 
-    engine::Widget tabs, filterButton, sortButton, orderIcon;
+    std::vector<CategoryTab> tabs;
+    engine::Widget filterButton, sortButton, orderIcon;
     Ref<engine::InputField> searchInput;
     engine::WidgetOf<engine::ScrollView> grid;
     std::vector<InventorySlotView> slots;
