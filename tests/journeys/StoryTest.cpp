@@ -106,6 +106,8 @@ TEST_F(StoryJourney, SkippingAndPressingFastLeavesNothingBehind) {
     EXPECT_FALSE(Shown("Guardian/Figure") || Shown("~StoryUI") || Shown("WindEgg/Visual"));
     EXPECT_TRUE(Shown("Wild_MosslingsEast"));
 
+    Until([] { return Shown("OnlinePill"); }, "the chat");
+
     Until("1 / 14");
     core::Loc::Set(core::Language::Thai);
     Wait(.1);
