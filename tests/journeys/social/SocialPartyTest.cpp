@@ -65,6 +65,12 @@ TEST_F(SocialPartyJourney, NobodyJoinsUnaskedAndAnUnansweredInvitationRunsOut) {
     ploy.Do("until size=99M invites you");
     ploy.Do("tap Join");
     ploy.Do("until That party is full.");
+
+    // Whoever leaves with a question open has said no.
+    for (const char* command : {"tap Row/Button", "tap Invite to party"}) niran.Do(command);
+    Until("Niran invites you to a party");
+    StandAt(engine::World::Current().Find("ForestGate")->Position());
+    niran.Do("until M didn't join the party.");
 }
 
 }  // namespace

@@ -12,8 +12,20 @@ using engine::Anchor;
 constexpr Color HereInk{.6f, 1.f, .65f}, AwayInk{.7f, .75f, .8f};
 constexpr Color Healthy{.35f, .9f, .45f}, Hurt{.95f, .35f, .3f};
 constexpr float HurtShare = .3f;
+constexpr float Drop = 462.f, Width = 300.f;
+/// On a wide phone the last rows reach down to the dance button, and then stand to its left.
+constexpr float DanceButtonTop = 524.f, NarrowWidth = 162.f;
 
 }  // namespace
+
+void PartyBar::OnCreate() {
+    engine::Widget(Owner()).AsColumn({.spacing = 6}).FitHeight().Area().Place({Anchor::TopLeft, {30.f, -Drop}, {Width, 0.f}});
+}
+
+void PartyBar::OnFrame() {
+    engine::UiRect& area = engine::UiRect::Of(Owner());
+    area.SetWidth(area.Parent()->Size().y - Drop - area.Size().y < DanceButtonTop ? NarrowWidth : Width);
+}
 
 void PartyBar::Refresh() {
     std::vector<Member> members;
@@ -28,16 +40,16 @@ void PartyBar::Refresh() {
 }
 
 void PartyBar::AddRow(const Member& member) const {
-    const auto row = engine::Widget(Owner()).AddPicture("Member", engine::Sized(0, 52), Skin::Art("Skin/glass"));
+    const auto row = engine::Widget(Owner()).AddPicture("Member", engine::Sized(0, 44), Skin::Art("Skin/glass"));
     row->borderScale = .6f;
-    row.AddLabel("Name", engine::Inset({16, member.health ? 18.f : 0.f, 16, 2}), member.caption,
+    row.AddLabel("Name", engine::Inset({16, member.health ? 16.f : 0.f, 16, 2}), member.caption,
                  {.size = 20,
                   .color = member.health ? HereInk : AwayInk,
                   .align = engine::Align::Left,
                   .minSize = 14,
                   .wrap = false});
     if (!member.health) return;
-    row.AddBar("Hp", {Anchor::StretchBottom, {0, 9}, {0, 12}, engine::Margins::Sides(14)},
+    row.AddBar("Hp", {Anchor::StretchBottom, {0, 7}, {0, 10}, engine::Margins::Sides(14)},
                *member.health > HurtShare ? Healthy : Hurt)
         ->fillAmount = *member.health;
 }

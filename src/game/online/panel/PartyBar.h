@@ -9,6 +9,9 @@ class PartyBar final : public Component {
 public:
     void Refresh();
 
+    void OnCreate() override;
+    void OnFrame() override;
+
 private:
     struct Member {
         bool operator==(const Member&) const = default;

@@ -45,11 +45,7 @@ void SocialPanel::OnCreate() {
     const Widget root(Owner());
     button = OnlineHud::AddPill(root, "SocialButton", ButtonDrop, "Hud/friends",
                                 [this] { Open(SocialParty::InParty() ? Party : Here); });
-    partyBar = root.AddArea("PartyBar", {Anchor::TopLeft, {30, -462}, {300, 0}})
-                   .AsColumn({.spacing = 6})
-                   .FitHeight()
-                   .Owner()
-                   .Add<PartyBar>();
+    partyBar = root.AddArea("PartyBar").Owner().Add<PartyBar>();
 
     const Widget layer = root.AddCanvas(SortingOrder);
     BuildWindow(layer);
