@@ -67,10 +67,10 @@ TEST_F(SocialPartyJourney, NobodyJoinsUnaskedAndAnUnansweredInvitationRunsOut) {
     ploy.Do("until That party is full.");
 
     // Whoever leaves with a question open has said no.
-    for (const char* command : {"tap Row/Button", "tap Invite to party"}) niran.Do(command);
-    Until("Niran invites you to a party");
+    for (const char* command : {"tap SocialButton", "tap Row/Button", "tap Invite to party"}) ploy.Do(command);
+    Until("Ploy invites you to a party");
     StandAt(engine::World::Current().Find("ForestGate")->Position());
-    niran.Do("until M didn't join the party.");
+    Until([&] { return ploy.Sees("Mali didn't join the party."); }, "the refusal", 10);
 }
 
 }  // namespace

@@ -19,7 +19,11 @@ constexpr float DanceButtonTop = 524.f, NarrowWidth = 162.f;
 }  // namespace
 
 void PartyBar::OnCreate() {
-    engine::Widget(Owner()).AsColumn({.spacing = 6}).FitHeight().Area().Place({Anchor::TopLeft, {30.f, -Drop}, {Width, 0.f}});
+    engine::Widget(Owner())
+        .AsColumn({.spacing = 6})
+        .FitHeight()
+        .Area()
+        .Place({Anchor::TopLeft, {30.f, -Drop}, {Width, 0.f}});
 }
 
 void PartyBar::OnFrame() {
