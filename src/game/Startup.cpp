@@ -4,6 +4,7 @@
 #include "core/TirvastInfo.h"
 #include "game/account/ServerSync.h"
 #include "game/boss/BossDungeon.h"
+#include "game/boss/arena/BossArena.h"
 #include "game/field/combat/BattleSettings.h"
 #include "game/field/quests/QuestGiver.h"
 #include "game/field/quests/QuestService.h"
@@ -38,8 +39,8 @@ engine::StartHooks Hooks() {
                              GameSettings::ApplyOnStart},
         .afterFirstScene = {PlayerLogFile::StartHeartbeat, HitchLogger::Boot, SceneArrivalRunner::Init,
                             ResumeRunner::Init, SceneMusic::Init, QuestService::Boot, LanguageCornerButton::Hook,
-                            VfxHub::Boot, BossDungeon::Boot, BossDungeonGate::Boot, NetPresence::Boot, QuestPanel::Boot,
-                            TutorialGuide::Hook},
+                            VfxHub::Boot, BossDungeon::Boot, BossArena::Boot, BossDungeonGate::Boot, NetPresence::Boot,
+                            QuestPanel::Boot, TutorialGuide::Hook},
     };
 }
 

@@ -5,9 +5,7 @@
 
 namespace game {
 
-class ArenaGates;
 class BossHud;
-class IsoCameraRig;
 class PartnerBossControl;
 class PartyFieldController;
 class SpermCellBoss;
@@ -58,7 +56,6 @@ private:
     static BossArena* Ready();
 
     void TryBuild();
-    void BuildScenery();
     void WatchApproach();
     void UpdateFight();
     void BeginBoss();
@@ -69,9 +66,11 @@ private:
     void BindPartner();
     void ReleasePartner();
     void PartnerDown();
+    static void Warp(Entity& body, const Vec3& to);
+    static void Revive(Combatant& partner);
     Vec3 BeforeGate(float distance, float searchRadius) const;
     void PullInside();
-    void ClampInside(Entity* body) const;
+    void ClampInside(Entity& body) const;
     void ZoomForFight(bool on);
 
     Routine StartFight();
@@ -81,6 +80,7 @@ private:
     Routine VictoryRoutine();
     void ResetAfterDefeat();
     void ResetBoss();
+    void SetDown(bool value);
     void EndFight();
     float FightSeconds() const;
 
@@ -90,6 +90,7 @@ private:
     void SendHit(const Combatant* attacker, int damage) const;
     void OnCue(const BossCue& cue);
     Combatant* GetTarget();
+    Combatant* ChooseTarget() const;
 
     static inline Ref<BossArena> instance;
 
@@ -97,7 +98,6 @@ private:
     Vec3 center{0.f};
     Ref<SpermCellBoss> boss;
     Ref<BossHud> hud;
-    Ref<ArenaGates> gates;
     Ref<PartyFieldController> party;
     Ref<TamerCombat> tamer;
     /// On the partner that is bound to the fight.

@@ -48,7 +48,7 @@ void CompanionCombatAI::OnFrame() {
 
 void CompanionCombatAI::OnDisable() {
     target = nullptr;
-    if (follower) follower->SetEnabled(true);
+    if (follower) follower->SetEnabled(!PlayerControlled);
 }
 
 Combatant* CompanionCombatAI::PickTarget() const {

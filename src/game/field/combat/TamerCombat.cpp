@@ -1,6 +1,7 @@
 #include "game/field/combat/TamerCombat.h"
 
 #include "engine/navigation/Navigation.h"
+#include "game/boss/arena/BossArena.h"
 #include "game/field/combat/BattleSettings.h"
 #include "game/field/combat/SpPool.h"
 #include "game/field/movement/Steering.h"
@@ -100,7 +101,7 @@ void TamerCombat::SetTarget(Combatant* fighter) {
 }
 
 bool TamerCombat::AttackNearest() {
-    if (Targetable(target)) return true;
+    if (BossArena::TryBossAttack() || Targetable(target)) return true;
     Combatant* enemy = EnemyNearPlayer(*self, AttackButtonRadius);
     if (!enemy) GameMessages::Post("ไม่มีมอนสเตอร์อยู่ใกล้ ๆ", "No monsters nearby");
     SetTarget(enemy);

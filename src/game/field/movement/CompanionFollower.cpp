@@ -39,7 +39,7 @@ void CompanionFollower::OnEnable() {
 }
 
 void CompanionFollower::OnFrame() {
-    if (!Agent().OnMesh()) return;
+    if (!Agent().OnMesh() || Owner().Get<Combatant>()->IsExhausted) return;
     const Vec3 position = Owner().Position(), goal = Goal();
     if (glm::distance(position, leader->Owner().Position()) > WarpDistance) return AppearBesideLeader();
 

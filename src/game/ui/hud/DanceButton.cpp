@@ -1,6 +1,8 @@
 #include "game/ui/hud/DanceButton.h"
 
 #include "engine/ui/controls/Button.h"
+#include "game/boss/arena/BossArena.h"
+#include "game/boss/fight/BossCutscene.h"
 #include "game/presentation/characters/TamerAnimator.h"
 
 namespace game {
@@ -25,7 +27,9 @@ void DanceButton::OnCreate() {
 }
 
 void DanceButton::OnFrame() {
-    group->alpha = tamer->StandsStill() ? 1.f : MovingAlpha;
+    const bool visible = !BossArena::Fighting() && !BossCutscene::Playing();
+    group->interactable = group->takesPointer = visible;
+    group->alpha = !visible ? 0.f : tamer->StandsStill() ? 1.f : MovingAlpha;
     KeepBelowTeam();
 }
 

@@ -7,7 +7,7 @@ namespace game {
 
 class TamerAnimator;
 
-/// Starts a dance. It is dim while the tamer moves.
+/// Starts a dance. It is dim while the tamer moves, and gone during a boss fight.
 class DanceButton final : public Component {
 public:
     void Describe(Fields& fields) override;
