@@ -2,6 +2,7 @@
 
 #include "core/chat/ChatFilter.h"
 #include "engine/replication/NetTransform.h"
+#include "game/online/boss/BossNet.h"
 #include "game/online/chat/NetChat.h"
 #include "game/online/gate/BossDungeonGate.h"
 #include "game/online/player/OwnPublisher.h"
@@ -66,6 +67,26 @@ void NetTamer::Say(std::string_view text, bool party) const {
 void NetTamer::RelayBite(const Combatant& mob, float power, bool onPartner) const {
     const NetTamer* me = NetPresence::Me();
     if (const auto id = SharedWild::TryId(mob); id && me) me->SendBite(OwnerClient(), *id, power, onPartner);
+}
+
+void NetTamer::BossCueRpc(const BossCue& cue) const {
+    if (const BossNet* link = BossNet::Instance()) link->OnCue(*this, cue);
+}
+
+void NetTamer::BossSnapRpc(const BossSnap& snap, std::uint16_t seq) const {
+    if (BossNet* link = BossNet::Instance()) link->OnSnap(*this, snap, seq);
+}
+
+void NetTamer::BossHitRpc(int damage) const {
+    if (const BossNet* link = BossNet::Instance()) link->OnHit(*this, damage);
+}
+
+void NetTamer::BossStartRpc() const {
+    if (const BossNet* link = BossNet::Instance()) link->OnStartAsked();
+}
+
+void NetTamer::BossPerfectRpc() const {
+    if (const BossNet* link = BossNet::Instance()) link->OnPerfect();
 }
 
 void NetTamer::DungeonInviteRpc(const std::string& dungeon, const std::string& instance) {

@@ -4,6 +4,7 @@
 #include "engine/replication/RemoteCalls.h"
 #include "engine/replication/Replicated.h"
 #include "game/Prelude.h"
+#include "game/online/boss/BossMessages.h"
 #include "game/online/wild/MobState.h"
 
 namespace game {
@@ -50,6 +51,12 @@ public:
     engine::Replicated<std::uint8_t> hp{this, 100};
     engine::Replicated<bool> bossDown{this};
 
+    engine::ToOthers<BossCue> SendBossCue{this, &NetTamer::BossCueRpc};
+    engine::ToOthersUnreliably<BossSnap, std::uint16_t> SendBossSnap{this, &NetTamer::BossSnapRpc};
+    engine::ToRoomOwner<std::int32_t> SendBossHit{this, &NetTamer::BossHitRpc};
+    engine::ToRoomOwner<> SendBossStart{this, &NetTamer::BossStartRpc};
+    engine::ToRoomOwner<> SendBossPerfect{this, &NetTamer::BossPerfectRpc};
+
     engine::ToClient<Word, Name> SendDungeonInvite{this, &NetTamer::DungeonInviteRpc};
     engine::ToOthers<Sentence, bool> SendSay{this, &NetTamer::SayRpc};
     engine::ToClient<Name, std::int32_t> SendPartyInvite{this, &NetTamer::PartyInviteRpc};
@@ -67,6 +74,12 @@ public:
     engine::ToClient<MobId, float, bool> SendBite{this, &NetTamer::BiteRpc};
 
 private:
+    void BossCueRpc(const BossCue& cue) const;
+    void BossSnapRpc(const BossSnap& snap, std::uint16_t seq) const;
+    void BossHitRpc(int damage) const;
+    void BossStartRpc() const;
+    void BossPerfectRpc() const;
+
     void DungeonInviteRpc(const std::string& dungeon, const std::string& instance);
     void SayRpc(const std::string& text, bool party) const;
     void PartyInviteRpc(const std::string& party, int count);

@@ -8,6 +8,7 @@
 #include "game/boss/BossDungeon.h"
 #include "game/field/movement/TamerMotor.h"
 #include "game/online/chat/ChatWindow.h"
+#include "game/online/boss/BossNet.h"
 #include "game/online/chat/NetChat.h"
 #include "game/online/panel/SocialPanel.h"
 #include "game/online/room/NetBootstrap.h"
@@ -45,6 +46,7 @@ void TendOnlineParts() {
     SocialPanel::EnsureInHud();
     Social::Tick();
     SocialParty::Refresh();
+    BossNet::Ensure();
 }
 
 bool Mentions(std::string_view message, std::initializer_list<std::string_view> words) {
