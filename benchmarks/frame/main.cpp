@@ -6,10 +6,13 @@
 #include <sys/resource.h>
 
 #include "Percentile.h"
+#include "drive/Bot.h"
 #include "drive/Driver.h"
 #include "engine/render/Graphics.h"
 #include "game/field/combat/BattleSettings.h"
 #include "game/field/movement/TamerMotor.h"
+#include "game/field/party/PartyFieldController.h"
+#include "game/online/room/NetPresence.h"
 
 namespace {
 
@@ -19,9 +22,11 @@ constexpr int Frames = 1200;
 /// Every frame's logic is timed; one in this many is also drawn.
 constexpr int DrawnEvery = 4;
 
-/// The game that is measured.
+/// The game that is measured, and the other players in its room.
 struct Stage {
     test::Driver game;
+    std::deque<test::Bot> others;
+    base::Subscription strolling;
 };
 
 core::SaveData Tamer(int level) {
@@ -45,6 +50,37 @@ void Fight(Stage& stage, std::string_view scene, std::string_view spawner, int l
     StandAt(stage.game, engine::World::Current().Find(spawner)->Position());
 }
 
+/// Each strolls round a circle of their own on the Capital's plaza, and reports as often as a game does.
+void Stroll(std::deque<test::Bot>& crowd) {
+    constexpr int FramesPerReport = 4;
+    constexpr float GoldenAngle = 137.5f, DegreesPerSecond = 70.f, CircleRadius = 1.5f;
+    const engine::Vec3 fountain = engine::World::Current().Find("Fountain")->Position();
+    for (std::size_t i = engine::Time::FrameCount() % FramesPerReport; i < crowd.size(); i += FramesPerReport) {
+        const auto place = static_cast<float>(i);
+        const engine::Vec3 spot = fountain + engine::DirectionOfYaw(place * GoldenAngle) * (7.f + place / 5.f);
+        const float angle = place * GoldenAngle + static_cast<float>(engine::Time::Real()) * DegreesPerSecond;
+        crowd[i].StandAt(spot + engine::DirectionOfYaw(angle) * CircleRadius, angle + 90.f);
+    }
+}
+
+void Crowd(Stage& stage) {
+    using Slot = test::Bot::Slot;
+    using game::NetPresence, game::PartyFieldController;
+    const std::string costumes[] = {"female_adventure", "male_adventure", "thai_suit", "male_mage", "male_paladin"};
+    stage.game.StartAsGuest("Tirvast_Capital", Tamer(22));
+    stage.game.Until(NetPresence::Shared, "the room");
+    for (int i = 1; i < NetPresence::RoomSize; ++i) {
+        test::Bot& other = stage.others.emplace_back(stage.game, NetPresence::Room(), fmt::format("Tamer {}", i));
+        const std::string& costume = costumes[i % std::size(costumes)];
+        other.Set(Slot::Gender, std::string(costume.starts_with("male") ? "male" : "female"));
+        other.Set(Slot::Costume, costume);
+        other.Set(Slot::Partner, PartyFieldController::SpeciesId(i % PartyFieldController::SlotCount));
+        other.Set(Slot::PartnerForm, i % 5 == 0 ? 1 : 0);
+    }
+    stage.strolling = stage.game.BeforeFrame.Subscribe([&stage] { Stroll(stage.others); });
+    stage.game.Wait(2);
+}
+
 struct Case {
     std::string_view name;
     void (*prepare)(Stage&);
@@ -54,6 +90,7 @@ constexpr Case Cases[] = {
     {"forest", [](Stage& stage) { Fight(stage, "Tirvast_SecretForest", "Wild_Florets", 6); }},
     {"capital", [](Stage& stage) { Fight(stage, "Tirvast_Capital", "Wild_Woolumis", 22); }},
     {"volcano", [](Stage& stage) { Fight(stage, "Tirvast_Volcano", "Wild_CindrakesEast", 40); }},
+    {"crowd", Crowd},
 };
 
 /// Reading the picture back waits for the device, as showing it would.

@@ -1,0 +1,138 @@
+#include "engine/animation/Animator.h"
+#include "engine/ui/graphics/Text.h"
+#include "game/field/party/MonsterForms.h"
+#include "game/online/chat/NetChat.h"
+#include "game/online/room/RoomNames.h"
+#include "game/presentation/effects/VfxHub.h"
+#include "game/world/travel/SceneTravel.h"
+#include "journeys/online/RoomJourney.h"
+
+namespace test {
+namespace {
+
+using engine::Key, engine::Vec3, game::NetPresence, game::NetTamer;
+using testing::IsEmpty;
+
+class PresenceJourney : public RoomJourney {
+protected:
+    static bool Shows(Companion& game, const std::string& path) {
+        return game.Do("get " + path + " Transform")["fields"]["active"] == true;
+    }
+    static bool Told(std::string_view text) {
+        return std::ranges::any_of(game::NetChat::Lines(), [&](const auto& line) { return line.text.contains(text); });
+    }
+};
+
+TEST_F(PresenceJourney, PlayersSeeEachOtherWalkDanceSwapAndEvolveAndSoDoesALateJoiner) {
+    EnterRoom(Capital);
+    core::SaveData mage = SaveOf("นิรันดร์");
+    mage.gender = "male";
+    mage.ownedCostumes = {mage.equippedCostume = "male_mage"};
+    mage.ownedMembers = {"floret", "zephyl"};
+    const auto niran = Join(mage, Capital);
+    const engine::Entity& seen = Other("นิรันดร์").Owner();
+    auto& animator = *engine::Ref<engine::Entity>(seen.Child("RemoteCostume_male_mage"))->Get<engine::Animator>();
+    EXPECT_TRUE(Shown("RemotePartner_floret/Sprout"));
+    EXPECT_TRUE(Shows(*niran, "RemoteCostume_female_adventure"));
+
+    niran->Do("keydown D");
+    Wait(.5);
+    for (int frame = 0; frame < 20; ++frame) {
+        const Vec3 before = seen.Position();
+        Step();
+        EXPECT_NEAR(engine::FlatDistance(seen.Position(), before) / FrameSeconds, 4.4, .8);
+    }
+    EXPECT_GT(animator.GetFloat("Speed"), 4.f);
+    niran->Do("keyup D");
+    Until([&] { return animator.GetFloat("Speed") == 0.f; }, "the end of the walk", 3);
+    niran->Do("key G");
+    Until([&] { return animator.StateName() == "Dance"; }, "the dance", 2);
+
+    niran->Do("key Tab");
+    Until([] { return Shown("RemotePartner_zephyl/Sprout"); }, "the swap", 3);
+    EXPECT_FALSE(Shown("RemotePartner_floret"));
+    Until([] { return game::VfxHub::Instance()->LiveCount() == 0; }, "a quiet moment");
+    niran->Do("key C");
+    Until([] { return game::VfxHub::Instance()->LiveCount() > 0; }, "the cheer", 2);
+    Look("remote-player");
+
+    auto& forms = *Partner().Owner().Get<game::MonsterForms>();
+    forms.Unlock(core::FormStage::Bloom);
+    forms.Energy().Gain(100);
+    Press(Key::F);
+    Wait(.2);
+    EXPECT_TRUE(Shows(*niran, "RemotePartner_embit/Bloom"));
+    EXPECT_FALSE(Shows(*niran, "RemotePartner_embit/Sprout"));
+
+    const auto late = Join(SaveOf("Dao"), Capital);
+    for (const auto* part : {"RemoteCostume_male_mage", "RemotePartner_zephyl/Sprout", "RemotePartner_embit/Bloom"})
+        EXPECT_TRUE(Shows(*late, part)) << part;
+    EXPECT_TRUE(late->Sees("Mali") && late->Sees("นิรันดร์"));
+    EXPECT_THAT(niran->Troubles(), IsEmpty());
+    EXPECT_THAT(late->Troubles(), IsEmpty());
+}
+
+TEST_F(PresenceJourney, EveryoneRejoinsAfterTheServerRestarts) {
+    EnterRoom(Capital);
+    const auto niran = Join(SaveOf("Niran"), Capital);
+    Other("Niran");
+
+    Server().Stop();
+    ExpectTrouble("couldn't join the capital room");
+    Until([] { return Told("Lost the online room"); }, "the notice", 5);
+    EXPECT_THAT(NetPresence::Players(), IsEmpty());
+    Wait(19);
+    EXPECT_TRUE(NetPresence::Joining());
+
+    Server().Restart();
+    Other("Niran");
+    niran->Do("until Mali");
+    EXPECT_TRUE(Told("Back in the online room"));
+    EXPECT_EQ(NetPresence::PlayersHere(), 2);
+}
+
+TEST_F(PresenceJourney, AFullRoomIsPassedOverAndATravelLeavesTheOldRoomBehindAtOnce) {
+    Enter();
+    const Bot hermit(*this, RoomOf("capital"), "Hermit", {}, 1);
+    EnterRoom(Capital);
+    EXPECT_EQ(NetPresence::Room(), game::RoomNames::RoomIds("capital")[1]);
+
+    game::SceneTravel::Go(Forest, "forest_gate", "");
+    Until([] { return Shown("Wild_Florets"); }, "the forest");
+    ASSERT_TRUE(NetPresence::Room().contains("capital"));
+    EXPECT_FALSE(NetPresence::Shared());
+    Until(NetPresence::Shared, "the forest's room", 2);
+    EXPECT_EQ(NetPresence::Room(), RoomOf("forest"));
+}
+
+TEST_F(PresenceJourney, TheOpeningStoryIsPlayedAlone) {
+    save.prologueDone = false;
+    save.ownedMembers = {};
+    Enter(Forest);
+    Wait(3);
+    EXPECT_EQ(NetPresence::MapKey(), "");
+}
+
+TEST_F(PresenceJourney, APeerCanNeitherMarkUpItsNameNorShowWhatDoesNotExist) {
+    EnterRoom(Capital);
+    Bot rogue(*this, NetPresence::Room(), "<size=900>Big\n</size>", Tamer().Position() + Vec3(2.f, 0.f, 1.f));
+    rogue.Set(Bot::Slot::Costume, std::string("male_paladin"));
+    rogue.Set(Bot::Slot::Partner, std::string("no such thing"));
+    rogue.Set(Bot::Slot::PartnerForm, 77);
+    rogue.Send(Bot::Call::Say, std::string("<color=red>hello"), false);
+    rogue.Send(Bot::Call::Say, std::string("for my party"), true);
+    Wait(.2);
+
+    const NetTamer& seen = *NetPresence::PlayerOf(rogue.Client());
+    EXPECT_EQ(seen.PlayerName().find_first_of("<>\n"), std::string::npos);
+    EXPECT_TRUE(Shown("RemoteCostume_female_adventure"));
+    EXPECT_EQ(seen.PartnerStandIn(), nullptr);
+    EXPECT_TRUE(Told("hello") && Shown("NamePlate/Bubble"));
+    EXPECT_FALSE(Told("<color") || Told("for my party"));
+
+    rogue.StandAt(Tamer().Position() + Vec3(40.f, 0.f, 0.f));
+    Until([] { return !Shown("NamePlate"); }, "the plate to go", 2);
+}
+
+}  // namespace
+}  // namespace test
