@@ -1,6 +1,7 @@
 #include "drive/Bot.h"
 
 #include "engine/platform/Time.h"
+#include "game/online/room/NetPresence.h"
 #include "support/Await.h"
 #include "support/server/Must.h"
 
@@ -15,11 +16,11 @@ engine::NetPose Pose(const engine::Vec3& position, float yaw) {
 
 }  // namespace
 
-Bot::Bot(Session& session, const std::string& roomId, const std::string& name, const engine::Vec3& position, int limit)
+Bot::Bot(Session& session, const std::string& roomId, const std::string& name, const engine::Vec3& position)
     : accounts(session.Server().Url(), data / "session.json") {
     session.inCompany = true;
     Must(Await(accounts.SignInAnonymously()));
-    Must(Await(live.rooms.CreateOrJoin(roomId, limit, false)));
+    Must(Await(live.rooms.CreateOrJoin(roomId, game::NetPresence::RoomSize, false)));
     StandAt(position);
     Set(Slot::Name, name);
 }

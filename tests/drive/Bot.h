@@ -25,8 +25,7 @@ public:
     };
 
     /// Signs in as a new guest, enters the room and appears there.
-    Bot(Session& session, const std::string& roomId, const std::string& name, const engine::Vec3& position = {},
-        int limit = 30);
+    Bot(Session& session, const std::string& roomId, const std::string& name, const engine::Vec3& position = {});
 
     net::ClientId Client() const { return live.rooms.Current()->me; }
 
@@ -37,7 +36,8 @@ public:
     }
     template <class... Args>
     void Send(Call call, const Args&... args) {
-        live.rooms.Send(net::MakeCall{net::AllOthers, net::Delivery::Reliable, {net::Pack(std::to_underlying(call), args...)}});
+        live.rooms.Send(
+            net::MakeCall{net::AllOthers, net::Delivery::Reliable, {net::Pack(std::to_underlying(call), args...)}});
         Sync();
     }
     /// With the partner at their side.

@@ -17,7 +17,8 @@ constexpr float GroundDrop = 1.f, LowestSun = .1f;
 constexpr float WidestJoin = 40.f;
 
 bool CastsShadows(const Renderer& renderer) {
-    return renderer.castShadows && renderer.material && renderer.material->blend == Blend::Opaque;
+    return renderer.castShadows && renderer.detail >= 1.f && renderer.material &&
+           renderer.material->blend == Blend::Opaque;
 }
 
 bool IsOpaque(const DrawList::Item& item) {

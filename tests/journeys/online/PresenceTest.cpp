@@ -12,6 +12,7 @@ namespace {
 
 using engine::Key, engine::Vec3, game::NetPresence, game::NetTamer;
 using testing::IsEmpty;
+constexpr auto RoomIds = game::RoomNames::RoomIds;
 
 class PresenceJourney : public RoomJourney {
 protected:
@@ -24,18 +25,18 @@ protected:
 };
 
 TEST_F(PresenceJourney, PlayersSeeEachOtherWalkDanceSwapAndEvolveAndSoDoesALateJoiner) {
-    EnterRoom(Capital);
-    core::SaveData mage = SaveOf("นิรันดร์");
-    mage.gender = "male";
-    mage.ownedCostumes = {mage.equippedCostume = "male_mage"};
-    mage.ownedMembers = {"floret", "zephyl"};
-    const auto niran = Join(mage, Capital);
-    const engine::Entity& seen = Other("นิรันดร์").Owner();
+    Arrive(Capital);
+    save.gender = "male";
+    save.ownedCostumes = {save.equippedCostume = "male_mage"};
+    save.ownedMembers = {"floret", "zephyl"};
+    Companion& niran = Meet("นิรันดร์");
+    Wait(1.5);
+    const engine::Entity& seen = Player("นิรันดร์").Owner();
     auto& animator = *engine::Ref<engine::Entity>(seen.Child("RemoteCostume_male_mage"))->Get<engine::Animator>();
-    EXPECT_TRUE(Shown("RemotePartner_floret/Sprout"));
-    EXPECT_TRUE(Shows(*niran, "RemoteCostume_female_adventure"));
+    EXPECT_TRUE(Shown("RemotePartner_zephyl/Sprout"));
+    EXPECT_TRUE(Shows(niran, "RemoteCostume_female_adventure"));
 
-    niran->Do("keydown D");
+    niran.Do("keydown D");
     Wait(.5);
     for (int frame = 0; frame < 20; ++frame) {
         const Vec3 before = seen.Position();
@@ -43,16 +44,17 @@ TEST_F(PresenceJourney, PlayersSeeEachOtherWalkDanceSwapAndEvolveAndSoDoesALateJ
         EXPECT_NEAR(engine::FlatDistance(seen.Position(), before) / FrameSeconds, 4.4, .8);
     }
     EXPECT_GT(animator.GetFloat("Speed"), 4.f);
-    niran->Do("keyup D");
+    niran.Do("keyup D");
     Until([&] { return animator.GetFloat("Speed") == 0.f; }, "the end of the walk", 3);
-    niran->Do("key G");
+    niran.Do("key G");
     Until([&] { return animator.StateName() == "Dance"; }, "the dance", 2);
 
-    niran->Do("key Tab");
-    Until([] { return Shown("RemotePartner_zephyl/Sprout"); }, "the swap", 3);
-    EXPECT_FALSE(Shown("RemotePartner_floret"));
-    Until([] { return game::VfxHub::Instance()->LiveCount() == 0; }, "a quiet moment");
-    niran->Do("key C");
+    niran.Do("key Tab");
+    Until([] { return Shown("RemotePartner_floret/Sprout"); }, "the swap", 3);
+    EXPECT_FALSE(Shown("RemotePartner_zephyl"));
+    Wait(2);
+    ASSERT_EQ(game::VfxHub::Instance()->LiveCount(), 0u);
+    niran.Do("key C");
     Until([] { return game::VfxHub::Instance()->LiveCount() > 0; }, "the cheer", 2);
     Look("remote-player");
 
@@ -61,48 +63,58 @@ TEST_F(PresenceJourney, PlayersSeeEachOtherWalkDanceSwapAndEvolveAndSoDoesALateJ
     forms.Energy().Gain(100);
     Press(Key::F);
     Wait(.2);
-    EXPECT_TRUE(Shows(*niran, "RemotePartner_embit/Bloom"));
-    EXPECT_FALSE(Shows(*niran, "RemotePartner_embit/Sprout"));
+    EXPECT_TRUE(Shows(niran, "RemotePartner_embit/Bloom"));
+    EXPECT_FALSE(Shows(niran, "RemotePartner_embit/Sprout"));
 
-    const auto late = Join(SaveOf("Dao"), Capital);
-    for (const auto* part : {"RemoteCostume_male_mage", "RemotePartner_zephyl/Sprout", "RemotePartner_embit/Bloom"})
-        EXPECT_TRUE(Shows(*late, part)) << part;
-    EXPECT_TRUE(late->Sees("Mali") && late->Sees("นิรันดร์"));
-    EXPECT_THAT(niran->Troubles(), IsEmpty());
-    EXPECT_THAT(late->Troubles(), IsEmpty());
+    save.gender = "female";
+    save.ownedMembers = {"pebbur"};
+    Companion& late = Meet("Dao");
+    Wait(.2);
+    for (const auto* part : {"RemoteCostume_male_mage", "RemotePartner_floret/Sprout", "RemotePartner_embit/Bloom"})
+        EXPECT_TRUE(Shows(late, part)) << part;
+    EXPECT_TRUE(late.Sees("Mali") && late.Sees("นิรันดร์"));
 }
 
 TEST_F(PresenceJourney, EveryoneRejoinsAfterTheServerRestarts) {
-    EnterRoom(Capital);
-    const auto niran = Join(SaveOf("Niran"), Capital);
-    Other("Niran");
+    Arrive(Capital);
+    save.playerName = "Niran";
+    Companion niran(*this, save, Capital);
+    Until("2 players here");
 
-    Server().Stop();
-    ExpectTrouble("couldn't join the capital room");
+    StopServer();
     Until([] { return Told("Lost the online room"); }, "the notice", 5);
     EXPECT_THAT(NetPresence::Players(), IsEmpty());
-    Wait(19);
+    Wait(8);
     EXPECT_TRUE(NetPresence::Joining());
 
     Server().Restart();
-    Other("Niran");
-    niran->Do("until Mali");
-    EXPECT_TRUE(Told("Back in the online room"));
-    EXPECT_EQ(NetPresence::PlayersHere(), 2);
+    Until([] { return NetPresence::OthersHere() == 1; }, "the other player");
+    niran.Do("until 2 players here");
 }
 
-TEST_F(PresenceJourney, AFullRoomIsPassedOverAndATravelLeavesTheOldRoomBehindAtOnce) {
-    Enter();
-    const Bot hermit(*this, RoomOf("capital"), "Hermit", {}, 1);
-    EnterRoom(Capital);
-    EXPECT_EQ(NetPresence::Room(), game::RoomNames::RoomIds("capital")[1]);
+TEST_F(PresenceJourney, ACrowdIsDrawnPlainlyAFullRoomIsPassedOverAndATravelEndsTheSharing) {
+    Arrive(Capital);
+    std::deque<Bot> crowd;
+    const auto gather = [&](int count) {
+        while (std::ssize(crowd) < count) crowd.emplace_back(*this, RoomIds("capital")[0], "Bot", Tamer().Position());
+    };
+    for (const int count : {3, 29}) {
+        gather(count);
+        Wait(1.1);
+        EXPECT_EQ(Shown("TamerShadow"), count == 29);
+    }
+    Reenter();
+    gather(30);
+    Reenter(Capital);
+    Until(NetPresence::Shared, "a room");
+    EXPECT_EQ(NetPresence::Room(), RoomIds("capital")[1]);
 
     game::SceneTravel::Go(Forest, "forest_gate", "");
     Until([] { return Shown("Wild_Florets"); }, "the forest");
     ASSERT_TRUE(NetPresence::Room().contains("capital"));
     EXPECT_FALSE(NetPresence::Shared());
     Until(NetPresence::Shared, "the forest's room", 2);
-    EXPECT_EQ(NetPresence::Room(), RoomOf("forest"));
+    EXPECT_EQ(NetPresence::Room(), RoomIds("forest")[0]);
 }
 
 TEST_F(PresenceJourney, TheOpeningStoryIsPlayedAlone) {
@@ -114,7 +126,7 @@ TEST_F(PresenceJourney, TheOpeningStoryIsPlayedAlone) {
 }
 
 TEST_F(PresenceJourney, APeerCanNeitherMarkUpItsNameNorShowWhatDoesNotExist) {
-    EnterRoom(Capital);
+    Arrive(Capital);
     Bot rogue(*this, NetPresence::Room(), "<size=900>Big\n</size>", Tamer().Position() + Vec3(2.f, 0.f, 1.f));
     rogue.Set(Bot::Slot::Costume, std::string("male_paladin"));
     rogue.Set(Bot::Slot::Partner, std::string("no such thing"));

@@ -1,31 +1,21 @@
 #pragma once
 
 #include "drive/Bot.h"
-#include "drive/Companion.h"
-#include "game/online/player/NetTamer.h"
 #include "game/online/room/NetPresence.h"
-#include "journeys/FieldJourney.h"
+#include "journeys/social/SocialJourney.h"
 
 namespace test {
 
-/// A journey on a map that is shared with other players. Whoever comes first owns the room.
-class RoomJourney : public FieldJourney {
+/// A journey in which it matters who owns the room, which is whoever has been there longest.
+class RoomJourney : public SocialJourney {
 protected:
-    static inline const std::string Forest = "Tirvast_SecretForest", Capital = "Tirvast_Capital";
+    static inline const std::string Forest{core::TirvastInfo::ForestScene}, Capital{core::TirvastInfo::CapitalScene};
 
-    /// The id of a map's first room.
-    static std::string RoomOf(std::string_view mapKey);
-    /// `save` under another name.
-    core::SaveData SaveOf(std::string name) const;
-
-    /// Enters the scene, and waits for its room.
-    void EnterRoom(const std::string& scene);
-    /// Another game does the same.
-    std::unique_ptr<Companion> Join(const core::SaveData& theirs, const std::string& scene);
-    /// Waits until this game shows that player.
-    game::NetTamer& Other(std::string_view name);
+    /// Mali quits and comes back, and so no longer owns the room.
+    void ComeBackLast();
+    void StopServer();
     /// By the server's record.
-    int GoldOf(const game::NetTamer& player);
+    core::SaveData RecordOf(const std::string& playerId);
 };
 
 }  // namespace test

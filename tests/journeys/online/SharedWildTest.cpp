@@ -1,14 +1,15 @@
+#include "game/online/wild/SharedWild.h"
+
+#include "game/field/combat/BattleSettings.h"
 #include "game/field/combat/SpPool.h"
 #include "game/field/wild/WildMonsterAI.h"
-#include "game/online/social/SocialParty.h"
-#include "game/online/wild/SharedWild.h"
 #include "journeys/online/RoomJourney.h"
 
 namespace test {
 namespace {
 
 using engine::Key, engine::Vec3, game::Combatant, game::MobState, game::NetPresence, game::TamerCombat;
-using testing::IsEmpty;
+using testing::ElementsAre, testing::IsEmpty, testing::SizeIs;
 
 class SharedWildJourney : public RoomJourney {
 protected:
@@ -30,20 +31,70 @@ protected:
     }
 };
 
+TEST_F(SharedWildJourney, AKillAndACapturePayThePartyAndNoBystander) {
+    Arrive(Forest);
+    const Vec3 pond = Wild("ripplet").Owner().Parent()->Position();
+    ResumeAt(pond + Vec3(14.f, 0.f, 8.f));
+    Companion &niran = Meet("Niran"), &ploy = Meet("Ploy");
+    for (Companion* onlooker : {&niran, &ploy}) {
+        while (!onlooker->Sees("AUTO : Manual")) onlooker->Do("key T");
+    }
+    ComeBackLast();
+    FormPartyWith(niran, "Niran");
+    const std::array ids{NetPresence::Me()->PlayerId(), Player("Niran").PlayerId(), Player("Ploy").PlayerId()};
+    std::array<int, 3> gold{};
+    const auto paid = [&] {
+        Wait(1);
+        std::array<bool, 3> rose{};
+        for (std::size_t i = 0; i < ids.size(); ++i) {
+            const int before = std::exchange(gold[i], RecordOf(ids[i]).purse.gold);
+            rose[i] = gold[i] > before;
+        }
+        return rose;
+    };
+    paid();
+
+    Combatant &first = Wild("ripplet"), &second = *first.Owner().Parent()->Child("ripplet_2")->Get<Combatant>();
+    game::BattleSettings::Mode = game::AutoMode::Manual;
+    Kill(first);
+    EXPECT_THAT(paid(), ElementsAre(true, true, false));
+    EXPECT_EQ(Fields(ploy, first, "Transform")["active"], false);
+
+    second.ApplyDamage(&Partner(), second.Hp() - 2);
+    auto& combat = The<TamerCombat>();
+    for (int tries = 0; tries < 10 && !second.IsDead(); ++tries) {
+        Until([&] { return combat.CaptureCooldownRemaining() == 0; }, "another try");
+        Attack(second);
+        combat.Pool().Refill();
+        Press(Key::E);
+        Wait(.3);
+        EXPECT_EQ(Fields(niran, second, "Combatant")["captive"], true);
+        Until([&] { return !combat.IsCapturing(); }, "the end of the capture");
+    }
+    UntilToast("Bonded with Ripplet");
+    EXPECT_THAT(paid(), ElementsAre(true, true, false));
+    EXPECT_THAT(RecordOf(ids[0]).eggs, SizeIs(1));
+
+    Until([&] { return first.IsTargetable() && second.IsTargetable(); }, "the respawns");
+    EXPECT_TRUE(second.Owner().Child("Visual")->ActiveSelf());
+}
+
 TEST_F(SharedWildJourney, WhenTheOwnerIsKilledMidFightTheMonstersGoOnAndTheDeadReturn) {
-    auto owner = Join(SaveOf("Niran"), Forest);
-    EnterRoom(Forest);
-    Combatant &fallen = Wild("mossling"), &foe = Wild("thornback");
+    Arrive(Forest);
+    Companion& owner = Meet("Niran");
+    ComeBackLast();
+    Combatant &fallen = Wild("ripplet"), &foe = Wild("thornback");
     ASSERT_FALSE(RunsHere(foe));
     Kill(fallen);
 
     Attack(foe);
     Until([&] { return foe.Hp() < foe.maxHp && Partner().Hp() + Tamer().Hp() < Partner().maxHp + Tamer().maxHp; },
           "blows both ways");
-    EXPECT_LT(Fields(*owner, foe, "Combatant")["hp"], foe.maxHp);
-    EXPECT_THAT(owner->Troubles(), IsEmpty());
+    Wait(.1);
+    EXPECT_LT(Fields(owner, foe, "Combatant")["hp"], foe.maxHp);
+    EXPECT_THAT(owner.Troubles(), IsEmpty());
     ASSERT_TRUE(fallen.IsDead());
-    owner.reset();
+    others.clear();
     Until([&] { return RunsHere(foe); }, "the take-over", 15);
     EXPECT_LT(foe.Hp(), foe.maxHp);
 
@@ -56,10 +107,9 @@ TEST_F(SharedWildJourney, WhenTheOwnerIsKilledMidFightTheMonstersGoOnAndTheDeadR
 }
 
 TEST_F(SharedWildJourney, OnlyTheOwnerIsObeyedAndItsDeadReturnWhenTheRoomIsLost) {
-    Enter();
-    Bot owner(*this, RoomOf("forest"), "Owner");
-    EnterRoom(Forest);
-    Bot rogue(*this, RoomOf("forest"), "Rogue");
+    Arrive(Forest);
+    Bot owner(*this, NetPresence::Room(), "Owner"), rogue(*this, NetPresence::Room(), "Rogue");
+    ComeBackLast();
     Combatant& wild = Wild("mossling");
     const game::MobId id = IdOf(wild);
     const Vec3 home = wild.Position();
@@ -93,14 +143,13 @@ TEST_F(SharedWildJourney, OnlyTheOwnerIsObeyedAndItsDeadReturnWhenTheRoomIsLost)
     EXPECT_TRUE(Partner().IsExhausted);
     Settle();
 
-    Server().Stop();
-    ExpectTrouble("couldn't join the forest room");
+    StopServer();
     Until([&] { return wild.IsTargetable(); }, "the orphan's return", 9);
     EXPECT_TRUE(RunsHere(wild));
 }
 
 TEST_F(SharedWildJourney, ACaptureThatIsNeverFinishedHoldsNoMonsterForGood) {
-    EnterRoom(Forest);
+    Arrive(Forest);
     Combatant &abandoned = Wild("floret"), &taken = Wild("ripplet");
     std::optional<Bot> catcher(std::in_place, *this, NetPresence::Room(), "Catcher");
     for (const Combatant* wild : {&abandoned, &taken}) catcher->Send(Bot::Call::MobFreeze, IdOf(*wild), true);

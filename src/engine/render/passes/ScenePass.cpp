@@ -75,7 +75,7 @@ void ScenePass::Draw(const Camera& camera, const Framebuffer& target, Painter::A
 
     for (const DrawList::Item& item : list.Opaque()) DrawItem(shot, item, Pass::Color);
     for (const DrawList::Item& item : list.Opaque()) {
-        if (item.material->outline && view.PixelsAcross(item.bounds) > SmallestOutlined)
+        if (item.material->outline && item.renderer->detail >= 1.f && view.PixelsAcross(item.bounds) > SmallestOutlined)
             DrawItem(shot, item, Pass::Outline);
     }
     if (camera.clear == Camera::Clear::Sky && environment.sky) DrawSky(view, environment);

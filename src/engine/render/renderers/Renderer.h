@@ -24,6 +24,8 @@ public:
     bool castShadows = true, receiveShadows = true;
     /// A perspective camera further away than this, in metres, leaves it out.
     float drawDistance = 10000.f;
+    /// Below 1 it is drawn plainly: without outline or shadow, and a skinned mesh as if it were that much smaller.
+    float detail = 1.f;
 
     /// Empty while there is nothing to draw.
     virtual Bounds WorldBounds() const = 0;

@@ -75,7 +75,7 @@ Bounds SkinnedMeshRenderer::WorldBounds() const {
 
 void SkinnedMeshRenderer::Submit(DrawList& list) {
     Seen.Raise();
-    const int level = list.LevelFor(*mesh, WorldBounds(), LargestScale(Owner().WorldMatrix()));
+    const int level = list.LevelFor(*mesh, WorldBounds(), LargestScale(Owner().WorldMatrix()) * detail);
     Pose(level, posed);
     list.AddPosed(*this, *mesh, posed, level);
 }

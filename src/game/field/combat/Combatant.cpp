@@ -39,6 +39,7 @@ void Combatant::Describe(Fields& fields) {
     fields.Shown("hp", hp);
     fields.Shown("level", Level);
     fields.Shown("exhausted", IsExhausted);
+    fields.Shown("captive", IsCaptive);
 }
 
 void Combatant::OnCreate() {

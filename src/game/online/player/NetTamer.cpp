@@ -5,6 +5,7 @@
 #include "game/online/boss/BossNet.h"
 #include "game/online/chat/NetChat.h"
 #include "game/online/gate/BossDungeonGate.h"
+#include "game/online/player/CrowdDetail.h"
 #include "game/online/player/OwnPublisher.h"
 #include "game/online/player/RemoteLook.h"
 #include "game/online/room/NetPresence.h"
@@ -27,6 +28,7 @@ TIRVAST_COMPONENT(NetTamer);
 void NetTamer::Describe(Fields& fields) {
     fields.Required("partnerRoot", partnerRoot);
     fields.Needs<engine::NetTransform>(Owner());
+    fields.Needs<CrowdDetail>(Owner());
     fields.Shown("playerName", PlayerName());
     fields.Shown("costume", costume->Text());
     fields.Shown("partner", partner->Text());

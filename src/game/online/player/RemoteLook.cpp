@@ -2,6 +2,7 @@
 
 #include "engine/animation/Animator.h"
 #include "game/field/movement/TamerMotor.h"
+#include "game/online/player/CrowdDetail.h"
 #include "game/online/player/NetTamer.h"
 #include "game/online/social/SocialParty.h"
 #include "game/presentation/characters/FootGroundSnap.h"
@@ -98,6 +99,7 @@ void RemoteLook::ShowCostume() {
     animator = model.Get<engine::Animator>();
     footing = model.Add<FootGroundSnap>();
     footing->Init(Owner());
+    Owner().Get<CrowdDetail>()->Apply();
 }
 
 void RemoteLook::ShowPartner() {
@@ -105,6 +107,7 @@ void RemoteLook::ShowPartner() {
     partner = RemotePartner::Create(player.PartnerRoot(), player.partner->Text());
     partnerProxy->SetEnabled(partner != nullptr);
     if (partner) partner->SetForm(*player.partnerForm, false);
+    Owner().Get<CrowdDetail>()->Apply();
 }
 
 void RemoteLook::ShowPartyMark() const {
