@@ -6,6 +6,8 @@
 #include "game/boss/behaviour/SpermCellBoss.h"
 #include "game/boss/fight/BossHud.h"
 #include "game/boss/fight/PartnerBossControl.h"
+#include "game/boss/scenery/ArenaGates.h"
+#include "game/boss/scenery/BossArenaDressing.h"
 #include "game/field/combat/TamerCombat.h"
 #include "game/field/party/PartyFieldController.h"
 #include "game/state/GameMessages.h"
@@ -55,6 +57,8 @@ void BossArena::OnFrame() {
     const SaveSession* session = SaveSession::Instance();
     if (!boss || !session || !session->Data.prologueDone) return;
 
+    gates->Animate(fighting, bossDead);
+    if (fighting && boss->Phase2) dressing->Surge(boss->Owner());
     FollowAuthority();
     if (Networked() && Auth()) SendSnapshot();
     if (!fighting) WatchApproach();
@@ -72,6 +76,11 @@ void BossArena::TryBuild() {
     if (!ground || !party || !tamer) return;
     built = true;
     center = *ground;
+
+    Entity& scenery = Owner().CreateChild("BossArenaScenery");
+    scenery.SetPosition(center);
+    dressing = scenery.CreateChild("ArenaDressing").Add<BossArenaDressing>(cfg);
+    gates = scenery.Add<ArenaGates>(cfg);
 
     // Before the boss, so that there is a way out whatever becomes of that.
     hud = Owner().CreateChild("BossHud").Add<BossHud>([this] { AskLeave(); });

@@ -5,6 +5,8 @@
 
 namespace game {
 
+class ArenaGates;
+class BossArenaDressing;
 class BossHud;
 class PartnerBossControl;
 class PartyFieldController;
@@ -98,6 +100,8 @@ private:
     Vec3 center{0.f};
     Ref<SpermCellBoss> boss;
     Ref<BossHud> hud;
+    Ref<BossArenaDressing> dressing;
+    Ref<ArenaGates> gates;
     Ref<PartyFieldController> party;
     Ref<TamerCombat> tamer;
     /// On the partner that is bound to the fight.

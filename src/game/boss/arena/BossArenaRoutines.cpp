@@ -7,6 +7,7 @@
 #include "game/boss/fight/BossCutscene.h"
 #include "game/boss/fight/BossHud.h"
 #include "game/boss/fight/PartnerBossControl.h"
+#include "game/boss/scenery/BossArenaDressing.h"
 #include "game/field/combat/CompanionCombatAI.h"
 #include "game/field/combat/TamerCombat.h"
 #include "game/field/party/ControlSwitcher.h"
@@ -44,6 +45,7 @@ Routine BossArena::StartFight() {
     fighting = true;
     fightStart = Time::Now();
     PullInside();
+    dressing->Ignite(engine::YawOf(tamer->Owner().Position() - center));
 
     const bool cinematic = boss->Current() <= BossState::Intro && !BossCutscene::Playing();
     BindPartner();
@@ -120,6 +122,7 @@ void BossArena::ResetAfterDefeat() {
 
 void BossArena::ResetBoss() {
     boss->ResetFight();
+    dressing->ResetToIdle();
     bossDead = netSnap.fighting = false;
     sticky = nullptr;
 }
@@ -127,6 +130,7 @@ void BossArena::ResetBoss() {
 Routine BossArena::VictoryRoutine() {
     ending = true;
     const float seconds = FightSeconds();
+    dressing->Victory();
     hud->Banner(Loc::T("พิชิตสำเร็จ!", "Victory!"), VictoryBanner);
 
     // Leaving cuts the slow motion short, so that the claim is made while this scene still stands.
