@@ -9,7 +9,10 @@
 #include "drive/Bot.h"
 #include "drive/Driver.h"
 #include "engine/render/Graphics.h"
+#include "game/boss/BossDungeon.h"
+#include "game/boss/behaviour/SpermCellBoss.h"
 #include "game/field/combat/BattleSettings.h"
+#include "game/field/combat/TamerCombat.h"
 #include "game/field/movement/TamerMotor.h"
 #include "game/field/party/PartyFieldController.h"
 #include "game/online/room/NetPresence.h"
@@ -81,6 +84,21 @@ void Crowd(Stage& stage) {
     stage.game.Wait(2);
 }
 
+/// The dragon in its second phase, against a partner that it cannot fell.
+void Boss(Stage& stage) {
+    using engine::World;
+    test::Driver& game = stage.game;
+    game.StartAsGuest("Field", Tamer(29));
+    game::BossDungeon::Enter(*game::BossDungeon::Find(game::BossDungeon::Pyroclast), "solo");
+    game.Until("Step into the circle");
+    StandAt(game, {0.f, 0.f, 6.f});
+    game.Until("Stamina");
+    World::Current().Find<game::TamerCombat>()->ActivePartner()->DeathIntercept = [](game::Combatant&) { return true; };
+    auto& boss = *World::Current().Find<game::SpermCellBoss>();
+    boss.Self().SetNetworkHp(boss.Self().maxHp / 3);
+    game.Until([&] { return boss.Phase2; }, "the second phase");
+}
+
 struct Case {
     std::string_view name;
     void (*prepare)(Stage&);
@@ -91,6 +109,7 @@ constexpr Case Cases[] = {
     {"capital", [](Stage& stage) { Fight(stage, "Tirvast_Capital", "Wild_Woolumis", 22); }},
     {"volcano", [](Stage& stage) { Fight(stage, "Tirvast_Volcano", "Wild_CindrakesEast", 40); }},
     {"crowd", Crowd},
+    {"boss", Boss},
 };
 
 /// Reading the picture back waits for the device, as showing it would.

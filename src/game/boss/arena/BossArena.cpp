@@ -13,6 +13,7 @@
 #include "game/state/GameMessages.h"
 #include "game/state/SaveSession.h"
 #include "game/world/SceneHooks.h"
+#include "game/world/travel/SceneTravel.h"
 
 namespace game {
 namespace {
@@ -61,7 +62,8 @@ void BossArena::OnFrame() {
     if (fighting && boss->Phase2) dressing->Surge(boss->Owner());
     FollowAuthority();
     if (Networked() && Auth()) SendSnapshot();
-    if (!fighting) WatchApproach();
+    // During a travel the tamer is not yet where they will arrive.
+    if (!fighting && !SceneTravel::Busy()) WatchApproach();
     if (fighting && !ending) UpdateFight();
 }
 

@@ -38,8 +38,8 @@ void BossHud::OnCreate() {
                                       {.size = 40.f, .minSize = 24.f, .wrap = false, .outline = Edge});
 
     banner =
-        canvas.AddLabel("Banner", {Anchor::StretchMiddle, {0.f, 120.f}, {0.f, 200.f}, {210.f, 0.f, 210.f, 0.f}}, {},
-                        {.size = 110.f, .bold = true, .minSize = 48.f, .wrap = false, .outline = {Edge.color, 5.f}});
+        canvas.AddLabel("Banner", {Anchor::StretchMiddle, {0.f, 120.f}, {0.f, 200.f}, {380.f, 0.f, 380.f, 0.f}}, {},
+                        {.size = 110.f, .bold = true, .minSize = 36.f, .wrap = false, .outline = {Edge.color, 5.f}});
     banner->Owner().Add<engine::CanvasGroup>();
 
     fade = canvas.AddDim("Fade", 0.f);
