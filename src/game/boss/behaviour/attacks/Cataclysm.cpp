@@ -27,8 +27,11 @@ void MarkSafeLane(SpermCellBoss& boss, const Vec3& spot) {
     constexpr float Width = 3.4f, Length = 9.f;
     constexpr TelegraphColors Safe{{.3f, .95f, 1.f, .28f}, {.3f, .95f, 1.f, .38f}, {.7f, 1.f, 1.f, .8f}};
     const Vec3 away = Normalized(boss.motor.Towards(spot));
-    boss.props.Add(Telegraph::Rect(spot + away * CoverRadius + Axis::Up * .05f, away, Width, Length, Safe))
-        .SetFill(1.f);
+    const Telegraph lane =
+        boss.props.Add(Telegraph::Rect(spot + away * CoverRadius + Axis::Up * .05f, away, Width, Length, Safe));
+    lane.SetFill(1.f);
+    // By distance alone, the arena's red would be drawn over the far lanes.
+    for (Entity* layer : {lane.outline, lane.fill}) layer->Get<engine::Renderer>()->sortingOrder = 1;
 }
 
 void RaiseStones(const std::vector<Ref<Entity>>& stones, float seconds) {
