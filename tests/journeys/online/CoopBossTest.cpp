@@ -1,0 +1,130 @@
+#include "core/quests/BossRewards.h"
+#include "game/boss/arena/BossArena.h"
+#include "game/boss/behaviour/SpermCellBoss.h"
+#include "game/online/boss/BossMessages.h"
+#include "game/online/gate/BossDungeonGate.h"
+#include "game/world/travel/SceneTravel.h"
+#include "journeys/online/RoomJourney.h"
+
+namespace test {
+namespace {
+
+using engine::Key, engine::Vec3, game::BossArena, game::BossDungeon, game::Combatant, game::NetPresence;
+
+/// Niran opens the forest's dungeon and owns its room; Mali comes along.
+class CoopBossJourney : public RoomJourney {
+protected:
+    CoopBossJourney() { save.tamer.level = save.GetOrCreate("embit").level = 29; }
+
+    static Combatant& Boss() { return The<game::SpermCellBoss>().Self(); }
+    static Vec3 BeforeKeeper() {
+        const engine::Entity& keeper = The<game::BossDungeonGate>().Owner();
+        return keeper.Position() + keeper.Forward() * 4.f;
+    }
+
+    Companion& EnterTogether() {
+        Arrive(Forest);
+        StandAt(BeforeKeeper());
+        ResumeAt(BeforeKeeper());
+        Companion& niran = Meet("Niran");
+        FormPartyWith(niran, "Niran");
+        for (const char* command : {"key R", "tap Enter the dungeon", "wait 3"}) niran.Do(command);
+        Tap("Come along");
+        Until([] { return BossDungeon::InDungeon() && NetPresence::Shared() && !game::SceneTravel::Busy(); }, "the rift");
+        Wait(1);
+        EXPECT_FALSE(NetPresence::Authority());
+        return niran;
+    }
+
+    /// Mali steps into the circle, which draws Niran in too. Her partner cannot be hurt while `shelter` lasts.
+    void StartFight(Companion& niran) {
+        shelter = BeforeFrame.Subscribe([] { Partner().Invulnerable = true; });
+        StandAt({0.f, 0.f, -12.f});
+        Until("Stamina");
+        niran.Do("until Stamina");
+        Until([] { return !Boss().Invulnerable; }, "the boss to be open");
+    }
+
+    /// Long enough for the server to believe a win.
+    void HoldOut() { Wait(core::BossRewards::MinFightSeconds); }
+
+    void LandTheLastHit() {
+        Until([] { return !Boss().Invulnerable; }, "the boss to be open");
+        Boss().ApplyDamage(&Partner(), Boss().Hp() - 2);
+        const auto swing = [this] {
+            const float reach = The<game::SpermCellBoss>().Radius() + 1.f;
+            Partner().Owner().Get<engine::NavAgent>()->Warp(Boss().Position() - engine::Axis::Forward * reach);
+            Press(Key::Space);
+            return Boss().IsDead();
+        };
+        Until(swing, "the boss to fall", 15);
+        shelter = {};
+    }
+
+    base::Subscription shelter;
+};
+
+TEST_F(CoopBossJourney, AWipeResetsBothThenTheGuestLandsTheLastHitAndBothArePaid) {
+    Companion& niran = EnterTogether();
+    const std::array ids{NetPresence::Me()->PlayerId(), Player("Niran").PlayerId()};
+    const auto ownersBossHp = [&] {
+        return niran.Do(fmt::format("get {} Combatant", Boss().Owner().name))["fields"]["hp"].get<int>();
+    };
+    StartFight(niran);
+    Boss().ApplyDamage(&Partner(), 500);
+    Wait(.3);
+    EXPECT_EQ(ownersBossHp(), Boss().maxHp - 500);
+    Look("coop-fight");
+
+    Until([] { return *Player("Niran").bossDown; }, "Niran's partner to fall", 180);
+    shelter = {};
+    Partner().Invulnerable = false;
+    Partner().ApplyDamage(nullptr, Partner().maxHp);
+    Until("The whole party is down");
+    niran.Do("until The whole party is down");
+    UntilToast("Rest up and try again");
+    Wait(4);
+    EXPECT_FALSE(BossArena::Fighting() || *Player("Niran").bossDown);
+    EXPECT_EQ(Boss().Hp(), Boss().maxHp);
+    EXPECT_EQ(ownersBossHp(), Boss().maxHp);
+
+    StartFight(niran);
+    HoldOut();
+    LandTheLastHit();
+    UntilToast("Victory! Press");
+    for (const std::string& id : ids) EXPECT_EQ(RecordOf(id).stats.bosses, 1);
+
+    niran.Do("tap Leave dungeon");
+    Tap("Leave dungeon");
+    Until([] { return NetPresence::Room().contains("forest") && NetPresence::OthersHere() == 1; }, "the forest");
+    Wait(1);
+    for (const Vec3& place : {Tamer().Position(), Player("Niran").Owner().Position()})
+        EXPECT_LT(engine::FlatDistance(place, BeforeKeeper()), 3.f);
+}
+
+TEST_F(CoopBossJourney, WhenTheOwnerLeavesMidFightTheOtherFinishes) {
+    Companion& niran = EnterTogether();
+    StartFight(niran);
+    Boss().ApplyDamage(&Partner(), 500);
+    HoldOut();
+    for (int taps = 0; taps < 2; ++taps) niran.Do("tap Leave dungeon");
+    Until([] { return NetPresence::Authority(); }, "the take-over", 10);
+    EXPECT_EQ(Boss().Hp(), Boss().maxHp - 500);
+
+    int cues = 0;
+    const auto cued = The<game::SpermCellBoss>().Cued.Subscribe([&](const game::BossCue&) { ++cues; });
+    Until([&] { return cues > 0; }, "the boss to fight on", 15);
+    LandTheLastHit();
+    UntilToast("Victory! Press");
+    EXPECT_EQ(RecordOf(NetPresence::Me()->PlayerId()).stats.bosses, 1);
+}
+
+TEST(BossMessagesTest, ACueCarriesSixteenSpotsAtMost) {
+    const std::string bytes = net::Pack(game::BossCue{.kind = 16, .seed = -5, .spots = std::vector(20, Vec3(2.f))});
+    EXPECT_EQ(bytes.size(), 25u + 12 * 16);
+    EXPECT_EQ(net::Unpack<game::BossCue>(bytes).value().spots, std::vector(16, Vec3(2.f)));
+    EXPECT_FALSE(net::Unpack<game::BossCue>(bytes.substr(0, 40)));
+}
+
+}  // namespace
+}  // namespace test
