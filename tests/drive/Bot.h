@@ -9,20 +9,9 @@ namespace test {
 /// A player with no game behind them, on a session's server: one of a crowd, or one who sends what no game would.
 class Bot {
 public:
-    /// The variables and calls of `game::NetTamer`, by their numbers on the wire.
-    enum class Slot : std::uint8_t { Motion, Name, Gender, Costume, Partner, PartnerForm, Dances, PartyId };
-    enum class Call : std::uint8_t {
-        BossCue,
-        BossSnap,
-        BossHit,
-        Say = 6,
-        MobStates = 12,
-        MobHit,
-        MobFreeze,
-        MobCaptured,
-        MobDied,
-        Bite
-    };
+    /// Some variables and calls of `game::NetTamer`, by their numbers on the wire.
+    enum class Slot : std::uint8_t { Motion, Name, Gender, Costume, Partner, PartnerForm };
+    enum class Call : std::uint8_t { Say = 6, MobStates = 12, MobFreeze = 14, MobCaptured, MobDied, Bite };
 
     /// Signs in as a new guest, enters the room and appears there.
     Bot(Session& session, const std::string& roomId, const std::string& name, const engine::Vec3& position = {});

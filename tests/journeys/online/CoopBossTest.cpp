@@ -1,4 +1,5 @@
 #include "core/quests/BossRewards.h"
+#include "engine/ui/graphics/Text.h"
 #include "game/boss/arena/BossArena.h"
 #include "game/boss/behaviour/SpermCellBoss.h"
 #include "game/online/boss/BossMessages.h"
@@ -30,7 +31,8 @@ protected:
         FormPartyWith(niran, "Niran");
         for (const char* command : {"key R", "tap Enter the dungeon", "wait 3"}) niran.Do(command);
         Tap("Come along");
-        Until([] { return BossDungeon::InDungeon() && NetPresence::Shared() && !game::SceneTravel::Busy(); }, "the rift");
+        Until([] { return BossDungeon::InDungeon() && NetPresence::Shared() && !game::SceneTravel::Busy(); },
+              "the rift");
         Wait(1);
         EXPECT_FALSE(NetPresence::Authority());
         return niran;
@@ -70,6 +72,8 @@ TEST_F(CoopBossJourney, AWipeResetsBothThenTheGuestLandsTheLastHitAndBothArePaid
     const auto ownersBossHp = [&] {
         return niran.Do(fmt::format("get {} Combatant", Boss().Owner().name))["fields"]["hp"].get<int>();
     };
+    const engine::Color nameColor = Player("Niran").Owner().Child("NamePlate/Name")->Get<engine::Text>()->color;
+    EXPECT_GT(nameColor.g, nameColor.b) << "a mate is green in a new room too";
     StartFight(niran);
     Boss().ApplyDamage(&Partner(), 500);
     Wait(.3);

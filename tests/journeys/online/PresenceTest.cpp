@@ -1,5 +1,5 @@
 #include "engine/animation/Animator.h"
-#include "engine/ui/graphics/Text.h"
+#include "game/account/CloudSync.h"
 #include "game/field/party/MonsterForms.h"
 #include "game/online/chat/NetChat.h"
 #include "game/online/room/RoomNames.h"
@@ -90,6 +90,29 @@ TEST_F(PresenceJourney, EveryoneRejoinsAfterTheServerRestarts) {
     Server().Restart();
     Until([] { return NetPresence::OthersHere() == 1; }, "the other player");
     niran.Do("until 2 players here");
+}
+
+TEST_F(PresenceJourney, AReturnToTheRoomIsToldOnlyWhenTheRoomIsKept) {
+    Arrive(Capital);
+    engine::Entity& tamer = Tamer().Owner();
+    const auto outage = [this] {
+        Until(NetPresence::Shared, "the room");
+        StopServer();
+        Wait(19);  // The next try comes when a notice may be shown again.
+        Server().Restart();
+    };
+
+    outage();
+    base::Subscription vanishing =
+        game::CloudSync::Live().rooms.Entered.Subscribe([&](const auto&) { tamer.SetActive(false); });
+    Until([&] { return !tamer.ActiveSelf(); }, "the join");
+    Wait(1);
+    EXPECT_FALSE(NetPresence::Connected() || Told("Back in the online room"));
+    vanishing = {};
+    tamer.SetActive(true);
+
+    outage();
+    Until([] { return Told("Back in the online room"); }, "the notice", 15);
 }
 
 TEST_F(PresenceJourney, ACrowdIsDrawnPlainlyAFullRoomIsPassedOverAndATravelEndsTheSharing) {
