@@ -1,25 +1,12 @@
 #pragma once
 
-#include <filesystem>
+#include "base/TemporaryFolder.h"
 
 namespace test {
 
 /// The root of the repository.
 std::filesystem::path SourceFolder();
 
-/// A new empty folder that is deleted with this object.
-class TemporaryFolder {
-public:
-    TemporaryFolder();
-    TemporaryFolder(const TemporaryFolder&) = delete;
-    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-    ~TemporaryFolder();
-
-    const std::filesystem::path& Path() const { return path; }
-    std::filesystem::path operator/(const std::filesystem::path& name) const { return path / name; }
-
-private:
-    std::filesystem::path path;
-};
+using base::TemporaryFolder;
 
 }  // namespace test

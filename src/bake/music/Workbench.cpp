@@ -10,17 +10,6 @@
 
 namespace bake {
 
-Workbench::Workbench() {
-    std::string name = std::filesystem::temp_directory_path() / "tirvast-bake-XXXXXX";
-    if (!mkdtemp(name.data())) throw Refusal("cannot make the folder " + name);
-    folder = name;
-}
-
-Workbench::~Workbench() {
-    std::error_code ignored;
-    std::filesystem::remove_all(folder, ignored);
-}
-
 void Workbench::Write(const std::string& file, std::string_view bytes) const {
     OrRefuse(base::WriteFileAtomically(folder / file, bytes));
 }
@@ -37,7 +26,7 @@ std::string Workbench::Run(std::vector<std::string> command) const {
 
     posix_spawn_file_actions_t setUp;
     posix_spawn_file_actions_init(&setUp);
-    posix_spawn_file_actions_addchdir_np(&setUp, folder.c_str());
+    posix_spawn_file_actions_addchdir_np(&setUp, folder.Path().c_str());
     posix_spawn_file_actions_addopen(&setUp, STDOUT_FILENO, Printed, O_WRONLY | O_CREAT | O_TRUNC, S_IRUSR | S_IWUSR);
     posix_spawn_file_actions_adddup2(&setUp, STDOUT_FILENO, STDERR_FILENO);
     pid_t process = 0;

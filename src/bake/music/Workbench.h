@@ -1,19 +1,15 @@
 #pragma once
 
-#include <filesystem>
 #include <string>
 #include <vector>
+
+#include "base/TemporaryFolder.h"
 
 namespace bake {
 
 /// A scratch folder in which installed programs are run on files. It is deleted with this object.
 class Workbench {
 public:
-    Workbench();
-    Workbench(const Workbench&) = delete;
-    Workbench& operator=(const Workbench&) = delete;
-    ~Workbench();
-
     void Write(const std::string& file, std::string_view bytes) const;
     std::string Read(const std::string& file) const;
 
@@ -21,7 +17,7 @@ public:
     std::string Run(std::vector<std::string> command) const;
 
 private:
-    std::filesystem::path folder;
+    base::TemporaryFolder folder;
 };
 
 }  // namespace bake

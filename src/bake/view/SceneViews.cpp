@@ -3,10 +3,12 @@
 #include "bake/oven/Refusal.h"
 #include "bake/oven/Yaml.h"
 #include "bake/sprites/ContactSheet.h"
+#include "base/TemporaryFolder.h"
 #include "base/Text.h"
 #include "engine/assets/SceneFile.h"
 #include "engine/assets/TreeBuilder.h"
 #include "engine/navigation/Navigation.h"
+#include "engine/platform/Platform.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
@@ -67,6 +69,7 @@ Entity& ShowWalkable() {
 class Viewer {
 public:
     explicit Viewer(const ViewRequest& request) : request(request) {
+        engine::Platform::Current().dataFolder = saves.Path();
         engine::TreeBuilder builder;
         builder.Build(*OrRefuse(engine::Assets::Load<engine::SceneFile>(request.scene)));
         OrRefuse(builder.Wire());
@@ -121,6 +124,8 @@ private:
     }
 
     const ViewRequest& request;
+    /// A scene with a player in it keeps a save.
+    base::TemporaryFolder saves;
     engine::World world;
     engine::Ref<engine::Camera> camera;
 };

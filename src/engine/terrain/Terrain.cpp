@@ -49,6 +49,8 @@ void Terrain::OnCreate() {
     if (!land) return SetEnabled(false);
     material = land->material;
     castShadows = false;
+    // After all that stands on it, so that what that covers is not shaded.
+    sortingOrder = 1;
     Owner().Add<TerrainCollider>(std::shared_ptr<const Ground>(land, &land->ground));
     for (const Land::Pool& pool : land->pools) Show(pool);
     for (const Land::Scatter& scatter : land->scatters) Show(scatter);

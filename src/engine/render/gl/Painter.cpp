@@ -17,7 +17,7 @@ bool IsSoftwareRenderer() {
 }  // namespace
 
 Painter::Painter()
-    : white(Image{{1, 1}, 4, {255, 255, 255, 255}}), noise(MakeNoiseTexture()), software(IsSoftwareRenderer()) {
+    : software(IsSoftwareRenderer()), white(Image{{1, 1}, 4, {255, 255, 255, 255}}), noise(MakeNoiseTexture()) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_DITHER);

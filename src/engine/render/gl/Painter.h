@@ -35,6 +35,8 @@ public:
 
     GpuResources resources;
     DrawCounters counters;
+    /// It draws on the processor, where a read that blends four texels costs twice one that does not.
+    const bool software;
 
 private:
     void SetBlending(Blend blend, const Program& program) const;
@@ -43,7 +45,6 @@ private:
     GlBuffer frame, instances, posed, vertices, indices;
     Alpha alpha = Alpha::Coverage;
     Texture white, noise;
-    bool software;
     int unflushedTriangles = 0;
     std::map<std::string, std::shared_ptr<Material>, std::less<>> builtins;
 };

@@ -14,6 +14,7 @@ constexpr float ShortestShadowDistance = 1.f;
 constexpr float SmallestOutlined = 36.f;
 /// The middle of a figure, above its feet, and the room that is cleared round it; in metres.
 constexpr float FocusHeight = 1.f, FocusClearance = 3.f;
+constexpr float LowestThatHides = .9f;
 /// Shaders' time starts again after this many seconds, before a float gets too coarse.
 constexpr double ShaderTimeLoop = 3600;
 constexpr float ReferenceHeight = 720.f;
@@ -23,7 +24,9 @@ std::optional<Vec3> FocusOf(const Camera& camera) {
     return camera.focus->Position() + Axis::Up * FocusHeight;
 }
 
-bool MayHide(const Bounds& bounds, const Vec3& eye, const Vec3& focus) {
+bool MayHide(const DrawList::Item& item, const Vec3& eye, const Vec3& focus) {
+    if (item.mesh && item.mesh->LocalBounds().Size().y < LowestThatHides) return false;
+    const Bounds& bounds = item.bounds;
     const Vec3 low = glm::min(eye, focus) - FocusClearance, high = glm::max(eye, focus) + FocusClearance;
     return glm::all(glm::lessThan(low, bounds.max)) && glm::all(glm::lessThan(bounds.min, high));
 }
@@ -105,8 +108,8 @@ void ScenePass::DrawItem(const Shot& shot, const DrawList::Item& item, Pass pass
     const ShaderVariant variant{
         .pass = pass,
         .shadowed = lit && shot.shadowed && item.renderer->receiveShadows && shadows.Covers(item.bounds),
-        .seeThrough = shot.focus && material.GetFloat("_SeeThrough") > 0.f &&
-                      MayHide(item.bounds, shot.view.position, *shot.focus),
+        .seeThrough =
+            shot.focus && material.GetFloat("_SeeThrough") > 0.f && MayHide(item, shot.view.position, *shot.focus),
         .lamps = lamps.count,
     };
     const Program* program = painter.Use(material, item.texture, variant, item.renderer->overrides);

@@ -17,7 +17,7 @@ constexpr float Headroom = 80.f;
 ShadowPass::ShadowPass(Painter& painter) : painter(painter) {
     BindTexture(TextureUnit::Main, depth);
     glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT16, MapSize, MapSize);
-    SetSampling(GL_LINEAR, GL_CLAMP_TO_EDGE);
+    SetSampling(painter.software ? GL_NEAREST : GL_LINEAR, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, depth, 0);
