@@ -27,7 +27,7 @@ protected:
         const int tonics = Tonics();
         while (!Boss().Self().IsDead()) {
             ASSERT_TRUE(BossArena::Fighting()) << "The fight was lost";
-            ASSERT_LT(Time::Now() - start, 900);
+            ASSERT_LT(Time::Now() - start, 900) << met.size() << " attacks met, sheltered: " << sheltered;
             const bool shownAll = std::ranges::includes(met, wanted) && (wanted.empty() || (sheltered && staggered));
             Play(wanted.contains(Charge) && !met.contains(Charge), shownAll || Boss().Self().Hp01() > .1f);
         }
@@ -110,7 +110,7 @@ private:
         Step();
     }
 
-    /// False when no rock can be reached in time.
+    /// False when it is too late to reach a rock.
     bool Hide(const Vec3& me, const Vec3& boss, double left) {
         const auto behind = [&](const Vec3& rock) {
             return rock + engine::Normalized(engine::Flat(rock - boss)) * 2.f;
@@ -118,8 +118,12 @@ private:
         const auto way = [&](const Vec3& rock) { return engine::FlatDistance(behind(rock), me); };
         const Vec3 rock = std::ranges::min(rocks, {}, way);
         if (way(rock) > .7f) {
-            if (way(rock) > left * 3.5) return false;
-            StepTowards(behind(rock), me);
+            if (left < RollAhead + .15) return false;
+            // Round the rock, and with a roll where it is far.
+            const Vec3 goal = behind(rock), aside = glm::cross(engine::Axis::Up, goal - rock);
+            const bool inFront = glm::dot(me - rock, goal - rock) < 0.f;
+            StepTowards(inFront ? goal + (glm::dot(me - rock, aside) < 0.f ? -aside : aside) : goal, me);
+            if (way(rock) > 9.f && left > 2) Press(Key::LeftShift);
             return true;
         }
         Wait(left - .1);
