@@ -1,3 +1,4 @@
+#include "engine/navigation/Navigation.h"
 #include "game/online/gate/BossDungeonGate.h"
 #include "game/online/room/NetPresence.h"
 #include "game/online/social/SocialParty.h"
@@ -27,12 +28,39 @@ TEST_F(KeeperJourney, TheVolcanosKeeperTalksToThoseWhoStandNear) {
     Arrive(BossDungeon::All[1].originScene);
     StandAt(Before(7));
     EXPECT_FALSE(Sees("to talk to the Rift Keeper"));
-    StandAt(Before(4));
+    EXPECT_FALSE(engine::Navigation::Sample(Before(0), 2.f)) << "The dais can be walked through";
+    Walk(Before(4).x, Before(4).z);
     Press(engine::Key::R);
     EXPECT_TRUE(Sees("Boss: Pyroclast Drake  Lv 99"));
     EXPECT_TRUE(Sees("Going alone"));
     StandAt(Before(7));
     EXPECT_FALSE(Sees("Going alone"));
+}
+
+TEST_F(KeeperJourney, APartyEntersTogetherWithoutItsStraggler) {
+    Arrive(BossDungeon::All[0].originScene);
+    Companion& ploy = Meet("Ploy");
+    const engine::Vec3 gate = Before(4);
+    StandAt(gate);
+    ResumeAt(Before(22));
+    Companion& niran = Meet("Niran");
+    FormPartyWith(niran, "Niran");
+    FormPartyWith(ploy, "Ploy");
+
+    Tap("Press R or click to talk to the Rift Keeper");
+    EXPECT_TRUE(Sees("Coming along: you, Niran\nToo far or in another map (won't come): Ploy"));
+    Tap("Enter the dungeon");
+    niran.Do("until Mali opened Rift of the Secret Forest · Fight the boss together? (19)");
+    EXPECT_FALSE(ploy.Sees("Fight the boss"));
+    EXPECT_THAT(ChatTexts(), testing::Contains("Asked 1 party member(s) to come into the dungeon"));
+    niran.Do("tap Come along");
+    Until([] { return NetPresence::Room().contains("-rift-") && NetPresence::OthersHere() == 1; }, "both in the rift");
+    Until("Ploy  · other map");
+    EXPECT_TRUE(game::SocialParty::IsMine(Player("Niran").PartyId()));
+
+    BossDungeon::Leave();
+    Until([] { return !game::SceneTravel::Busy(); }, "the way back");
+    EXPECT_LT(engine::FlatDistance(Tamer().Position(), gate), 1.f);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "game/online/gate/KeeperShrine.h"
 
+#include "engine/navigation/NavObstacle.h"
 #include "engine/render/Camera.h"
 #include "engine/render/renderers/MeshRenderer.h"
 #include "engine/render/resources/Primitives.h"
@@ -11,6 +12,11 @@ using engine::Primitive;
 
 constexpr float CrystalHeight = 1.9f, OrbitRadius = 1.1f;
 constexpr float CrystalDegreesPerSecond = 40.f, SigilDegreesPerSecond = 35.f;
+/// The lamp stands right beside the crystals, so any more of either would burn their facets white.
+constexpr float CrystalEmission = .58f, CrystalShade = .8f;
+/// The band of runes goes this many times round the dais, in this many rings.
+constexpr Vec2 RuneRepeats{4.f, 3.f};
+constexpr float DaisRadius = 2.6f;
 constexpr Vec3 OnCorner{45.f, 0.f, 45.f}, Tilted{30.f, 0.f, 30.f};
 
 struct Pose {
@@ -31,8 +37,8 @@ Entity& AddPart(Entity& parent, std::string name, Primitive shape, std::string_v
 Entity& AddCrystal(Entity& parent, std::string name, const Color& glow, const Pose& pose) {
     Entity& part = AddPart(parent, std::move(name), Primitive::Cube, "ArenaCrystal", pose);
     auto& overrides = part.Get<engine::MeshRenderer>()->overrides;
-    overrides.Set(engine::Property::BaseColor, Lerp(glow, Color::White, .25f));
-    overrides.Set(engine::Property::EmissionColor, glow * .9f);
+    overrides.Set(engine::Property::BaseColor, Lerp(glow, Color::White, .25f) * CrystalShade);
+    overrides.Set(engine::Property::EmissionColor, glow * CrystalEmission);
     return part;
 }
 
@@ -41,6 +47,7 @@ Entity& AddCrystal(Entity& parent, std::string name, const Color& glow, const Po
 void KeeperShrine::OnCreate() {
     BuildStonework();
     BuildCrystals();
+    Owner().Add<engine::NavObstacle>().radius = DaisRadius;
 
     glowLight = Owner().CreateChild("Glow").Add<engine::Light>();
     glowLight->Owner().SetLocalPosition({0.f, 2.4f, -.8f});
@@ -48,7 +55,7 @@ void KeeperShrine::OnCreate() {
     glowLight->range = 9.f;
 
     nameMesh = Owner().CreateChild("Name").Add<engine::TextMesh>();
-    nameMesh->Owner().SetLocalPosition({0.f, 3.7f, 0.f});
+    nameMesh->Owner().SetLocalPosition({0.f, 4.1f, 0.f});
     nameMesh->characterSize = .09f;
     nameMesh->fontSize = 48.f;
     nameMesh->color = {1.f, .9f, .6f};
@@ -72,7 +79,9 @@ void KeeperShrine::OnFrame() {
 void KeeperShrine::BuildStonework() {
     const std::string land = def.originScene.contains("Volcano") ? "Volcano" : "Forest", stone = "ArenaStone_" + land;
     AddPart(Owner(), "Dais", Primitive::Cylinder, stone, {{0, .12f, 0}, {}, {5.2f, .12f, 5.2f}});
-    AddPart(Owner(), "DaisTop", Primitive::Cylinder, "ArenaRuneBand_" + land, {{0, .27f, 0}, {}, {4.2f, .05f, 4.2f}});
+    AddPart(Owner(), "DaisTop", Primitive::Cylinder, "ArenaRuneBand_" + land, {{0, .27f, 0}, {}, {4.2f, .05f, 4.2f}})
+        .Get<engine::MeshRenderer>()
+        ->overrides.SetTextureScaleOffset(RuneRepeats, {});
     for (const int i : {0, 1}) {
         const float side = i == 0 ? -1.f : 1.f;
         AddPart(Owner(), fmt::format("Pillar{}", i), Primitive::Cube, stone,
@@ -83,6 +92,8 @@ void KeeperShrine::BuildStonework() {
     rift.SetLocalPosition({0.f, 2.6f, -2.2f});
     sigil = AddPart(rift, "Sigil", Primitive::Quad, "ArenaSigil", {{}, {}, {3.6f, 3.6f, 1}});
     AddPart(*sigil, "SigilBack", Primitive::Quad, "ArenaSigil", {{}, {0, 180, 0}, Vec3(1.f)});
+    for (auto* face : sigil->GetAllInChildren<engine::MeshRenderer>())
+        face->overrides.Set(engine::Property::TintColor, def.glow);
 }
 
 void KeeperShrine::BuildCrystals() {
