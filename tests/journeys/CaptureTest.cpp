@@ -76,6 +76,7 @@ TEST_F(CaptureJourney, AMonsterBreaksFreeIsCaughtAndHatchesIntoTheBox) {
     UntilToast("Warmth applied: Ripplet hatches in 1");
     Press(engine::Key::U);
     Until("Fee 180");
+    Look("incubator");
     Settle();
     Skip(15 * 60);
     UntilToast("Ripplet's egg is ready to hatch!");

@@ -1,7 +1,11 @@
 #include "drive/Companion.h"
+#include "engine/assets/Scenes.h"
+#include "engine/audio/Mixer.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Display.h"
 #include "engine/render/RenderSettings.h"
+#include "game/account/CloudSync.h"
+#include "game/field/growth/CareerService.h"
 #include "game/state/ChatDisplay.h"
 #include "game/ui/settings/GameSettings.h"
 #include "game/ui/settings/UiScale.h"
@@ -37,8 +41,7 @@ TEST_F(MenuJourney, TheLastPartnerInTheBoxIsSwappedIntoAFullTeamAndQuittingLoses
     EXPECT_TRUE(Sees("The active partner can't be stored"));
     ScrollToEnd();
     Tap("MonsterRow_" + coming + "/Action");
-    Scroll(engine::Screen::Size() * .5f, 20);
-    Wait(.5);
+    Look("swap");
     Tap("MonsterRow_" + leaving + "/Action");
     EXPECT_TRUE(Sees("Swapped"));
 
@@ -63,13 +66,15 @@ TEST_F(MenuJourney, EverySettingTakesEffectAndIsKept) {
         EXPECT_EQ(engine::Application::Current().targetFrameRate, 120);
         EXPECT_EQ(RenderSettings::Current().renderScale, .6f);
         EXPECT_LT(RenderSettings::Current().shadowDistance, 1.f);
-        for (const float volume :
-             {game::GameSettings::Master(), game::GameAudio::MusicVolume(), game::GameAudio::SfxVolume()})
+        for (const float volume : {engine::Service<engine::Mixer>().listenerVolume, game::GameAudio::MusicVolume(),
+                                   game::GameAudio::SfxVolume()})
             EXPECT_NEAR(volume, .5f, .02f);
     };
     Enter();
     OpenTab("Audio");
+    const std::size_t voices = engine::Service<engine::Mixer>().Playing().size();
     for (const std::string row : {"Master", "Music", "Effects"}) Tap(row + "/Slider");
+    EXPECT_EQ(engine::Service<engine::Mixer>().Playing().size(), voices + 1) << "the test tone";
     Look("audio");
     Tap("Display");
     Look("display");
@@ -88,6 +93,57 @@ TEST_F(MenuJourney, EverySettingTakesEffectAndIsKept) {
     EXPECT_EQ(game::UiScale::Value(), game::UiScale::Default);
 }
 
+TEST_F(MenuJourney, TheResolutionShownAfterAResetIsTheOneStillDrawn) {
+    Enter();
+    const auto full = game::GameSettings::Resolution();
+    game::GameSettings::SetResolution({full.width / 2, full.height / 2});
+    OpenTab("Display");
+    ScrollToEnd();
+    Tap("Reset");
+    EXPECT_TRUE(Sees(fmt::format("{} x {}", full.width / 2, full.height / 2)));
+}
+
+TEST_F(MenuJourney, APhoneStepsItsOwnSettingsAndSavesItsBattery) {
+    using Quality = std::tuple<int, float, float>;
+    const auto quality = [] {
+        return Quality(engine::Application::Current().targetFrameRate, RenderSettings::Current().renderScale,
+                       RenderSettings::Current().shadowDistance);
+    };
+    options.platform = engine::PlatformKind::Phone;
+    Enter();
+    EXPECT_EQ(quality(), Quality(30, .8f, 35));
+    OpenTab("Display");
+    EXPECT_FALSE(Shown("Resolution"));
+    Drag(engine::Screen::Size() * .5f, engine::Screen::Size() * engine::Vec2(.5f, .9f), .3);
+    Wait(.5);
+    Look("phone");
+    for (const std::string row : {"FrameRate", "Sharpness", "Shadows"}) Tap(row + "/Value");
+    EXPECT_EQ(quality(), Quality(45, 1, 0));
+    Tap("Saver");
+    EXPECT_EQ(quality(), Quality(30, .7f, 20));
+}
+
+TEST_F(MenuJourney, ACareerIsLearnedFromItsTeacherWhomTheLogOutlives) {
+    Enter("Tirvast_Capital");
+    StandBy("May");
+    Press(Key::Y);
+    Until("Quests · May");
+    Look("giver");
+    Tap("Careers");
+    Tap("Career_harmonist/Learn");
+    Until("Need 150 coins");
+    EXPECT_EQ(game::CareerService::Level("harmonist"), 1);
+    Look("teacher");
+    Settle();
+
+    ASSERT_TRUE(engine::Service<engine::Scenes>().LoadNow("Field"));
+    Wait(1);
+    Tap("Tabs/Tab2");
+    EXPECT_TRUE(Sees("Talk to an NPC with a !"));
+    Press(Key::Escape);
+    EXPECT_FALSE(Shown("Window/Frame"));
+}
+
 TEST_F(MenuJourney, AnotherPlayersProfileOpensFromTheRankings) {
     Enter();
     save.playerName = "Niran";
@@ -101,6 +157,12 @@ TEST_F(MenuJourney, AnotherPlayersProfileOpensFromTheRankings) {
     Look("profile");
     Tap("Back");
     EXPECT_TRUE(Sees("Player rankings"));
+
+    Server().ChangeRecord(game::CloudSync::Accounts().PlayerId(),
+                          [](core::SaveData& record) { record.playerName = "<b>Mali</b>"; });
+    Tap("(You)");
+    Until("Tamer level 1");
+    EXPECT_TRUE(Sees("<b>Mali</b>")) << "a name is no markup";
 }
 
 }  // namespace

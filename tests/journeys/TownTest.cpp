@@ -84,6 +84,7 @@ TEST_F(TownJourney, GearIsBoughtWornAndSoldAndAPartnerJoins) {
     Until("Press R or click to enter the shop  ·  Partner Shop");
     Press(Key::R);
     EXPECT_EQ(opened, 1);
+    Look("partner-shop");
     EXPECT_EQ(Buy("frostfin"), "Frostfin joined your team!");
     EXPECT_EQ(Buy("frostfin"), "Frostfin is already on your team");
 

@@ -1,6 +1,13 @@
 #include "game/ui/hud/ElementIconSet.h"
 
+#include "game/skin/Skin.h"
+
 namespace game {
+
+ElementIconSet ElementIconSet::Orbs() {
+    const auto orb = [](std::string_view name) { return Skin::Art(fmt::format("Hud/orb_{}", name)); };
+    return {orb("fire"), orb("water"), orb("wind"), orb("earth"), orb("flora"), orb("other")};
+}
 
 void ElementIconSet::Describe(Fields& fields) {
     fields.Required("fire", fire);

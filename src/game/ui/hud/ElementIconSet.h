@@ -10,6 +10,8 @@ namespace game {
 struct ElementIconSet {
     std::shared_ptr<engine::Sprite> fire, water, wind, earth, flora, other;
 
+    static ElementIconSet Orbs();
+
     void Describe(Fields& fields);
     const std::shared_ptr<engine::Sprite>& For(core::Element element) const;
 };

@@ -72,13 +72,14 @@ void GameMenuPanel::Relabel() {
 void GameMenuPanel::Show(int chosen) {
     tab = chosen;
     tabs[tab]->OnChosen();
-    content.ScrollToTop();
+    tabs[tab]->RebuildFromTop();
     Rebuild();
 }
 
 void GameMenuPanel::Rebuild() {
     Skin::Choose(*tabButtons, tab);
     content.Clear();
+    if (std::exchange(tabs[tab]->fromTop, false)) content.ScrollToTop();
     tabs[tab]->outOfDate = false;
     tabs[tab]->Build(content);
 }

@@ -1,6 +1,8 @@
 #include "game/ui/menu/MenuPage.h"
 
 #include "engine/ui/controls/ScrollView.h"
+#include "game/state/GameTables.h"
+#include "game/ui/hud/ElementIconSet.h"
 
 namespace game {
 namespace {
@@ -61,6 +63,12 @@ engine::WidgetOf<engine::Text> MenuPage::AddCell(const Widget& row, std::string 
                          .minSize = 20,
                          .wrap = false,
                          .rich = false});
+}
+
+void MenuPage::AddOrb(const Widget& row, float x, std::string_view speciesId) {
+    const core::PartnerSpecies* species = GameTables().FindPartner(speciesId);
+    row.AddPicture("Orb", {Anchor::Left, {x, 0}, {48, 48}},
+                   ElementIconSet::Orbs().For(species ? species->element : core::Element::None));
 }
 
 void MenuPage::Reach(float y) const {

@@ -10,6 +10,9 @@ class MenuPage {
 public:
     using Widget = engine::Widget;
 
+    /// The wash of a row that stands out.
+    static constexpr Color Highlight{.42f, .34f, .1f};
+
     MenuPage() = default;
     explicit MenuPage(engine::WidgetOf<engine::ScrollView> content) : content(std::move(content)) {}
 
@@ -27,6 +30,8 @@ public:
     /// One line in a row, `x` from its left edge, or from its right one when negative.
     static engine::WidgetOf<engine::Text> AddCell(const Widget& row, std::string name, float x, float width,
                                                   std::string_view text, float size, Color color = Color::White);
+    /// The orb of a species' element.
+    static void AddOrb(const Widget& row, float x, std::string_view speciesId);
 
 private:
     void Reach(float y) const;

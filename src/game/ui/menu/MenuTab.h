@@ -15,7 +15,10 @@ public:
     /// While it is shown.
     virtual void OnFrame() {}
 
-    bool outOfDate = false;
+    /// For when what the player should read next is at the top of the page, wherever they have scrolled to.
+    void RebuildFromTop() { outOfDate = fromTop = true; }
+
+    bool outOfDate = false, fromTop = false;
 };
 
 }  // namespace game

@@ -105,7 +105,8 @@ engine::Resolution GameSettings::Resolution() {
     const std::string stored = Preferences::GetString(ResKey);
     const auto sides = base::Split(stored, 'x');
     if (sides.size() == 2 && Length(sides[0]) > 0 && Length(sides[1]) > 0) return {Length(sides[0]), Length(sides[1])};
-    return {engine::Screen::Width(), engine::Screen::Height()};
+    const Vec2 drawn = engine::Screen::Size() * engine::Display::Current().WorldScale();
+    return {base::RoundToInt(drawn.x), base::RoundToInt(drawn.y)};
 }
 
 void GameSettings::SetResolution(engine::Resolution size) {

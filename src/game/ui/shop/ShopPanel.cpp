@@ -24,6 +24,9 @@ void ShopPanel::Describe(Fields& fields) {
 
 void ShopPanel::OnCreate() {
     listening += ShopKeeper::Opened.Subscribe([this](ShopKeeper& opened) { Open(opened); });
+    listening += Loc::Changed.Subscribe([this] {
+        if (keeper) TurnTo(page);
+    });
     listening += closeButton->Clicked.Subscribe([this] { Close(); });
     listening += prevPage->Clicked.Subscribe([this] { TurnTo(page - 1); });
     listening += nextPage->Clicked.Subscribe([this] { TurnTo(page + 1); });
@@ -43,7 +46,6 @@ void ShopPanel::Open(ShopKeeper& opened) {
     keeper = opened;
     ShopKeeper::PanelOpen = true;
     window->SetActive(true);
-    title->SetText(keeper->ShopName());
     TurnTo(0);
     OnFrame();
 }
@@ -60,6 +62,7 @@ void ShopPanel::Buy(int row) {
 }
 
 void ShopPanel::TurnTo(int wanted) {
+    title->SetText(keeper->ShopName());
     const auto& offers = keeper->Offers();
     const int pages = std::max<int>(1, (offers.size() + rows.size() - 1) / rows.size());
     page = std::clamp(wanted, 0, pages - 1);

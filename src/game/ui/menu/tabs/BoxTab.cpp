@@ -18,9 +18,10 @@ int LevelOf(const std::string& memberId) {
 }
 
 void AddMonsterRow(const MenuPage& page, float y, const std::string& memberId, std::string_view status,
-                   std::string_view caption, engine::Widget::Action action) {
-    const auto row = page.AddRow("MonsterRow_" + memberId, y, 64);
-    MenuPage::AddCell(row, "Name", 20, 420, NameOf(memberId), 34);
+                   std::string_view caption, engine::Widget::Action action, std::optional<Color> wash = {}) {
+    const auto row = page.AddRow("MonsterRow_" + memberId, y, 64, wash);
+    MenuPage::AddOrb(row, 14, memberId);
+    MenuPage::AddCell(row, "Name", 74, 366, NameOf(memberId), 34);
     MenuPage::AddCell(row, "Level", 460, 160, fmt::format("Lv.{}", LevelOf(memberId)), 32, Skin::Gold);
     MenuPage::AddCell(row, "Status", 620, 200, status, 30, StatusInk);
     Skin::AddButton(row, "Action", {engine::Anchor::Right, {-12, 0}, {240, 56}}, caption, std::move(action),
@@ -90,7 +91,9 @@ void BoxTab::AddStored(const MenuPage& page, float y) {
     const std::string caption =
         party->OwnedCount() >= TeamLimit ? Loc::T("เลือกสลับ", "Swap in") : Loc::T("ใส่ในทีม", "To team");
     for (const std::string& memberId : stored) {
-        AddMonsterRow(page, y, memberId, "", caption, [this, memberId] { TakeOut(memberId); });
+        AddMonsterRow(
+            page, y, memberId, "", caption, [this, memberId] { TakeOut(memberId); },
+            memberId == pendingBoxId ? std::optional(MenuPage::Highlight) : std::nullopt);
         y += RowStep;
     }
 }
@@ -108,13 +111,13 @@ void BoxTab::TakeOut(const std::string& memberId) {
     if (party->OwnedCount() < TeamLimit)
         return Report(party->MoveToTeam(memberId), NameOf(memberId) + Loc::T(" เข้าทีมแล้ว", " joined the team"));
     pendingBoxId = memberId;
-    outOfDate = true;
+    RebuildFromTop();
 }
 
 void BoxTab::Report(const base::Result<>& move, std::string success) {
     notice = move ? std::move(success) : move.error().message;
     pendingBoxId.clear();
-    outOfDate = true;
+    RebuildFromTop();
 }
 
 }  // namespace game

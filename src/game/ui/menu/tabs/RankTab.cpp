@@ -6,11 +6,10 @@
 namespace game {
 namespace {
 
-constexpr int RowsAsked = 10;
+constexpr int RowsAsked = 10, MedalRanks = 3;
 constexpr float RowStep = 62.f;
 /// The rest of a tamer's score only breaks ties.
 constexpr std::int64_t ScorePerLevel = 1000;
-constexpr Color OwnRow{.42f, .34f, .1f};
 
 constexpr struct {
     std::string_view id, th, en;
@@ -25,7 +24,7 @@ engine::Widget AddInfoRow(const MenuPage& page, float y, std::string_view left, 
                           std::string_view right, std::optional<Color> wash = {}) {
     const auto row = page.AddRow("InfoRow", y, 56, wash);
     MenuPage::AddCell(row, "Left", 18, 110, left, 32, Skin::Gold);
-    MenuPage::AddCell(row, "Mid", 140, 620, mid, 32);
+    MenuPage::AddCell(row, "Mid", 180, 580, mid, 32);
     MenuPage::AddCell(row, "Right", -18, 300, right, 32, Skin::Gold);
     return row;
 }
@@ -37,8 +36,10 @@ void AddProfile(const MenuPage& page, const core::PublicProfile& profile) {
     page.AddText(fmt::format(fmt::runtime(summary), profile.tamerLevel, profile.partnerCount, profile.eggCount), 32,
                  Color::White, 172, 50);
     for (float y = 240; const core::ProfilePartnerDto& partner : profile.partners) {
-        AddInfoRow(page, y, fmt::format("Lv.{}", partner.level), PartyFieldController::SpeciesName(partner.id),
-                   Loc::T("สายสัมพันธ์ ", "Bond ") + std::to_string(partner.bond));
+        const auto row =
+            AddInfoRow(page, y, fmt::format("Lv.{}", partner.level), PartyFieldController::SpeciesName(partner.id),
+                       Loc::T("สายสัมพันธ์ ", "Bond ") + std::to_string(partner.bond));
+        MenuPage::AddOrb(row, 122, partner.id);
         y += RowStep;
     }
 }
@@ -103,11 +104,13 @@ void RankTab::AddRankRow(const MenuPage& page, float y, const RankRow& row) {
                                   : Loc::T("พลัง ", "Power ") + std::to_string(row.score);
     const auto shown = AddInfoRow(page, y, fmt::format("#{}", row.rank),
                                   NameOrUnnamed(row.name) + (row.isMe ? Loc::T("  (คุณ)", "  (You)") : ""), score,
-                                  row.isMe ? std::optional(OwnRow) : std::nullopt);
+                                  row.isMe ? std::optional(MenuPage::Highlight) : std::nullopt);
+    const auto medal = shown.AddPicture("Medal", {engine::Anchor::Left, {122, 0}, {48, 48}}, nullptr);
+    Skin::Show(*medal, row.rank <= MedalRanks ? Skin::Art(fmt::format("Skin/medal_{}", row.rank)) : nullptr);
     if (row.playerId.empty()) return;
     shown.AsButton([this, playerId = row.playerId] {
         profileQuery = OnlineBoards::FetchProfile(playerId);
-        outOfDate = true;
+        RebuildFromTop();
     });
 }
 
