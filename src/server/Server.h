@@ -8,7 +8,11 @@
 
 namespace server {
 
+class Database;
 class Script;
+
+/// The store that the settings name: their PostgreSQL database, or else the one in their data folder.
+base::Result<std::unique_ptr<Database>> OpenStore(const Settings& settings);
 
 /// The whole server, running on threads of its own for as long as it lives.
 class Server {

@@ -16,6 +16,7 @@ constexpr double LongestSeconds = 86'400;
 Fields FieldsOf(Settings& settings) {
     Fields fields{
         {"site", &settings.siteFolder},
+        {"nodeUrl", &settings.nodeUrl},
         {"listen", &settings.web.listen},
         {"certificate", &settings.web.certificate},
         {"privateKey", &settings.web.privateKey},
@@ -88,14 +89,19 @@ base::Result<> ReadSection(const YAML::Node& section, const std::string& prefix,
     return {};
 }
 
+bool IsSafe(const std::string& url) {
+    return url.starts_with("https://") || (url.starts_with("http://") && net::IsLoopback(url));
+}
+
 base::Result<> Check(const Settings& settings) {
     if (std::max(settings.web.workerThreads, settings.web.slowThreads) > MostThreads) {
         return base::Fail("\"workerThreads\" and \"slowThreads\" must be {} or less", MostThreads);
     }
+    if (!settings.nodeUrl.empty() && !IsSafe(settings.nodeUrl))
+        return base::Fail("\"nodeUrl\" must begin with https://");
     for (const auto& [name, provider] : settings.providers) {
         for (const std::string& url : {provider.keysUrl, provider.authorizeUrl}) {
-            const bool safe = url.starts_with("https://") || (url.starts_with("http://") && net::IsLoopback(url));
-            if (!safe) return base::Fail("the addresses of \"{}\" must begin with https://", name);
+            if (!IsSafe(url)) return base::Fail("the addresses of \"{}\" must begin with https://", name);
         }
     }
     return {};

@@ -48,6 +48,8 @@ Providers KnownProviders();
 /// All that an operator can set. docs/operating.md describes each.
 struct Settings {
     std::filesystem::path dataFolder;
+    std::string databaseUrl;  // PostgreSQL, in place of the data folder.
+    std::string nodeUrl;      // Where the other nodes on that database send players.
     std::filesystem::path siteFolder = base::ContentFolder() / "site";
     WebSettings web;
     RateLimits limits;

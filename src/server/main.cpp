@@ -15,6 +15,7 @@ namespace {
 
 struct Options {
     std::string data;
+    std::string database;
     std::string config;
     std::string listen;
     std::string player;
@@ -40,6 +41,7 @@ base::Result<> Serve(const Options& options) {
     auto settings = options.config.empty() ? Settings() : ReadSettings(options.config);
     if (!settings) return base::Fail(settings);
     settings->dataFolder = options.data;
+    settings->databaseUrl = options.database;
     if (!options.listen.empty()) settings->web.listen = options.listen;
 
     const auto server =
@@ -56,6 +58,7 @@ base::Result<> Serve(const Options& options) {
 
 /// A mistyped folder must not become a new, empty store.
 base::Result<std::unique_ptr<Database>> OpenExisting(const Options& options) {
+    if (!options.database.empty()) return ConnectDatabase(options.database);
     std::error_code ignored;
     if (!exists(DatabaseFile(options.data), ignored)) return base::Fail("{} holds no server data", options.data);
     return OpenDatabase(options.data);
@@ -91,7 +94,9 @@ int main(int argc, char** argv) {
     app.require_subcommand(1);
     const auto command = [&](const char* name, const char* purpose, auto run) {
         CLI::App* added = app.add_subcommand(name, purpose)->callback([&, run] { outcome = run(options); });
-        added->add_option("--data", options.data, "The folder that holds the store")->required();
+        CLI::App* store = added->add_option_group("Store")->require_option(1, 2);
+        store->add_option("--data", options.data, "The folder that holds the store");
+        store->add_option("--database", options.database, "postgresql://USER@HOST/NAME, used instead of that folder");
         return added;
     };
 

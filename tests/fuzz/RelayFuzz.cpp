@@ -1,6 +1,7 @@
 #include "fuzz/RelayFuzz.h"
 
 #include "server/live/LiveApi.h"
+#include "server/nodes/LoneNode.h"
 #include "support/server/Must.h"
 
 namespace test {
@@ -17,6 +18,7 @@ struct Device final : server::Peer {
         ++heard;
     }
     void Run(Errand errand) override { errand()(); }
+    void Close() override { closed = true; }
 
     bool closed = false;
     int heard = 0;
@@ -29,7 +31,8 @@ RelayFuzz::RelayFuzz() : database(Must(server::OpenDatabase(data.Path()))) {
 }
 
 int RelayFuzz::Play(std::string_view turns) {
-    server::LiveApi api(*database, [] { return base::UnixEpoch; });
+    server::LoneNode cluster;
+    server::LiveApi api(*database, cluster, [] { return base::UnixEpoch; });
     std::vector<std::shared_ptr<Device>> devices;
     for (const char* id : PlayerIds) devices.push_back(std::make_shared<Device>(id));
 

@@ -10,7 +10,7 @@
 
 namespace test {
 
-/// One of the project's programs as a child process, which is killed with this object.
+/// One of the project's programs, or another by its whole path, as a child process, which is killed with this object.
 class ChildProcess {
 public:
     ChildProcess(std::string_view program, std::vector<std::string> arguments);

@@ -9,7 +9,7 @@ namespace net {
 class SocketThread;
 
 /// The signed-in player's live connection, which rooms and friends share. It opens when something is asked, and again
-/// after a loss. Main thread only.
+/// after a loss, always at the game's site; from there it follows the server to the node of a room. Main thread only.
 class Link {
 public:
     explicit Link(const Accounts& accounts);
@@ -42,15 +42,19 @@ public:
     void WaitForAnswers() const;
 
     base::Event<const ServerMessage&> Heard;
-    /// With the reason, before the open questions fail.
+    /// With the reason, before the open questions fail. Also when it has moved to another node.
     base::Event<const std::string&> Lost;
 
 private:
     struct Connection;
+    struct OpenQuestion;
 
     base::Task<Answer> Send(Question question);
-    void Connect();
+    void Put(OpenQuestion open);
+    void Connect(const std::string& site);
     void Deliver(const ServerMessage& message);
+    void Settle(OpenQuestion open, const Answer& answer);
+    void MoveWhenQuiet();
     void Drop(const base::Error& error);
 
     const Accounts& accounts;

@@ -37,7 +37,7 @@ struct Refusal {
     RECORD_FIELDS(message, code)
 };
 
-using Answer = std::variant<Done, Refusal, RoomJoined, RoomList, Roster>;
+using Answer = std::variant<Done, Refusal, RoomJoined, RoomList, Roster, OtherNode>;
 
 struct Reply {
     std::uint32_t number = 0;

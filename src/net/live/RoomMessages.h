@@ -42,6 +42,8 @@ struct JoinRoom {
     std::uint8_t limit = 0;
     bool isPrivate = false;
 
+    auto operator<=>(const JoinRoom&) const = default;
+
     RECORD_FIELDS(id, limit, isPrivate)
 };
 
@@ -84,6 +86,13 @@ struct RoomJoined {
     std::vector<RoomMember> others;
 
     RECORD_FIELDS(id, limit, you, owner, others)
+};
+
+/// The room lives on the node at this address: connect there, and ask again.
+struct OtherNode {
+    std::string url;
+
+    RECORD_FIELDS(url)
 };
 
 struct RoomList {

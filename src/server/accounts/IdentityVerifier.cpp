@@ -2,6 +2,7 @@
 
 #include "net/Answers.h"
 #include "net/Protocol.h"
+#include "server/Base64Url.h"
 #include "server/Log.h"
 #include "server/web/Response.h"
 

@@ -4,9 +4,9 @@
 #include <openssl/err.h>
 #include <openssl/evp.h>
 #include <openssl/param_build.h>
-#include <sodium.h>
 
 #include "net/Answers.h"
+#include "server/Base64Url.h"
 
 namespace server {
 namespace {
@@ -55,16 +55,6 @@ bool SigningKey::Signed(std::string_view message, std::string_view signature) co
         EVP_DigestVerify(context.get(), Bytes(signature), signature.size(), Bytes(message), message.size()) == 1;
     ERR_clear_error();
     return genuine;
-}
-
-std::string DecodeBase64Url(std::string_view text) {
-    std::string bytes(text.size(), '\0');
-    std::size_t length = 0;
-    const int status =
-        sodium_base642bin(reinterpret_cast<unsigned char*>(bytes.data()), bytes.size(), text.data(), text.size(),
-                          nullptr, &length, nullptr, sodium_base64_VARIANT_URLSAFE_NO_PADDING);
-    bytes.resize(status == 0 ? length : 0);
-    return bytes;
 }
 
 }  // namespace server

@@ -24,7 +24,4 @@ private:
     std::shared_ptr<evp_pkey_st> key;
 };
 
-/// Empty for text that is not unpadded, URL-safe base 64.
-std::string DecodeBase64Url(std::string_view text);
-
 }  // namespace server

@@ -7,25 +7,23 @@ namespace {
 
 constexpr int MostErrands = 2000;
 
+}  // namespace
+
 /// What each of two players is to the other.
-struct BothSides {
+struct FriendService::BothSides {
+    static base::Result<BothSides> Read(Database& database, const TieChanged& tie) {
+        const auto forActor = Ties::Between(database, tie.actorId, tie.otherId);
+        if (!forActor) return base::Fail(forActor);
+        return base::IfOk(Ties::Between(database, tie.otherId, tie.actorId),
+                          [&](net::Relationship forOther) { return BothSides{*forActor, std::move(forOther)}; });
+    }
+
     net::Relationship forActor;
     net::Relationship forOther;
 };
 
-base::Result<BothSides> Apply(Database& database, const std::string& actor, const net::ChangeRelation& change) {
-    const std::string& other = change.playerId;
-    const auto forActor = base::IfOk(Ties::Change(database, actor, change.change, other),
-                                     [&] { return Ties::Between(database, actor, other); });
-    if (!forActor) return base::Fail(forActor);
-    return base::IfOk(Ties::Between(database, other, actor),
-                      [&](net::Relationship forOther) { return BothSides{*forActor, std::move(forOther)}; });
-}
-
-}  // namespace
-
 void FriendService::InStore(Peer& peer, const Replier& reply, auto work, auto finish) {
-    if (errands >= MostErrands) return reply(net::Refusal{"The server is busy", net::ErrorCodes::Unavailable});
+    if (errands >= MostErrands) return reply(Busy());
     ++errands;
     peer.Run([=, this] {
         return [this, reply, finish, outcome = work()] {
@@ -41,20 +39,19 @@ void FriendService::Start(Peer& peer, const Replier& reply) {
     const auto read = [this, id = peer.playerId] { return Ties::AllOf(database, id); };
     InStore(peer, reply, read, [this, id = peer.playerId](std::vector<net::Relationship> all) -> net::Answer {
         for (net::Relationship& relationship : all) Learn(id, relationship);
-        // What was published while the list was being read has reached nobody yet.
-        if (const auto listener = listeners.find(id); listener != listeners.end()) Announce(id, listener->second);
         return net::Roster{std::move(all)};
     });
 }
 
 void FriendService::Change(Peer& peer, const net::ChangeRelation& change, const Replier& reply) {
-    const auto apply = [this, id = peer.playerId, change] { return Apply(database, id, change); };
-    InStore(peer, reply, apply, [this](BothSides sides) -> net::Answer {
-        const std::string actor = sides.forOther.playerId, other = sides.forActor.playerId;
-        Learn(actor, sides.forActor);
-        Learn(other, sides.forOther);
-        Tell(actor, net::RelationChanged{sides.forActor, true});
-        Tell(other, net::RelationChanged{sides.forOther, false});
+    const TieChanged tie{peer.playerId, change.playerId};
+    const auto apply = [this, tie, change] {
+        return base::IfOk(Ties::Change(database, tie.actorId, change.change, tie.otherId),
+                          [&] { return BothSides::Read(database, tie); });
+    };
+    InStore(peer, reply, apply, [this, tie](BothSides sides) -> net::Answer {
+        TellBoth(std::move(sides));
+        cluster.Tell(tie);
         return net::Done{};
     });
 }
@@ -65,7 +62,7 @@ net::Answer FriendService::Publish(const Peer& peer, const net::PublishPresence&
     const bool hidden = published.availability == net::Availability::Invisible;
     listener->second.presence =
         hidden ? net::Presence{} : net::Presence{published.availability, clock(), published.activity};
-    Announce(peer.playerId, listener->second);
+    Announce({peer.playerId, listener->second.presence});
     return net::Done{};
 }
 
@@ -76,23 +73,69 @@ void FriendService::Remove(const Peer& peer) {
     std::erase(listener.devices, &peer);
     if (!listener.devices.empty()) return;
     listener.presence.availability = net::Availability::Offline;
-    Announce(peer.playerId, listener);
+    Announce({peer.playerId, listener.presence});
+    for (const std::string& friendId : listener.friendIds) StopWatching(peer.playerId, friendId);
     listeners.erase(found);
+}
+
+void FriendService::Show(NodeId node, const net::PresenceChanged& change) {
+    const net::ServerMessage message = net::PresenceChanged{change.playerId, presences.Set(node, change)};
+    const auto watching = watchers.find(change.playerId);
+    if (watching == watchers.end()) return;
+    for (const std::string& friendId : watching->second) Tell(friendId, message);
+}
+
+// The notice holds no relation: when both players change their tie at once, it could be the older of the two.
+void FriendService::Refresh(const TieChanged& change) {
+    auto listener = listeners.find(change.otherId);
+    if (listener == listeners.end()) listener = listeners.find(change.actorId);
+    if (listener == listeners.end()) return;
+    listener->second.devices.front()->Run([this, change] {
+        return [this, sides = BothSides::Read(database, change)] {
+            sides ? TellBoth(*sides) : LogError(sides.error().message);
+        };
+    });
+}
+
+void FriendService::RepeatPresences() {
+    for (const net::PresenceChanged& change : presences.AllOn(ThisNode)) cluster.Tell(change);
+}
+
+void FriendService::ForgetNode(NodeId node) {
+    for (net::PresenceChanged& change : presences.AllOn(node)) {
+        change.presence.availability = net::Availability::Offline;
+        Show(node, change);
+    }
+}
+
+void FriendService::TellBoth(BothSides sides) {
+    const std::string actor = sides.forOther.playerId, other = sides.forActor.playerId;
+    Learn(actor, sides.forActor);
+    Learn(other, sides.forOther);
+    Tell(actor, net::RelationChanged{sides.forActor, true});
+    Tell(other, net::RelationChanged{sides.forOther, false});
 }
 
 void FriendService::Learn(const std::string& playerId, net::Relationship& relationship) {
     const auto listener = listeners.find(playerId);
     if (listener == listeners.end()) return;
-    listener->second.friendIds.erase(relationship.playerId);
+    const std::string& otherId = relationship.playerId;
+    if (listener->second.friendIds.erase(otherId)) StopWatching(playerId, otherId);
     if (relationship.relation != net::Relation::Friend) return;
-    listener->second.friendIds.insert(relationship.playerId);
-    const auto other = listeners.find(relationship.playerId);
-    if (other != listeners.end()) relationship.presence = other->second.presence;
+    listener->second.friendIds.insert(otherId);
+    watchers[otherId].insert(playerId);
+    relationship.presence = presences.Of(otherId);
 }
 
-void FriendService::Announce(const std::string& playerId, const Listener& listener) {
-    const net::ServerMessage message = net::PresenceChanged{playerId, listener.presence};
-    for (const std::string& friendId : listener.friendIds) Tell(friendId, message);
+void FriendService::StopWatching(const std::string& playerId, const std::string& friendId) {
+    std::set<std::string>& watching = watchers[friendId];
+    watching.erase(playerId);
+    if (watching.empty()) watchers.erase(friendId);
+}
+
+void FriendService::Announce(const net::PresenceChanged& change) {
+    Show(ThisNode, change);
+    cluster.Tell(change);
 }
 
 void FriendService::Tell(const std::string& playerId, const net::ServerMessage& message) {

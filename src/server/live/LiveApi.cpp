@@ -25,7 +25,7 @@ void LiveApi::AddRoute(Router& router, AccountStore& accounts) {
 
 bool LiveApi::Receive(Peer& peer, std::string_view bytes) {
     auto messages = net::UnpackAll<net::ClientMessage>(bytes);
-    if (!messages || messages->empty()) return false;
+    if (!messages || messages->empty() || !cluster.Joined()) return false;
     std::size_t cost = bytes.size();
     for (const net::ClientMessage& message : *messages) cost += CostOf(message);
     return allowances[&peer].Spend(cost, clock()) && std::ranges::all_of(*messages, [&](net::ClientMessage& message) {
@@ -35,8 +35,23 @@ bool LiveApi::Receive(Peer& peer, std::string_view bytes) {
 
 void LiveApi::Closed(Peer& peer) {
     allowances.erase(&peer);
-    relay.Remove(peer);
+    usher.Remove(peer);
     friends.Remove(peer);
+}
+
+void LiveApi::Hear(NodeId from, const Notice& notice) {
+    std::visit(base::Overloaded{
+                   [&](const NodeArrived&) { friends.RepeatPresences(); },
+                   [&](const SeatSought& sought) { relay.Displace(sought.playerId); },
+                   [&](const TieChanged& change) { friends.Refresh(change); },
+                   [&](const net::PresenceChanged& change) { friends.Show(from, change); },
+               },
+               notice);
+}
+
+void LiveApi::CutOff() {
+    usher.ForgetWaiting();
+    for (const auto& [peer, allowance] : allowances) peer->Close();
 }
 
 bool LiveApi::Handle(Peer& peer, net::ClientMessage message) {
@@ -54,8 +69,8 @@ bool LiveApi::Handle(Peer& peer, net::ClientMessage message) {
 void LiveApi::Answer(Peer& peer, const net::Question& question, const Replier& reply) {
     std::visit(base::Overloaded{
                    [&](const net::Sync&) { reply(net::Done{}); },
-                   [&](const net::JoinRoom& join) { reply(relay.Join(peer, join)); },
-                   [&](const net::RejoinRoom& rejoin) { reply(relay.Rejoin(peer, rejoin.id)); },
+                   [&](const net::JoinRoom& join) { usher.Join(peer, join, reply); },
+                   [&](const net::RejoinRoom& rejoin) { usher.Rejoin(peer, rejoin.id, reply); },
                    [&](const net::LeaveRoom& leave) { reply(relay.Leave(peer, leave.client)); },
                    [&](const net::ListRooms&) { reply(relay.RoomsOf(peer)); },
                    [&](const net::StartFriends&) { friends.Start(peer, reply); },

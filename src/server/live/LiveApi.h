@@ -3,15 +3,17 @@
 #include "server/accounts/AccountStore.h"
 #include "server/friends/FriendService.h"
 #include "server/live/Allowance.h"
-#include "server/rooms/Relay.h"
+#include "server/rooms/Usher.h"
 #include "server/web/Router.h"
 
 namespace server {
 
-/// Reads what players send over their live connections, and hands it to the rooms and the friends.
-class LiveApi final : public PeerHandler {
+/// Reads what players send over their live connections and what other nodes tell, and hands it to the rooms and
+/// the friends.
+class LiveApi final : public PeerHandler, public ClusterHandler {
 public:
-    LiveApi(Database& database, Clock clock) : clock(clock), friends(database, clock) {}
+    LiveApi(Database& database, Cluster& cluster, Clock clock)
+        : cluster(cluster), clock(clock), usher(relay, cluster), friends(database, cluster, clock) {}
 
     /// The route that lets a signed-in player's connection become a WebSocket.
     static void AddRoute(Router& router, AccountStore& accounts);
@@ -19,13 +21,20 @@ public:
     bool Receive(Peer& peer, std::string_view bytes) override;
     void Closed(Peer& peer) override;
 
+    void Hear(NodeId from, const Notice& notice) override;
+    void Gone(NodeId node) override { friends.ForgetNode(node); }
+    /// Closes every connection. Each player then finds their room and their friends afresh, on whichever node.
+    void CutOff() override;
+
 private:
     bool Handle(Peer& peer, net::ClientMessage message);
     void Answer(Peer& peer, const net::Question& question, const Replier& reply);
 
+    const Cluster& cluster;
     const Clock clock;
-    std::unordered_map<const Peer*, Allowance> allowances;
+    std::unordered_map<Peer*, Allowance> allowances;
     Relay relay;
+    Usher usher;
     FriendService friends;
 };
 

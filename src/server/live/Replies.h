@@ -12,6 +12,10 @@ inline std::string Packed(const net::ServerMessage& message) {
     return net::Pack(message);
 }
 
+inline net::Refusal Busy() {
+    return {"The server is busy", net::ErrorCodes::Unavailable};
+}
+
 /// An error without a code is the server's own trouble: it is logged and not shown.
 inline net::Answer RefusalOf(const base::Error& error) {
     if (!error.code.empty()) return net::Refusal{error.message, error.code};

@@ -21,28 +21,26 @@ bool Fits(const net::Slot& slot) {
 
 }  // namespace
 
-// The game tells these refusals apart by the words "already" and "full".
-net::Answer Relay::Join(Peer& peer, const net::JoinRoom& terms) {
+// The game tells these refusals apart by the words "full" and "already".
+net::Refusal Relay::NoSeatLeft() {
+    return {"The room is full", RoomFull};
+}
+
+std::optional<net::Refusal> Relay::Objection(const Peer& peer, const net::JoinRoom& terms) const {
     if (!AreSound(terms)) return net::Refusal{"No room can have that name or size", InvalidParameters};
     if (seats.contains(peer.playerId)) return net::Refusal{"You are already in a room", AlreadyInRoom};
-    const auto room = rooms.try_emplace({terms.id, terms.limit, terms.isPrivate}, terms).first;
-    if (room->second.Full()) return net::Refusal{"The room is full", RoomFull};
+    return std::nullopt;
+}
+
+net::Answer Relay::Join(Peer& peer, const net::JoinRoom& terms) {
+    if (const auto refusal = Objection(peer, terms)) return *refusal;
+    const auto room = rooms.try_emplace(terms, terms).first;
+    if (room->second.Full()) return NoSeatLeft();
 
     net::RoomJoined joined = room->second.Admit(peer);
     seats[peer.playerId] = {&peer, room, joined.you};
+    SeatsChanged.Raise(terms);
     return joined;
-}
-
-net::Answer Relay::Rejoin(Peer& peer, const std::string& roomId) {
-    const auto seat = seats.find(peer.playerId);
-    if (seat == seats.end() || seat->second.room->second.terms.id != roomId) {
-        return net::Refusal{"You have no place in that room", NotFound};
-    }
-    const net::JoinRoom terms = seat->second.room->second.terms;
-    Peer& former = *seat->second.peer;
-    Remove(former);
-    if (&former != &peer) former.Send(Packed(net::Displaced{}), Haste::AtOnce);
-    return Join(peer, terms);
 }
 
 net::Answer Relay::Leave(const Peer& peer, net::ClientId client) {
@@ -51,17 +49,39 @@ net::Answer Relay::Leave(const Peer& peer, net::ClientId client) {
 }
 
 net::Answer Relay::RoomsOf(const Peer& peer) const {
-    const auto seat = seats.find(peer.playerId);
-    return seat == seats.end() ? net::RoomList{} : net::RoomList{{seat->second.room->second.terms.id}};
+    const auto terms = RoomOf(peer.playerId);
+    return terms ? net::RoomList{{terms->id}} : net::RoomList{};
 }
 
 void Relay::Remove(const Peer& peer) {
     const Seat* seat = SeatOf(peer);
     if (!seat) return;
     Room& room = seat->room->second;
+    const net::JoinRoom terms = room.terms;
     room.Remove(seat->client);
     if (room.Empty()) rooms.erase(seat->room);
     seats.erase(peer.playerId);
+    SeatsChanged.Raise(terms);
+}
+
+void Relay::Displace(const std::string& playerId) {
+    const auto seat = seats.find(playerId);
+    if (seat == seats.end()) return;
+    Peer& former = *seat->second.peer;
+    Remove(former);
+    former.Send(Packed(net::Displaced{}), Haste::AtOnce);
+}
+
+std::optional<net::JoinRoom> Relay::RoomOf(const std::string& playerId) const {
+    const auto seat = seats.find(playerId);
+    if (seat == seats.end()) return std::nullopt;
+    return seat->second.room->first;
+}
+
+Occupancy Relay::OccupancyOf(const net::JoinRoom& terms) const {
+    const auto room = rooms.find(terms);
+    if (room == rooms.end()) return Occupancy::Empty;
+    return room->second.Full() ? Occupancy::Full : Occupancy::Open;
 }
 
 bool Relay::Pass(const Peer& peer, net::SetState state) {

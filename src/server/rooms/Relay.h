@@ -3,20 +3,31 @@
 #include <map>
 #include <unordered_map>
 
+#include "base/Event.h"
+#include "server/nodes/Cluster.h"
 #include "server/rooms/Room.h"
 
 namespace server {
 
-/// All rooms, and the one seat that a player may have in them. It stamps and passes on what players send, and
+/// This node's rooms, and the one seat that a player may have in them. It stamps and passes on what players send, and
 /// understands none of it. A room lasts while someone is in it.
 class Relay {
 public:
+    static net::Refusal NoSeatLeft();
+
+    /// Why the player cannot join such a room, wherever it is and whoever is in it.
+    std::optional<net::Refusal> Objection(const Peer& peer, const net::JoinRoom& terms) const;
     net::Answer Join(Peer& peer, const net::JoinRoom& terms);
-    /// Moves the player's seat in that room to this connection, under a new client id.
-    net::Answer Rejoin(Peer& peer, const std::string& roomId);
     net::Answer Leave(const Peer& peer, net::ClientId client);
     net::Answer RoomsOf(const Peer& peer) const;
     void Remove(const Peer& peer);
+    /// Frees the player's seat for another of their connections, and tells the one that had it.
+    void Displace(const std::string& playerId);
+
+    std::optional<net::JoinRoom> RoomOf(const std::string& playerId) const;
+    Occupancy OccupancyOf(const net::JoinRoom& terms) const;
+    /// Someone has entered or left the room.
+    base::Event<const net::JoinRoom&> SeatsChanged;
 
     /// False for what is over `net::RoomLimits`. From a peer without a seat, the rest is dropped.
     bool Pass(const Peer& peer, net::SetState state);
@@ -24,8 +35,7 @@ public:
 
 private:
     /// Other terms make another room, so that nobody can spoil a well-known id by coming first with a limit of one.
-    using RoomKey = std::tuple<std::string, std::uint8_t, bool>;
-    using Rooms = std::map<RoomKey, Room>;
+    using Rooms = std::map<net::JoinRoom, Room>;
 
     struct Seat {
         Peer* peer;

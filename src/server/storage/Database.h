@@ -57,4 +57,7 @@ std::filesystem::path DatabaseFile(const std::filesystem::path& dataFolder);
 /// Opens the folder's store, making it or bringing its tables up to date as needed.
 base::Result<std::unique_ptr<Database>> OpenDatabase(const std::filesystem::path& dataFolder);
 
+/// The same for a PostgreSQL database, such as "postgresql://user@host/name", which must exist.
+base::Result<std::unique_ptr<Database>> ConnectDatabase(const std::string& url);
+
 }  // namespace server

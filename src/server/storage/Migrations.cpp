@@ -42,6 +42,12 @@ const std::vector<std::vector<std::string_view>> migrations{
             PRIMARY KEY (player_id, other_id)))",
         "CREATE INDEX ties_to_player ON ties (other_id)",
     },
+    {
+        "CREATE TABLE nodes (id BIGINT PRIMARY KEY, url TEXT NOT NULL)",
+        R"(CREATE TABLE rooms (
+            name TEXT PRIMARY KEY, node_id BIGINT NOT NULL REFERENCES nodes ON DELETE CASCADE,
+            is_full BIGINT NOT NULL))",
+    },
 };
 
 }  // namespace

@@ -54,6 +54,7 @@ public:
     }
 
     std::string Address() const override { return address; }
+    void Post(std::function<void()> function) override { asio::post(network, std::move(function)); }
 
     base::Result<> LoadCertificate() {
         const WebSettings& settings = hub.settings;

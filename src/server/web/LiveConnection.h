@@ -48,6 +48,7 @@ public:
     }
 
     void Run(Errand errand) override { hub.RunErrand(socket.get_executor(), std::move(errand)); }
+    void Close() override { Dismiss(); }
 
     void Dismiss() override {
         dismissed = true;

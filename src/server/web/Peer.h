@@ -29,6 +29,8 @@ public:
     virtual void Send(std::string_view bytes, Haste haste) = 0;
     /// The errands of all peers run one at a time, in order, and also after their peer has gone.
     virtual void Run(Errand errand) = 0;
+    /// `PeerHandler::Closed` follows later.
+    virtual void Close() = 0;
 
     const std::string playerId;
 };

@@ -7,7 +7,7 @@ namespace {
 using namespace net;
 using testing::ElementsAre, testing::IsEmpty;
 
-class FriendsTest : public ServiceTest {
+class FriendsTest : public StoreTest {
 protected:
     FriendsTest() {
         for (LivePlayer* player : {&ann, &bo}) Must(Await(player->friends.Start()));
@@ -34,7 +34,9 @@ protected:
     std::vector<Relation> toAnn, toBo;
 };
 
-TEST_F(FriendsTest, RequestsAreAnsweredAndOnlyTheOtherSideIsTold) {
+ON_BOTH_STORES(FriendsTest);
+
+TEST_P(FriendsTest, RequestsAreAnsweredAndOnlyTheOtherSideIsTold) {
     Must(Await(ann.friends.AddFriend(bo.Id())));
     EXPECT_THAT(Await(ann.friends.AddFriend(bo.Id())), FailsWith(FriendErrors::AlreadyRelated));
     EXPECT_EQ(Relations(), std::pair(Relation::Outgoing, Relation::Incoming));
@@ -53,7 +55,7 @@ TEST_F(FriendsTest, RequestsAreAnsweredAndOnlyTheOtherSideIsTold) {
     }
 }
 
-TEST_F(FriendsTest, ABlockEndsTheFriendshipAndOnlyItsMakerCanLiftIt) {
+TEST_P(FriendsTest, ABlockEndsTheFriendshipAndOnlyItsMakerCanLiftIt) {
     Befriend();
     Must(Await(ann.friends.AddBlock(bo.Id())));
     Must(Await(bo.friends.DeleteBlock(ann.Id())));
@@ -64,18 +66,18 @@ TEST_F(FriendsTest, ABlockEndsTheFriendshipAndOnlyItsMakerCanLiftIt) {
     EXPECT_EQ(Relations(), Strangers);
 }
 
-TEST_F(FriendsTest, AListHasALimit) {
+TEST_P(FriendsTest, AListHasALimit) {
     std::vector<server::Statement> statements;
     for (int i = 0; i < server::Ties::MostFriends; ++i) {
         statements.push_back({"INSERT INTO players VALUES ($1, 0)", {std::to_string(i)}});
         statements.push_back({"INSERT INTO ties VALUES ($1, $2, 'like')", {ann.Id(), std::to_string(i)}});
     }
-    Must(Must(server::OpenDatabase(Server().DataFolder()))->Write(statements));
+    Must(Server().OpenStore()->Write(statements));
     EXPECT_THAT(Await(ann.friends.AddFriend(bo.Id())), FailsWith(FriendErrors::OwnLimit));
     EXPECT_THAT(Await(bo.friends.AddFriend(ann.Id())), FailsWith(FriendErrors::TheirLimit));
 }
 
-TEST_F(FriendsTest, PresenceReachesOnlyFriendsAndOutlivesARestart) {
+TEST_P(FriendsTest, PresenceReachesOnlyFriendsAndOutlivesARestart) {
     Must(Await(ann.friends.Publish(Availability::Online, {"แอน", "forest"})));
     Must(Await(ann.friends.AddFriend(bo.Id())));
     EXPECT_EQ(AnnAsBoSees().availability, Availability::Offline);
@@ -94,7 +96,7 @@ TEST_F(FriendsTest, PresenceReachesOnlyFriendsAndOutlivesARestart) {
     EXPECT_THAT(toBo, ElementsAre(Relation::Incoming));
 }
 
-TEST_F(FriendsTest, FollowsTheSignedInPlayer) {
+TEST_P(FriendsTest, FollowsTheSignedInPlayer) {
     Befriend();
     Must(Await(ann.friends.Publish(Availability::Online, {"Ann", "forest"})));
     Must(ann.Account().SignOutAndForget());

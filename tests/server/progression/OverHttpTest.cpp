@@ -8,7 +8,7 @@ namespace {
 using namespace std::chrono_literals;
 using base::Json;
 
-class ScriptOverHttp : public ServiceTest {
+class ScriptOverHttp : public StoreTest {
 protected:
     core::ServerResponse Call(const std::string& action, const std::string& payload, std::int64_t batchId = 0) {
         auto response = Must(base::FromJson<core::ServerResponse>(player.Call(action, Json::parse(payload), batchId)));
@@ -33,7 +33,9 @@ protected:
     std::int64_t batch = 0;
 };
 
-TEST_F(ScriptOverHttp, APlayerUsesEveryActionEventAndClaim) {
+ON_BOTH_STORES(ScriptOverHttp);
+
+TEST_P(ScriptOverHttp, APlayerUsesEveryActionEventAndClaim) {
     EXPECT_FALSE(Call("load", "{}").exists);
     EXPECT_TRUE(Call("import", R"({"save":{"saveVersion":6}})").exists);
     Next("newCharacter", R"({"gender":"female","name":"Mali"})");

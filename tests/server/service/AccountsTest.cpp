@@ -10,11 +10,13 @@ using namespace net::ErrorCodes;
 using namespace std::chrono_literals;
 using enum net::IdentityProvider;
 
-using AccountsTest = ServiceTest;
+using AccountsTest = StoreTest;
 
 constexpr const char* Password = "Sprout-4-ever";
 
-TEST_F(AccountsTest, AGuestIsResumedUntilForgotten) {
+ON_BOTH_STORES(AccountsTest);
+
+TEST_P(AccountsTest, AGuestIsResumedUntilForgotten) {
     net::Accounts first = Guest("phone");
     const std::string id = first.PlayerId();
     using enum std::filesystem::perms;
@@ -35,7 +37,7 @@ TEST_F(AccountsTest, AGuestIsResumedUntilForgotten) {
     EXPECT_FALSE(copy.SignedIn());
 }
 
-TEST_F(AccountsTest, OnlyATokenThatTheServerRefusesIsReplaced) {
+TEST_P(AccountsTest, OnlyATokenThatTheServerRefusesIsReplaced) {
     const std::string id = Guest("phone").PlayerId();
     Server().Stop();
     EXPECT_THAT(Await(Device("phone").SignInAnonymously()), FailsWith(net::NetworkFailure));
@@ -49,7 +51,7 @@ TEST_F(AccountsTest, OnlyATokenThatTheServerRefusesIsReplaced) {
     EXPECT_FALSE(Await(Device("phone/below a file").SignInAnonymously()));
 }
 
-TEST_F(AccountsTest, ASignOutOvertakesASignInUnderWay) {
+TEST_P(AccountsTest, ASignOutOvertakesASignInUnderWay) {
     net::Accounts device = Device("phone");
     const auto signIn = device.SignInAnonymously();
     device.SignOutAndForget();
@@ -58,7 +60,7 @@ TEST_F(AccountsTest, ASignOutOvertakesASignInUnderWay) {
     EXPECT_FALSE(exists(folder / "phone"));
 }
 
-TEST_F(AccountsTest, APasswordCarriesThePlayerToAnotherDevice) {
+TEST_P(AccountsTest, APasswordCarriesThePlayerToAnotherDevice) {
     net::Accounts phone = Guest("phone");
     EXPECT_THAT(Await(phone.AddPassword("a b c", Password)), FailsWith(InvalidParameters));
     EXPECT_THAT(Await(phone.AddPassword("Mali", "weak")), FailsWith(InvalidParameters));
@@ -79,7 +81,7 @@ TEST_F(AccountsTest, APasswordCarriesThePlayerToAnotherDevice) {
     EXPECT_FALSE(stored.contains(Password) || stored.contains(phone.Token()));
 }
 
-TEST_F(AccountsTest, AnIdentityBelongsToOnePlayer) {
+TEST_P(AccountsTest, AnIdentityBelongsToOnePlayer) {
     const LocalIssuer issuer(Clock());
     settings.providers = issuer.Providers();
     const std::string token = issuer.TokenFor("mali");
@@ -95,7 +97,7 @@ TEST_F(AccountsTest, AnIdentityBelongsToOnePlayer) {
     EXPECT_NE(tablet.PlayerId(), phone.PlayerId());
 }
 
-TEST_F(AccountsTest, FlawedIdentityTokensAreRefused) {
+TEST_P(AccountsTest, FlawedIdentityTokensAreRefused) {
     const LocalIssuer issuer(Clock());
     settings.providers = issuer.Providers();
     settings.providers["apple"].clientId.clear();
@@ -123,7 +125,7 @@ TEST_F(AccountsTest, FlawedIdentityTokensAreRefused) {
     EXPECT_THAT(Await(device.SignInWithIdentity(Google, good)), Succeeds());
 }
 
-TEST_F(AccountsTest, GuessesAndNewAccountsAreLimited) {
+TEST_P(AccountsTest, GuessesAndNewAccountsAreLimited) {
     settings.limits = {.passwordAttemptsPerMinute = 2, .newAccountsPerHour = 1, .exemptLoopback = false};
     net::Accounts phone = Guest("phone");
     EXPECT_THAT(Await(Device("tablet").SignInAnonymously()), FailsWith(RateLimited));
@@ -137,7 +139,7 @@ TEST_F(AccountsTest, GuessesAndNewAccountsAreLimited) {
     EXPECT_THAT(Await(Device("tablet").SignInAnonymously()), Succeeds());
 }
 
-TEST_F(AccountsTest, BehindAProxyTheLimitFollowsTheAddressThatItAdds) {
+TEST_P(AccountsTest, BehindAProxyTheLimitFollowsTheAddressThatItAdds) {
     settings.web.behindProxy = true;
     settings.limits.newAccountsPerHour = 1;
     const auto status = [&](const char* forwarded) {
@@ -152,7 +154,7 @@ TEST_F(AccountsTest, BehindAProxyTheLimitFollowsTheAddressThatItAdds) {
     EXPECT_EQ(status("2001:db8::2"), "429");
 }
 
-TEST_F(AccountsTest, EachPlayerHasABoundedStorageOfTheirOwn) {
+TEST_P(AccountsTest, EachPlayerHasABoundedStorageOfTheirOwn) {
     const net::Accounts mali = Guest("phone");
     const net::PlayerValues saved{{"tirvast_save", R"({"playerName":"มะลิ"})"}};
     ASSERT_THAT(Await(SavePlayerValues(mali, {{"tirvast_save", "old"}, {"other", "x"}})), Succeeds());

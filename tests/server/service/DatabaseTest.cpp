@@ -9,9 +9,12 @@ namespace {
 
 using server::Written;
 
-TEST(Database, AFailedGuardDropsOnlyItsOwnWriteFromAGroup) {
-    const TemporaryFolder folder;
-    const auto database = Must(server::OpenDatabase(folder.Path()));
+using DatabaseTest = StoreTest;
+
+ON_BOTH_STORES(DatabaseTest);
+
+TEST_P(DatabaseTest, AFailedGuardDropsOnlyItsOwnWriteFromAGroup) {
+    const auto database = Must(server::OpenStore(settings));
     Must(database->Write({{"CREATE TABLE tries (who BIGINT)"}, {"CREATE TABLE seats (number BIGINT PRIMARY KEY)"}}));
 
     constexpr int Seats = 50;
@@ -33,11 +36,31 @@ TEST(Database, AFailedGuardDropsOnlyItsOwnWriteFromAGroup) {
     EXPECT_EQ(Must(database->Read({"SELECT COUNT(*) FROM tries"})).at(0).Integer(0), Seats);
 }
 
-TEST(Database, RefusesAStoreThatIsNewerOrNoStoreAtAll) {
-    const TemporaryFolder folder;
-    Must(Must(server::OpenDatabase(folder.Path()))->Write({{"INSERT INTO migrations VALUES (999)"}}));
-    EXPECT_THAT(WithoutValue(server::OpenDatabase(folder.Path())), FailsWith("newer server"));
+TEST_P(DatabaseTest, WritesComeOutAsIfTheyHadTakenTurns) {
+    const auto database = Must(server::OpenStore(settings));
+    Must(database->Write({{"CREATE TABLE guests (party BIGINT)"}}));
 
+    constexpr int Parties = 20;
+    const char* const firstOnly =
+        "INSERT INTO guests SELECT $1 WHERE NOT EXISTS (SELECT 1 FROM guests WHERE party = $1)";
+    std::vector<std::jthread> rivals;
+    for (int who = 0; who < 8; ++who) {
+        rivals.emplace_back([&] {
+            for (int party = 0; party < Parties; ++party)
+                EXPECT_THAT(database->Write({{firstOnly, {party}}}), Succeeds());
+        });
+    }
+    rivals.clear();
+    EXPECT_EQ(Must(database->Read({"SELECT COUNT(*) FROM guests"})).at(0).Integer(0), Parties);
+}
+
+TEST_P(DatabaseTest, RefusesAStoreThatIsNewer) {
+    Must(Must(server::OpenStore(settings))->Write({{"INSERT INTO migrations VALUES (999)"}}));
+    EXPECT_THAT(WithoutValue(server::OpenStore(settings)), FailsWith("newer server"));
+}
+
+TEST(Database, LeavesAloneAFileThatIsNoStore) {
+    const TemporaryFolder folder;
     const std::string rubbish(5000, 'x');
     Must(base::WriteFileAtomically(server::DatabaseFile(folder / "other"), rubbish));
     EXPECT_THAT(WithoutValue(server::OpenDatabase(folder / "other")), FailsWith("not a database"));

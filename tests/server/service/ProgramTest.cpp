@@ -4,6 +4,7 @@
 
 #include <sys/resource.h>
 
+#include "server/service/Puller.h"
 #include "server/service/ServiceTest.h"
 #include "support/server/ServerProcess.h"
 
@@ -14,26 +15,34 @@ using base::Json;
 using testing::HasSubstr;
 
 /// The real program, in a process of its own.
-class ProgramTest : public testing::Test {
+class ProgramTest : public StoreTest {
 protected:
     ProgramTest() { Serve(); }
 
     void Serve() {
-        server.emplace(std::vector<std::string>{"serve", "--data", folder / "data", "--listen", "127.0.0.1:0"});
+        server.emplace(OnTheStore({"serve", "--listen", "127.0.0.1:0"}));
         url = server->AwaitUrl();
     }
 
     ServerProcess::Ending Run(std::vector<std::string> arguments) {
-        arguments.insert(arguments.end(), {"--data", folder / "data"});
-        return ServerProcess(arguments).Finish();
+        return ServerProcess(OnTheStore(std::move(arguments))).Finish();
     }
 
-    TemporaryFolder folder;
+    std::vector<std::string> OnTheStore(std::vector<std::string> arguments) const {
+        arguments.push_back(postgres ? "--database=" + postgres->Url() : "--data=" + settings.dataFolder.string());
+        return arguments;
+    }
+
     std::optional<ServerProcess> server;
     std::string url;
 };
 
-TEST_F(ProgramTest, GrantedGemsComeOnceAtTheNextLoad) {
+class SqliteProgramTest : public ProgramTest {};
+
+ON_BOTH_STORES(ProgramTest);
+INSTANTIATE_TEST_SUITE_P(, SqliteProgramTest, testing::Values(Store::Sqlite));
+
+TEST_P(ProgramTest, GrantedGemsComeOnceAtTheNextLoad) {
     const HttpPlayer mali(url);
     mali.CreateCharacter("Mali");
     const int gems = mali.Call("load")["state"]["purse"]["gems"];
@@ -47,7 +56,7 @@ TEST_F(ProgramTest, GrantedGemsComeOnceAtTheNextLoad) {
     EXPECT_EQ(mali.Call("load")["state"]["purse"]["gems"], gems + 320);
 }
 
-TEST_F(ProgramTest, ReportsAreBoundedAndOutliveACleanStop) {
+TEST_P(ProgramTest, ReportsAreBoundedAndOutliveACleanStop) {
     const HttpPlayer mali(url);
     Json report{{"target", "abc"}, {"name", "Bully"}, {"reason", "rude"}, {"map", "forest"}, {"room", "1"}};
     report["lines"] = std::vector<std::string>(11, "too many");
@@ -63,7 +72,7 @@ TEST_F(ProgramTest, ReportsAreBoundedAndOutliveACleanStop) {
     EXPECT_EQ(listed["lines"], report["lines"]);
 }
 
-TEST_F(ProgramTest, ABadStartEndsWithOneClearLine) {
+TEST_P(ProgramTest, ABadStartEndsWithOneClearLine) {
     const std::pair<std::string, const char*> cases[]{
         {"listen: " + url.substr(url.rfind('/') + 1), "Address already in use"},
         {"listen: 0.0.0.0:0", "needs a \"certificate\""},
@@ -72,6 +81,7 @@ TEST_F(ProgramTest, ABadStartEndsWithOneClearLine) {
         {"limits: {connections: many}", "\"limits.connections\" must be a whole number"},
         {"behindProxy: [", "line "},
         {"google: {keysUrl: 'http://keys.example/'}", "must begin with https://"},
+        {"nodeUrl: http://node.example", "must begin with https://"},
         {"{certificate: none.pem, privateKey: none.pem}", "none.pem is not a readable"},
     };
     for (const auto& [settings, complaint] : cases) {
@@ -83,7 +93,7 @@ TEST_F(ProgramTest, ABadStartEndsWithOneClearLine) {
     }
 }
 
-TEST_F(ProgramTest, AFullDiskRefusesTheCallAndKeepsTheOldRecord) {
+TEST_P(SqliteProgramTest, AFullDiskRefusesTheCallAndKeepsTheOldRecord) {
     const auto limitFiles = [&](rlim_t bytes) {
         const rlimit limit{bytes, RLIM_INFINITY};
         ASSERT_EQ(prlimit(server->Id(), RLIMIT_FSIZE, &limit, nullptr), 0);
@@ -102,21 +112,7 @@ TEST_F(ProgramTest, AFullDiskRefusesTheCallAndKeepsTheOldRecord) {
     EXPECT_EQ(answer["state"]["playerName"], "Renamed");
 }
 
-/// Pulls the gacha once with each batch, so that the record's count of pulls tells how many were applied.
-struct Puller {
-    /// Until the server is gone. A batch that got no answer is sent again under its id, as the game does.
-    void PullAway() {
-        while (auto answer = player.TryCall("gacha", {{"banner", "dreamy"}, {"count", 1}}, answered + 2)) {
-            ASSERT_EQ((*answer)["ok"], true) << *answer;
-            ASSERT_EQ((*answer)["state"]["gachaPity"][0]["pulls"], ++answered);
-        }
-    }
-
-    HttpPlayer player;
-    int answered = 0;
-};
-
-TEST_F(ProgramTest, EveryAnsweredBatchSurvivesAKillExactlyOnce) {
+TEST_P(ProgramTest, EveryAnsweredBatchSurvivesAKillExactlyOnce) {
     constexpr int Kills = 25;
     std::vector<Puller> pullers;
     for (int i = 0; i < 8; ++i) {

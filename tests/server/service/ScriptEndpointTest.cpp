@@ -9,7 +9,7 @@ namespace {
 
 using base::Json;
 
-class ScriptEndpointTest : public ServiceTest {
+class ScriptEndpointTest : public StoreTest {
 protected:
     HttpPlayer Tamer(const std::string& name) {
         HttpPlayer player(Server().Url());
@@ -23,13 +23,15 @@ protected:
     }
 };
 
-TEST_F(ScriptEndpointTest, TheGamesClientReachesTheScript) {
+ON_BOTH_STORES(ScriptEndpointTest);
+
+TEST_P(ScriptEndpointTest, TheGamesClientReachesTheScript) {
     const auto answer = Await(net::CallScript(Guest("phone"), "tirvast", {"load", R"({"_sid":"0123"})"}));
     EXPECT_EQ(Must(base::ParseJson(Must(answer)))["exists"], false);
     EXPECT_THAT(Await(net::CallScript(Guest("phone"), "other", {})), FailsWith(net::ErrorCodes::NotFound));
 }
 
-TEST_F(ScriptEndpointTest, ABatchSentManyTimesAtOnceIsAppliedOnce) {
+TEST_P(ScriptEndpointTest, ABatchSentManyTimesAtOnceIsAppliedOnce) {
     const HttpPlayer mali = Tamer("Mali");
     Server().ChangeRecord(mali.id, [](core::SaveData& record) { record.purse.gems = 5000; });
 
@@ -47,7 +49,7 @@ TEST_F(ScriptEndpointTest, ABatchSentManyTimesAtOnceIsAppliedOnce) {
     }
 }
 
-TEST_F(ScriptEndpointTest, ASecondSignInPutsTheFirstElsewhereAlsoAfterARestart) {
+TEST_P(ScriptEndpointTest, ASecondSignInPutsTheFirstElsewhereAlsoAfterARestart) {
     const HttpPlayer first = Tamer("Mali");
     HttpPlayer second = first;
     second.session = std::string(32, 'b');
@@ -57,7 +59,7 @@ TEST_F(ScriptEndpointTest, ASecondSignInPutsTheFirstElsewhereAlsoAfterARestart) 
     EXPECT_EQ(second.Call("events", {{"events", Json::array()}}, 2)["lastBatch"], 2);
 }
 
-TEST_F(ScriptEndpointTest, BadCallsGetAnErrorAndChangeNothing) {
+TEST_P(ScriptEndpointTest, BadCallsGetAnErrorAndChangeNothing) {
     const HttpPlayer mali = Tamer("Mali");
     const Json before = mali.Call("load");
     std::string manyKeys = "{";
@@ -111,7 +113,7 @@ TEST_F(ScriptEndpointTest, BadCallsGetAnErrorAndChangeNothing) {
     EXPECT_EQ(mali.Call("load"), before);
 }
 
-TEST_F(ScriptEndpointTest, RanksPlayersAndShowsTheirProfiles) {
+TEST_P(ScriptEndpointTest, RanksPlayersAndShowsTheirProfiles) {
     std::vector<HttpPlayer> players;
     for (const int level : {7, 30, 7, 12}) {
         core::SaveData save = core::SaveData::NewCharacter("male");

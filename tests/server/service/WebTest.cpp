@@ -149,7 +149,6 @@ TEST_F(WebTest, ServesTlsThoughTheGameTrustsNoUnknownCertificate) {
 }
 
 TEST_F(WebTest, TheLiveConnectionRunsOverTlsOnlyToATrustedName) {
-    settings.dataFolder = folder / "data";
     const std::string token = Guest("ann").Token();
     Server().Stop();
     settings.web.certificate = settings.web.privateKey = folder / "site.pem";

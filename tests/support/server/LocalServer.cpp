@@ -22,6 +22,10 @@ std::string LocalServer::Url() const {
     return fmt::format("{}://{}", settings.web.certificate.empty() ? "http" : "https", settings.web.listen);
 }
 
+std::unique_ptr<server::Database> LocalServer::OpenStore() const {
+    return Must(server::OpenStore(settings));
+}
+
 void LocalServer::Stop() {
     running.reset();
 }
@@ -34,7 +38,7 @@ void LocalServer::Restart() {
 
 void LocalServer::ChangeRecord(const std::string& playerId, const std::function<void(core::SaveData&)>& change) const {
     using namespace server;
-    const auto database = Must(OpenDatabase(settings.dataFolder));
+    const auto database = OpenStore();
     std::vector<Statement> statements;
     do {
         const Records::Stored stored = Must(Records::Read(*database, playerId));

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "server/Server.h"
+#include "server/storage/Database.h"
 #include "support/Folders.h"
 
 namespace core {
@@ -13,7 +14,7 @@ struct SaveData;
 
 namespace test {
 
-/// A real server inside the test's process, on a free loopback port. Without a data folder in its settings it uses a
+/// A real server inside the test's process, on a free loopback port. Without a store in its settings it uses a
 /// temporary one. What it cannot do, it throws.
 class LocalServer {
 public:
@@ -22,6 +23,7 @@ public:
     /// "http://127.0.0.1:40123", the same after a restart.
     std::string Url() const;
     const std::filesystem::path& DataFolder() const { return settings.dataFolder; }
+    std::unique_ptr<server::Database> OpenStore() const;
 
     void Stop();
     /// Starts again on the same data and port.
