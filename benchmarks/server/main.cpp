@@ -1,4 +1,5 @@
 // The real server program under a thousand players, each on a connection of their own, with every write durable.
+// It runs on SQLite, or on the empty PostgreSQL database whose address is its argument.
 
 #include <algorithm>
 #include <latch>
@@ -7,6 +8,7 @@
 
 #include "Percentile.h"
 #include "server/RandomId.h"
+#include "server/Server.h"
 #include "server/accounts/AccountStore.h"
 #include "server/players/Rankings.h"
 #include "server/web/FileLimit.h"
@@ -99,7 +101,7 @@ Figures Measure(const test::ServerProcess& server, const std::string& site, Run 
     return {batches / elapsed.count(), all, (server.ProcessorTime() - processorBefore) / 1us / batches};
 }
 
-void AddRankedPlayers(const std::filesystem::path& data) {
+void AddRankedPlayers(const server::Settings& store) {
     std::mt19937 random;
     std::vector<server::Statement> statements;
     for (int i = 0; i < RankedPlayers; ++i) {
@@ -109,7 +111,7 @@ void AddRankedPlayers(const std::filesystem::path& data) {
         std::ranges::move(server::Rankings::Place(id, {"Tamer", "male", score / 1000, score, score / 300}),
                           std::back_inserter(statements));
     }
-    test::Must(test::Must(server::OpenDatabase(data))->Write(statements));
+    test::Must(test::Must(server::OpenStore(store))->Write(statements));
 }
 
 /// Asked by a player below all the others, whose own place takes longest to count.
@@ -128,11 +130,12 @@ double LeaderboardMilliseconds(const std::string& site) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
     server::RaiseFileLimit();
     const test::TemporaryFolder data;
-    AddRankedPlayers(data.Path());
-    test::ServerProcess server({"serve", "--data", data.Path(), "--listen", "127.0.0.1:0"});
+    const std::string databaseUrl = argc > 1 ? argv[1] : "";
+    AddRankedPlayers({.dataFolder = data.Path(), .databaseUrl = databaseUrl});
+    test::ServerProcess server({"serve", "--data", data.Path(), "--database", databaseUrl, "--listen", "127.0.0.1:0"});
     const std::string site = server.AwaitUrl();
 
     const auto interval = std::chrono::round<Clock::duration>(Seconds(Players / OfferedBatchesPerSecond));

@@ -76,7 +76,7 @@ TEST_P(AccountsTest, APasswordCarriesThePlayerToAnotherDevice) {
     EXPECT_EQ(Guest("tablet").PlayerId(), phone.PlayerId());
 
     Server().Stop();
-    const std::string stored = Must(base::ReadFile(Server().DataFolder() / "tirvast.db"));
+    const std::string stored = postgres ? postgres->Dump() : Must(base::ReadFile(Server().DataFolder() / "tirvast.db"));
     EXPECT_TRUE(stored.contains("$argon2id$v=19$m=32768,t=2"));
     EXPECT_FALSE(stored.contains(Password) || stored.contains(phone.Token()));
 }
@@ -141,6 +141,7 @@ TEST_P(AccountsTest, GuessesAndNewAccountsAreLimited) {
 
 TEST_P(AccountsTest, BehindAProxyTheLimitFollowsTheAddressThatItAdds) {
     settings.web.behindProxy = true;
+    settings.nodeUrl = "https://node.example";
     settings.limits.newAccountsPerHour = 1;
     const auto status = [&](const char* forwarded) {
         const RawClient proxy(Server().Url());

@@ -72,7 +72,7 @@ TEST_P(ProgramTest, ReportsAreBoundedAndOutliveACleanStop) {
     EXPECT_EQ(listed["lines"], report["lines"]);
 }
 
-TEST_P(ProgramTest, ABadStartEndsWithOneClearLine) {
+TEST_P(SqliteProgramTest, ABadStartEndsWithOneClearLine) {
     const std::pair<std::string, const char*> cases[]{
         {"listen: " + url.substr(url.rfind('/') + 1), "Address already in use"},
         {"listen: 0.0.0.0:0", "needs a \"certificate\""},

@@ -7,7 +7,7 @@
 namespace test {
 namespace {
 
-constexpr const char* Programs = "/usr/lib/postgresql/15/bin/";
+const std::string Programs = "/usr/lib/postgresql/15/bin/";
 /// PostgreSQL refuses to run as root, so root runs it as this user.
 constexpr uid_t Nobody = 65534;
 
@@ -28,6 +28,10 @@ ThrowawayPostgres::ThrowawayPostgres() {
 
 std::string ThrowawayPostgres::Url() const {
     return "postgresql://tirvast@:5432/postgres?host=" + folder.Path().string();
+}
+
+std::string ThrowawayPostgres::Dump() const {
+    return ChildProcess(Programs + "pg_dump", {Url()}).Finish().output;
 }
 
 void ThrowawayPostgres::Crash() {

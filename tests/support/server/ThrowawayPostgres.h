@@ -15,6 +15,8 @@ public:
     ~ThrowawayPostgres() { Crash(); }
 
     std::string Url() const;
+    /// All that it holds, as SQL.
+    std::string Dump() const;
 
     /// Ends it as a crash would, with no checkpoint.
     void Crash();
