@@ -187,7 +187,6 @@ void Entity::MoveUnder(Entity* newParent) {
 }
 
 void Entity::NoteChange() {
-    World::Current().NoteStructureChange();
     for (Entity* entity = this; entity; entity = entity->parent) ++entity->treeVersion;
 }
 

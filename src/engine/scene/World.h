@@ -80,9 +80,6 @@ public:
         return found.empty() ? nullptr : found.front();
     }
 
-    /// Changes whenever an entity or component comes, goes, moves in the tree, or is switched on or off.
-    std::uint64_t StructureVersion() const { return structureVersion; }
-
 private:
     friend class Component;
     friend class Entity;
@@ -93,7 +90,6 @@ private:
     };
 
     void* FindService(std::type_index type) const;
-    void NoteStructureChange() { ++structureVersion; }
     Entity& Adopt(std::unique_ptr<Entity> entity);
     void Bury(Entity& entity);
     void DestroyDoomed();
@@ -107,7 +103,6 @@ private:
     std::vector<DoomedEntity> doomedEntities;
     std::vector<Ref<Component>> doomedComponents;
     std::vector<std::unique_ptr<Object>> graveyard;
-    std::uint64_t structureVersion = 0;
 };
 
 /// The current world's one `S`.

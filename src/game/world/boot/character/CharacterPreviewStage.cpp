@@ -4,6 +4,7 @@
 #include "engine/render/Environment.h"
 #include "engine/render/Light.h"
 #include "engine/render/renderers/Renderer.h"
+#include "game/presentation/characters/CostumeDef.h"
 
 namespace game {
 namespace {

@@ -2,11 +2,14 @@
 
 #include <map>
 
+#include "engine/animation/AnimatorController.h"
 #include "engine/render/Camera.h"
 #include "engine/render/resources/Texture.h"
-#include "game/presentation/characters/CostumeDef.h"
+#include "game/Prelude.h"
 
 namespace game {
+
+struct CostumeDef;
 
 /// A small photo studio far below the scene: a turntable, two lights, and a camera that draws into a texture.
 class CharacterPreviewStage final : public Component {
