@@ -4,6 +4,7 @@
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/canvas/CanvasGroup.h"
 #include "engine/ui/kit/Widget.h"
+#include "game/account/ServerSync.h"
 #include "game/state/GameMessages.h"
 #include "game/state/SaveSession.h"
 #include "game/world/SceneLoader.h"
@@ -39,7 +40,8 @@ std::optional<Bookmark> PutBookmark(Bookmark next) {
 }  // namespace
 
 bool SceneTravel::Go(std::string scene, std::string arrivalId, std::string title) {
-    if (Busy()) return false;
+    // After a kick the title is on its way, and a travel would carry the player off it, unconnected.
+    if (Busy() || !ServerSync::KickNotice.empty()) return false;
     if (!SceneLoader::Known(scene)) {
         GameMessages::Post("ยังไม่พบแผนที่ปลายทาง", "Destination map not found");
         return false;

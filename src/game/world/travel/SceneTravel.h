@@ -13,7 +13,7 @@ class TravelLoadingScreen;
 /// Takes the player to an arrival point of another scene, behind the loading screen or else a fade to black.
 class SceneTravel final : public Component {
 public:
-    /// False while another travel runs, and, with a notice, for an unknown scene. `title` is shown as it is.
+    /// False during a travel, after a kick and, with a notice, for an unknown scene. `title` is shown as it is.
     static bool Go(std::string scene, std::string arrivalId, std::string title);
     /// From `Go` until the cover begins to lift.
     static bool Busy() { return instance && instance->busy; }

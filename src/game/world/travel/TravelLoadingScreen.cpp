@@ -6,6 +6,7 @@
 #include "engine/ui/graphics/Text.h"
 #include "engine/ui/graphics/UiImage.h"
 #include "engine/ui/layout/AspectFitter.h"
+#include "game/skin/Percent.h"
 #include "game/world/SceneLoadOp.h"
 #include "game/world/travel/TravelTips.h"
 
@@ -105,7 +106,7 @@ Routine TravelLoadingScreen::Load(SceneLoadOp& load, std::string title) {
 
 void TravelLoadingScreen::ShowProgress(float share) {
     bar->fillAmount = share;
-    percent->SetText(fmt::format("{}%", base::RoundToInt(share * 100.f)));
+    percent->SetText(Percent(share));
 }
 
 Routine TravelLoadingScreen::RotateTips() {
