@@ -27,6 +27,7 @@ base::Ticks ToTicks(double seconds) {
 }  // namespace
 
 Session::~Session() {
+    StallServer(false);
     Quit();
     engine::WallClock::Use(base::SystemUtcNow);
 }
@@ -66,7 +67,7 @@ void Session::Skip(double seconds) {
     if (InRealTime()) {
         skippedRealTime = skippedRealTime.load() + ToTicks(seconds);
     } else {
-        base::MainThread::WaitForOffloaded(LongestBackgroundWork);
+        if (!stalled) base::MainThread::WaitForOffloaded(LongestBackgroundWork);
         clock.value().Advance(ToTicks(seconds));
     }
 }
@@ -82,9 +83,15 @@ LocalServer& Session::Server() {
     clock.emplace(DataFolder() / "clock.txt");
     // With the time in it, a second run on the same data does not repeat the first one's rolls.
     const auto rolls = [this, seed = options.seed] {
+        stalled.wait(true);
         return engine::RandomStream(seed).Bits() + clock->Now().count() + ++scriptCalls;
     };
     return server.emplace(settings, server::Environment{.clock = [this] { return clock->Now(); }, .seed = rolls});
+}
+
+void Session::StallServer(bool stall) {
+    stalled = stall;
+    stalled.notify_all();
 }
 
 std::vector<std::string> Session::Troubles() const {

@@ -58,6 +58,8 @@ public:
     const std::filesystem::path& DataFolder() const { return options.data.empty() ? scratch.Path() : options.data; }
     /// The session's own, which starts when it is first needed.
     LocalServer& Server();
+    /// While stalled it takes the game's calls but answers none, and frames do not wait for background work.
+    void StallServer(bool stall);
 
     /// Every warning and error so far, as "[Warning] text".
     std::vector<std::string> Troubles() const;
@@ -89,6 +91,7 @@ private:
     std::chrono::steady_clock::time_point lastFrame;
     std::chrono::steady_clock::duration lastFrameCost{};
     std::atomic<std::uint64_t> scriptCalls = 0;
+    std::atomic<bool> stalled = false;
     std::optional<LocalServer> server;
     std::unique_ptr<engine::App> app;
 };

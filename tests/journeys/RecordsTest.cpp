@@ -1,5 +1,6 @@
 #include "base/Files.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/Preferences.h"
 #include "game/account/CloudSync.h"
 #include "game/account/OnlineBoards.h"
 #include "game/account/SaveSync.h"
@@ -93,6 +94,20 @@ TEST_F(RecordsJourney, HitchesAreWrittenAWhileAfterTheLast) {
     Wait(1.1);
     EXPECT_THAT(File("hitch_log.txt"),
                 testing::MatchesRegex("Tirvast hitch log[^\n]*\n[^\n]*SPIKE 60ms  scene=Empty[^\n]*\n"));
+}
+
+TEST_F(RecordsJourney, OnlyOnTheWebPreferencesAreStoredUnasked) {
+    for (const auto platform : {engine::PlatformKind::Desktop, engine::PlatformKind::Web}) {
+        const bool web = platform == engine::PlatformKind::Web;
+        const std::string key = web ? "onTheWeb" : "onTheDesktop";
+        options.platform = platform;
+        Quit();
+        StartIn("Empty");
+        Wait(1);
+        engine::Preferences::SetInt(key, 1);
+        Wait(8);
+        EXPECT_EQ(File("preferences.json").contains(key), web);
+    }
 }
 
 TEST_F(RecordsJourney, TheLanguageIsTheDevicesUntilThePlayerChooses) {

@@ -1,6 +1,7 @@
 #include "engine/platform/Time.h"
 #include "game/account/ServerApi.h"
 #include "game/world/travel/SceneTravel.h"
+#include "game/world/travel/WarpGate.h"
 #include "journeys/boot/BootJourney.h"
 #include "support/server/HttpPlayer.h"
 
@@ -23,6 +24,13 @@ protected:
         twin.token = CloudSync::Accounts().Token();
         twin.session = game::ServerApi::SessionId();
         return twin;
+    }
+
+    /// So that a stalled call ends by the game's time limit, and on no machine by that of its socket.
+    void WaitInOneFrame(double seconds) {
+        Wait(.1);
+        engine::World::Current().Step(seconds);
+        Wait(.1);
     }
 
     /// Any answer of the server's comes with its record.
@@ -61,6 +69,71 @@ TEST_F(Connection, ALostServerPausesTheGameAndOnItsReturnNothingIsLostOrCountedT
     EXPECT_FLOAT_EQ(Time::Delta(), FrameSeconds);
     Reenter();
     EXPECT_EQ(The<game::SaveSession>().Inventory.Count("bond_tonic"), tonics - 2);
+}
+
+TEST_F(Connection, ASlowServerThatGetsABatchTwiceCountsItOnce) {
+    Enter();
+    Settle();
+    const int tonics = The<game::SaveSession>().Inventory.Count("bond_tonic");
+
+    StallServer(true);
+    UseTonic();
+    WaitInOneFrame(ServerSync::CallTimeoutSeconds - 1);
+    EXPECT_FALSE(ServerSync::ConnectionLost());
+    UntilToast("Lost connection to the server", 2);
+    UseTonic();
+    Wait(2);
+
+    StallServer(false);
+    Settle();
+    EXPECT_FALSE(ServerSync::ConnectionLost());
+    Reenter();
+    EXPECT_EQ(The<game::SaveSession>().Inventory.Count("bond_tonic"), tonics - 2);
+}
+
+TEST_F(Connection, ASignInThatIsAnsweredTooLateHasFailedAndTheNextTapTriesAgain) {
+    PlaySaved();
+    Restart();
+    ReachTitle();
+    StallServer(true);
+    Tap("TapArea");
+    WaitInOneFrame(ServerSync::LoginTimeoutSeconds - 1);
+    EXPECT_TRUE(Sees("Connecting to the server"));
+    Until("You must be online to play");
+    Look("offline");
+
+    StallServer(false);
+    Wait(1);
+    EXPECT_FALSE(ServerSync::Active);
+    Tap("TapArea");
+    Until("Your character");
+}
+
+TEST_F(Connection, AKickOnAJourneyWaitsForTheArrivalAndNoGateLeadsOnFromThere) {
+    using core::TirvastInfo, game::SceneTravel;
+    PlaySaved();
+    const int loads = engine::Service<engine::Scenes>().ActiveId();
+    HttpPlayer second(Server().Url());
+    second.token = CloudSync::Accounts().Token();
+    second.Call("load");
+
+    ExpectTrouble("signed in on another device");
+    StandAt(The<game::WarpGate>().Owner().Position());
+    UntilToast("This account signed in on another device");
+    Wait(1);
+    Look("travel");
+    Until([] { return !SceneTravel::Busy(); }, "the arrival");
+    EXPECT_EQ(Scene(), TirvastInfo::CapitalScene);
+    EXPECT_FALSE(SceneTravel::Go(std::string(TirvastInfo::ForestScene), "", ""));
+
+    Until("Tap the screen to play here instead");
+    EXPECT_EQ(engine::Service<engine::Scenes>().ActiveId(), loads + 2);
+    Wait(1);
+    Look("kicked");
+    SignIn();
+    Wait(1);
+    Settle();
+    EXPECT_TRUE(SceneTravel::Go(std::string(TirvastInfo::CapitalScene), "", ""));
 }
 
 TEST_F(Connection, GoldChangedOnTheServerReloadsADownloadedSceneOnceAtTheSameSpot) {

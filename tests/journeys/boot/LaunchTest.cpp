@@ -15,12 +15,15 @@ TEST_F(Launch, AFreshInstallEndsInTheForestAndTheCharacterOutlivesARestart) {
     Wait(.5);
     Press(engine::Key::Space);
     Until("Tap to skip");
+    Wait(.5);
+    Look("intro");
     Press(engine::Key::Space);
     Until("Checking for updates");
     ReachTitle();
     Tap("TapArea");
     Tap("Play as Guest");
     Until("Please accept the Terms of Service first");
+    Look("sign-in");
     Tap("Terms of Service");
     EXPECT_THAT(OpenedUrls(), ElementsAre(EndsWith("/terms.html")));
     Tap("Terms");
@@ -29,6 +32,7 @@ TEST_F(Launch, AFreshInstallEndsInTheForestAndTheCharacterOutlivesARestart) {
     Type("K");
     Tap("Confirm");
     Until("at least 2");
+    Look("name");
     Type("ai");
     Press(engine::Key::Enter);
 
@@ -37,14 +41,18 @@ TEST_F(Launch, AFreshInstallEndsInTheForestAndTheCharacterOutlivesARestart) {
     const engine::Entity& turntable = *engine::World::Current().Find("Turntable");
     EXPECT_TRUE(turntable.Child("Costume_male_adventure")->ActiveInHierarchy());
     const float facing = turntable.Yaw();
-    Drag({300, 360}, {400, 360}, .2);
+    const Vec2 figure = Vec2(options.size.width, options.size.height) * Vec2(.3f, .5f);
+    Drag(figure, figure + Vec2(100, 0), .2);
     Wait(1);
     EXPECT_NEAR(turntable.Yaw(), facing - 45, 5);
     Wait(2);
     EXPECT_GT(turntable.Yaw(), facing - 15);
+    Look("create");
     Retype("CreatePage/Window/NameInput", "ต้นกล้า");
     Tap("Start the adventure");
     Until("Loading the world of Tirvast");
+    Wait(1);
+    Look("loading");
     UntilScene(TirvastInfo::ForestScene);
     Wait(1);
     EXPECT_EQ(Record().gender, "male");
@@ -58,8 +66,11 @@ TEST_F(Launch, AFreshInstallEndsInTheForestAndTheCharacterOutlivesARestart) {
     Until("Game data #1");
     Until("Welcome back, ต้นกล้า");
     ReachTitle();
+    Look("title");
     Tap("TapArea");
     Until("Level 1   ·   Male");
+    Wait(.5);
+    Look("select");
     Tap("Continue");
     UntilScene(TirvastInfo::ForestScene);
 }
@@ -71,7 +82,10 @@ TEST_F(Launch, ANewCharacterReplacesTheOldOneOnlyAfterTheWarningAndANewName) {
     ReachTitle();
     Tap("TapArea");
     Until("Your character");
-    for (const char* button : {"New", "Keep", "New", "StartOver", "Back", "New", "StartOver"}) Tap(button);
+    Tap("New");
+    Wait(.5);
+    Look("start-over");
+    for (const char* button : {"Keep", "New", "StartOver", "Back", "New", "StartOver"}) Tap(button);
     Retype("CreatePage/Window/NameInput", "");
     Tap("Create");
     EXPECT_EQ(game::SaveStore::Load().purse.gold, 321);

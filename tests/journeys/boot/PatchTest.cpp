@@ -1,4 +1,6 @@
 #include "base/JsonRecord.h"
+#include "core/boot/ByteFormat.h"
+#include "engine/assets/remote/RemoteContent.h"
 #include "engine/ui/graphics/UiImage.h"
 #include "game/world/boot/patch/PatchService.h"
 #include "journeys/boot/BootJourney.h"
@@ -7,7 +9,7 @@ namespace test {
 namespace {
 
 namespace fs = std::filesystem;
-using game::PatchService;
+using core::TirvastInfo, game::PatchService;
 using testing::ElementsAre;
 
 /// The game against a site whose files the test changes.
@@ -29,6 +31,10 @@ protected:
         fs::copy(base::ContentFolder() / "site/aa/dxt", site / "aa/dxt");
     }
 
+    static std::int64_t Missing(std::string_view sceneOrLabel) {
+        return engine::Service<engine::RemoteContent>().DownloadSize(sceneOrLabel).value();
+    }
+
     TemporaryFolder site;
 };
 
@@ -36,6 +42,7 @@ TEST_F(Patch, MaintenanceHoldsThePlayerUntilARetryFindsItOver) {
     Publish({.minVersion = "9.0", .maintenance = true});
     Start();
     Until("The server is under maintenance");
+    Look("maintenance");
     Tap("ไทย");
     EXPECT_TRUE(Sees("ปิดปรับปรุงชั่วคราว"));
     Tap("EN");
@@ -48,6 +55,7 @@ TEST_F(Patch, MaintenanceHoldsThePlayerUntilARetryFindsItOver) {
     Until("Ten new hats");
     if (Sees("Additional download")) Tap("Download");
     Until("Version 1.1 is available.");
+    Look("new-version");
     Tap("Later");
     ReachTitle();
     EXPECT_THAT(OpenedUrls(), testing::IsEmpty());
@@ -59,11 +67,47 @@ TEST_F(Patch, ARequiredUpdateNeverLetsThePlayerOnAndOpensOnlyWebPages) {
         Publish({.latestVersion = "2.1", .minVersion = "2.0", .storeUrl = store});
         Restart();
         Until("the latest is 2.1");
+        Look("update-required");
         Tap("Open the download page");
         Wait(5);
         EXPECT_TRUE(Sees("Update required"));
     }
     EXPECT_THAT(OpenedUrls(), ElementsAre("https://store.example/tirvast"));
+}
+
+TEST_F(Patch, AFreshInstallAsksBeforeItDownloadsTheMapsAndOnlyOnce) {
+    Publish({.contentVersion = 7, .notes = "หมวกใหม่สิบใบ", .notesEn = "Ten new hats"});
+    options.network = engine::NetworkKind::MobileData;
+    Start();
+    Until("Additional download");
+    Wait(5);
+
+    // Only the start scene has come by itself, during the intro.
+    EXPECT_EQ(Missing(TirvastInfo::ForestScene), 0);
+    EXPECT_GT(Missing(TirvastInfo::CapitalScene), 0);
+    EXPECT_TRUE(Sees("Additional download: " + core::ByteFormat::Size(Missing("remote"))));
+    EXPECT_TRUE(Sees("Ten new hats"));
+    EXPECT_FALSE(Sees("Wi-Fi"));
+    Look("download");
+    Tap("Download");
+    Until("Downloading ");
+    Until("The game is up to date");
+    Look("up-to-date");
+    for (const std::string_view scene : TirvastInfo::WorldScenes) EXPECT_EQ(Missing(scene), 0) << scene;
+
+    Restart();
+    Until("Game data #7");
+    Until("The game is up to date");
+}
+
+TEST_F(Patch, ALargeDownloadOnMobileDataComesWithAdvice) {
+    for (const auto network : {engine::NetworkKind::MobileData, engine::NetworkKind::Local}) {
+        options.network = network;
+        Restart();
+        engine::Assets::Find<game::PatchConfig>("PatchConfig")->askAboveMb = .01f;
+        Until("Additional download");
+        EXPECT_EQ(Sees("Wi-Fi is recommended"), network == engine::NetworkKind::MobileData);
+    }
 }
 
 TEST_F(Patch, ADownloadThatBreaksCountsForNothingAndIsRetried) {
@@ -74,6 +118,7 @@ TEST_F(Patch, ADownloadThatBreaksCountsForNothingAndIsRetried) {
     Until("Additional download");
     Tap("Download");
     Until("Download failed");
+    Look("download-failed");
     EXPECT_EQ(PatchService::InstalledContentVersion(), 0);
 
     RestoreBundles();
@@ -93,6 +138,7 @@ TEST_F(Patch, WhatCouldNotBeCheckedIsNeverCalledUpToDate) {
     Publish({.contentVersion = 7});
     Restart();
     Until("Update check failed");
+    Look("check-failed");
     Tap("Play offline");
     Until("Couldn't check the version");
 

@@ -23,6 +23,7 @@ protected:
         ReachTitle();
         Tap("Switch account");
         Until("Signed out");
+        Look("signed-out");
         Tap("OK");
     }
 
@@ -55,6 +56,7 @@ TEST_F(SigningIn, AUserNameKeepsAGuestsProgressThroughASwitchOfAccount) {
     Tap("Username / password");
     Submit("SignIn", "mali", "anything");
     Until("The Guest Tamer on this device will be lost");
+    Look("credentials");
     Submit("SignUp", " mali ", "weak");
     Until("Password must be");
     Submit("SignUp", " mali ", "Blossom-42");
@@ -96,6 +98,7 @@ TEST_F(SigningIn, TheBrowserMayBeCancelledOrTimeOutAndOnlyItsOwnLinkCounts) {
     OpenSignInBox();
     Tap("Apple");
     EXPECT_THAT(OpenedUrls().back(), HasSubstr("/app-login.html?p=apple&ret=tirvast%3A%2F%2Fauth&s="));
+    Look("browser");
     const std::string cancelled = LastState();
     Tap("Close");
     EXPECT_FALSE(Sees("in the browser"));
