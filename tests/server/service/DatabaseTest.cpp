@@ -1,5 +1,6 @@
 #include "server/storage/Database.h"
 
+#include <barrier>
 #include <thread>
 
 #include "server/service/ServiceTest.h"
@@ -40,14 +41,17 @@ TEST_P(DatabaseTest, WritesComeOutAsIfTheyHadTakenTurns) {
     const auto database = Must(server::OpenStore(settings));
     Must(database->Write({{"CREATE TABLE guests (party BIGINT)"}}));
 
-    constexpr int Parties = 20;
+    constexpr int Parties = 100, Rivals = 8;
+    std::barrier together(Rivals);
     const char* const firstOnly =
         "INSERT INTO guests SELECT $1 WHERE NOT EXISTS (SELECT 1 FROM guests WHERE party = $1)";
     std::vector<std::jthread> rivals;
-    for (int who = 0; who < 8; ++who) {
+    for (int who = 0; who < Rivals; ++who) {
         rivals.emplace_back([&] {
-            for (int party = 0; party < Parties; ++party)
+            for (int party = 0; party < Parties; ++party) {
+                together.arrive_and_wait();
                 EXPECT_THAT(database->Write({{firstOnly, {party}}}), Succeeds());
+            }
         });
     }
     rivals.clear();
