@@ -73,7 +73,8 @@ TEST_F(DriverTest, WhatCannotBeDoneIsRefusedWithItsReason) {
 TEST_F(DriverTest, TypingReachesTheFieldAndNoGameKey) {
     OpenForm();
     int framesOfR = 0;
-    Input::Polled().Listen([&] { framesOfR += Input::Held(Key::R) || Input::Pressed(Key::R); });
+    const auto watching =
+        Input::Polled().Subscribe([&] { framesOfR += Input::Held(Key::R) || Input::Pressed(Key::R); });
     for (const char* line : {"tap Your name", "type น้อง Rr", "key Backspace", "key Enter"}) Do(line);
     EXPECT_EQ(name->GetText(), "น้อง R");
     EXPECT_EQ(framesOfR, 0);
@@ -85,7 +86,7 @@ TEST_F(DriverTest, PinchesAndSticksReachTheGameFrameByFrame) {
     StartIn("Empty");
     std::vector<float> gaps;
     Vec2 walked{};
-    Input::Polled().Listen([&] {
+    const auto watching = Input::Polled().Subscribe([&] {
         if (const auto two = Input::Touches(); two.size() == 2) gaps.push_back(two[1].position.x - two[0].position.x);
         walked += Input::Stick() * Time::Delta();
     });
