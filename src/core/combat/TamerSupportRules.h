@@ -23,8 +23,6 @@ struct TamerSupportRules {
             default: return Loc::T("ฮึกเหิม!", "Fired up!");
         }
     }
-
-    static constexpr bool IsDebuff(StatusKind kind) { return kind == StatusKind::Hex; }
 };
 
 }  // namespace core

@@ -18,8 +18,6 @@ struct HatchRules {
     static constexpr int HatchFee(int wildLevel) {
         return base::SaturateToInt(HatchFeeBase + std::int64_t{HatchFeePerLevel} * std::max(1, wildLevel));
     }
-
-    static constexpr int MinLevelForStage(FormStage stage) { return LevelRules::UnlockLevel(stage); }
 };
 
 }  // namespace core

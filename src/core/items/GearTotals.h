@@ -1,8 +1,6 @@
 #pragma once
 
-#include <algorithm>
 #include <array>
-#include <cmath>
 
 namespace core {
 
@@ -32,10 +30,6 @@ public:
     void Add(GearStat stat, double amount) { values[static_cast<std::size_t>(stat)] += amount; }
     void Add(const GearTotals& other) {
         for (std::size_t i = 0; i < Count; ++i) values[i] += other.values[i];
-    }
-
-    bool IsEmpty() const {
-        return std::ranges::all_of(values, [](double value) { return std::abs(value) <= 1e-9; });
     }
 
 private:

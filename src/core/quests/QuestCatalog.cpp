@@ -123,15 +123,6 @@ std::string QuestCatalog::NpcName(std::string_view id) {
     return std::string(id);
 }
 
-std::string QuestCatalog::KindLabel(QuestKind kind) {
-    switch (kind) {
-        case QuestKind::Story: return Loc::T("เนื้อเรื่อง", "Story");
-        case QuestKind::Daily: return Loc::T("ประจำวัน", "Daily");
-        case QuestKind::Npc: return "NPC";
-        default: return Loc::T("ความสำเร็จ", "Achievements");
-    }
-}
-
 std::string QuestCatalog::RewardText(const QuestDef& quest) {
     std::vector<std::string> parts;
     if (quest.gold > 0) parts.push_back(base::Grouped(quest.gold) + Loc::T(" เหรียญ", " coins"));

@@ -44,7 +44,6 @@ struct QuestCatalog {
     static const QuestDef* Get(std::string_view id);
 
     static std::string NpcName(std::string_view id);
-    static std::string KindLabel(QuestKind kind);
     static std::string RewardText(const QuestDef& quest);
 };
 
