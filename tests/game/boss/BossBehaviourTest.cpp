@@ -86,12 +86,13 @@ TEST_F(BossBehaviourTest, AWarningCoversTheGroundThatIsThenHitAndAllOfThatIsHit)
     struct Case {
         BossAttack attack;
         int damage;
-        /// How far past the warning it may reach. A drawn circle has corners.
-        float slack = .03f;
+        bool phase2 = false;
     };
-    // The charging body and the flame are a little wider than their paths; the wave is its own warning.
-    constexpr Case Cases[] = {{Slam, 114},  {Sweep, 81},    {Charge, 102, 1.2f}, {WaveSlam, 90},
-                              {Doom, 2000}, {Eruption, 78}, {Breath, 90, 1.5f}};
+    constexpr Case Cases[] = {{Slam, 114},    {Sweep, 81},  {Charge, 102},  {Charge, 102, true},
+                              {WaveSlam, 90}, {Doom, 2000}, {Eruption, 78}, {Breath, 90}};
+    // A drawn circle has corners.
+    constexpr float Slack = .03f;
+    // The wave is its own warning.
     constexpr int WaveDamage = 72;
     auto& boss = Spawn(true);
     Combatant& target = Partner({3.f, 0.f, 2.f});
@@ -114,9 +115,10 @@ TEST_F(BossBehaviourTest, AWarningCoversTheGroundThatIsThenHitAndAllOfThatIsHit)
                 }
             }
             EXPECT_EQ(damage, each.damage);
-            EXPECT_LE(OutsideWarnings(victim.Position()), each.slack);
+            EXPECT_LE(OutsideWarnings(victim.Position()), Slack);
             EXPECT_TRUE(hit.insert(&victim).second || each.attack == Eruption);
         });
+        boss.Phase2 = each.phase2;
         Play(boss, each.attack);
         StepUntil(boss, Approach);
         EXPECT_GT(warned.size(), 30u);

@@ -1,4 +1,5 @@
 #include "engine/assets/Scenes.h"
+#include "game/account/ServerSync.h"
 #include "game/field/party/ControlSwitcher.h"
 #include "journeys/boss/BossJourney.h"
 
@@ -10,9 +11,14 @@ using game::PartnerBossControl;
 class Arena : public BossJourney {
 protected:
     /// The server takes no win that is quicker than this. The boss is held still meanwhile.
-    void FightLongEnough() {
+    void FightAndLoseTheServer() {
+        EnterDungeon();
+        StartFight();
         Boss().SetEnabled(false);
         Wait(26);
+        Server().Stop();
+        ExpectTrouble("Server call 'events' failed");
+        ExpectTrouble("Presence");
     }
 
     void ExpectBackInTheForest() {
@@ -45,6 +51,18 @@ TEST_F(Arena, ADefeatCostsNothingAndTheFightStartsAgainEvenAfterALastBlow) {
     StartFight();
     EXPECT_TRUE(game::ControlSwitcher::Instance()->IsPartner());
     EXPECT_EQ(Record().stats.bosses, 0);
+}
+
+TEST_F(Arena, TheStaminaBarMakesWayForTheRescueCountdown) {
+    EnterDungeon();
+    StartFight();
+    Partner().ApplyDamage(nullptr, Partner().maxHp);
+    Wait(.2);
+    EXPECT_FALSE(Sees("Stamina"));
+    Press(Key::Digit1);
+    Until([] { return !Partner().IsExhausted; }, "the rescue", 1);
+    Step();
+    EXPECT_TRUE(Sees("Stamina"));
 }
 
 TEST_F(Arena, ADefeatDuringTheCutsceneLeavesNoOverlay) {
@@ -86,12 +104,7 @@ TEST_F(Arena, TheLeaveButtonAsksTwiceOnlyWhileTheBossIsFought) {
 }
 
 TEST_F(Arena, AWinIsPaidOnceToOneWhoLeavesInTheSlowMotionBeforeTheServerAnswers) {
-    EnterDungeon();
-    StartFight();
-    FightLongEnough();
-    Server().Stop();
-    ExpectTrouble("Server call 'events' failed");
-    ExpectTrouble("Presence");
+    FightAndLoseTheServer();
     Finish();
     Wait(.1);
     EXPECT_LT(Time::Scale(), 1.f);
@@ -104,6 +117,25 @@ TEST_F(Arena, AWinIsPaidOnceToOneWhoLeavesInTheSlowMotionBeforeTheServerAnswers)
     Settle();
     EXPECT_EQ(Record().stats.bosses, 1);
     EXPECT_EQ(The<game::SaveSession>().Inventory.Count("bow_leaf_wind"), 1);
+}
+
+TEST_F(Arena, NeitherAVictoryNorLeavingLiftsThePauseOfALostConnection) {
+    FightAndLoseTheServer();
+    game::ServerSync::Simple("skill", "id", "cheer");
+    Until(Time::Paused, "the pause");
+    const double pausedAt = Time::Now();
+
+    Boss().Self().Kill();
+    UntilToast("Victory! Press");
+    EXPECT_EQ(Time::Now(), pausedAt);
+    Tap("LeaveDungeon");
+    ExpectBackInTheForest();
+    EXPECT_EQ(Time::Now(), pausedAt);
+
+    Server().Restart();
+    UntilToast("First victory reward");
+    Settle();
+    EXPECT_GT(Time::Now(), pausedAt);
 }
 
 TEST_F(Arena, AWinThatIsTooQuickPaysNothing) {

@@ -3,6 +3,7 @@
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/canvas/CanvasGroup.h"
 #include "game/boss/fight/PartnerBossControl.h"
+#include "game/field/combat/Combatant.h"
 #include "game/skin/Skin.h"
 
 namespace game {
@@ -84,6 +85,8 @@ void BossHud::Refresh(PartnerBossControl* bound) {
     control = bound;
     Layout();
     if (!control) return;
+    // The countdown for a rescue takes the bar's place.
+    staminaGroup.SetShown(dodgeButton.Shown() && !control->Owner().Get<Combatant>()->IsExhausted);
     const float share = control->Stamina / PartnerBossControl::MaxStamina;
     staminaFill->fillAmount = share;
     staminaFill->color = Time::Now() < control->EmptyFlashUntil ? Refused : share < LowStamina ? Winded : Rested;

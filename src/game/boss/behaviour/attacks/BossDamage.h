@@ -15,7 +15,7 @@ using HitSet = std::set<engine::ObjectId>;
 Shape Circle(const Vec3& center, float radius);
 Shape Ring(const Vec3& center, float radius, float halfWidth);
 /// Within `hug` of the apex there is no safe side.
-Shape Cone(const Vec3& apex, const Vec3& forward, float radius, float degrees, float hug = .5f);
+Shape Cone(const Vec3& apex, const Vec3& forward, float radius, float degrees, float hug);
 
 /// This player's tamer and partners inside a shape, also those who are rolling.
 std::vector<Combatant*> Exposed(const Shape& shape);

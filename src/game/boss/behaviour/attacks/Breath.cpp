@@ -5,7 +5,7 @@ namespace {
 
 using namespace AttackSteps;
 
-constexpr float Reach = 15.f, WarningDegrees = 100.f, AimsUntil = .7f;
+constexpr float Reach = 15.f, AimsUntil = .7f;
 constexpr float BreathSeconds = 1.4f, SweepDegrees = 84.f, FlameDegrees = 26.f;
 constexpr float Hug = 1.5f, Damage = .3f;
 constexpr float MouthHeight = 3.f, MouthAhead = 3.2f;
@@ -30,7 +30,8 @@ Routine BreathRoutine(SpermCellBoss& boss) {
     BossFx::Play(BossSound::Windup, .9f, .6f);
     BossFx::Play(BossSound::Roar, .8f, .9f);
     const BossMotor& motor = boss.motor;
-    const Telegraph warning = boss.props.Add(Telegraph::Cone(motor.Position(), motor.Forward(), Reach, WarningDegrees));
+    const Telegraph warning =
+        boss.props.Add(Telegraph::Cone(motor.Position(), motor.Forward(), Reach, SweepDegrees + FlameDegrees, Hug));
     co_await Over(wind, [&](float k) {
         if (k < AimsUntil) Aim(boss, 200.f);
         Follow(boss, warning, motor.Forward());

@@ -7,6 +7,8 @@ using namespace AttackSteps;
 using namespace BossDamage;
 
 constexpr Color Dust{.75f, .65f, .5f, .8f};
+/// The charge hurts within a circle a little ahead of the running body.
+constexpr float ChargeSeconds = .8f, ChargeAhead = .8f, ChargeRadius = 2.f;
 
 Vec3 SlamCenter(const SpermCellBoss& boss) {
     constexpr float Nearest = 2.5f, Furthest = 4.6f, Blind = 3.2f;
@@ -27,20 +29,24 @@ BossPose Sprint(float phase) {
             .lowerLegs = {70 * std::max(0.f, -swing), 70 * std::max(0.f, swing)}};
 }
 
-Routine ChargeRun(SpermCellBoss& boss, Vec3 direction) {
-    constexpr float RunSeconds = .8f, Ahead = .8f, Radius = 2.f, Damage = .34f, StrideRate = 22.f;
+Routine ChargeRun(SpermCellBoss& boss, Vec3 direction, float speed) {
+    constexpr float Damage = .34f, StrideRate = 22.f;
     constexpr Color KickedDust{.7f, .6f, .45f};
-    const float speed = boss.Phase2 ? 16.f : 13.5f;
     BossFx::Play(BossSound::Charge);
     boss.props.chargeTrail = BossVfx::Trail(boss.Owner(), boss.traits.theme, KickedDust);
     HitSet hit;
-    for (float run = 0.f; run < RunSeconds;) {
-        run += Time::Delta();
-        const bool free = boss.motor.Push(direction * (speed * Time::Delta()));
-        const Vec3 at = boss.motor.Position();
-        BossFx::Burst(1, at + Axis::Up * .15f, KickedDust.WithAlpha(.8f), 2.5f, .5f, .45f, 1.f, .3f);
+    const auto trample = [&] {
+        ForEachVictim(boss.Self(), Circle(boss.motor.Position() + direction * ChargeAhead, ChargeRadius), Damage, &hit);
+    };
+    trample();
+    for (float left = ChargeSeconds; left > 0.f;) {
+        // A long last frame must not carry it past its warning.
+        const float step = std::min(Time::Delta(), left);
+        left -= step;
+        const bool free = boss.motor.Push(direction * (speed * step));
+        BossFx::Burst(1, boss.motor.Position() + Axis::Up * .15f, KickedDust.WithAlpha(.8f), 2.5f, .5f, .45f, 1.f, .3f);
         boss.body.pose = Sprint(boss.body.Stride(StrideRate * Time::Delta()));
-        ForEachVictim(boss.Self(), Circle(at + direction * Ahead, Radius), Damage, &hit);
+        trample();
         if (!free) break;
         co_await NextFrame();
     }
@@ -87,11 +93,11 @@ Routine SlamRoutine(SpermCellBoss& boss) {
 }
 
 Routine SweepRoutine(SpermCellBoss& boss) {
-    constexpr float Radius = 6.6f, Degrees = 150.f, Damage = .27f, AimsUntil = .55f;
+    constexpr float Radius = 6.6f, Degrees = 150.f, Hug = .5f, Damage = .27f, AimsUntil = .55f;
     const float wind = BeginWindup(boss, 1.f);
     BossFx::Play(BossSound::Windup, .7f, 1.1f);
     const Telegraph warning =
-        boss.props.Add(Telegraph::Cone(boss.motor.Position(), boss.motor.Forward(), Radius, Degrees));
+        boss.props.Add(Telegraph::Cone(boss.motor.Position(), boss.motor.Forward(), Radius, Degrees, Hug));
     co_await Over(wind, [&](float k) {
         if (k < AimsUntil) Aim(boss, 300.f);
         Follow(boss, warning, boss.motor.Forward());
@@ -105,7 +111,7 @@ Routine SweepRoutine(SpermCellBoss& boss) {
 
     Strike(boss, warning, {.speed = 38.f, .spine = {0, 80, 0}, .chest = {0, 20, 0}, .upperArms = {0, 0, 88}});
     const Vec3 at = boss.motor.Position(), forward = boss.motor.Forward();
-    ForEachVictim(boss.Self(), Cone(at, forward, Radius, Degrees), Damage);
+    ForEachVictim(boss.Self(), Cone(at, forward, Radius, Degrees, Hug), Damage);
     boss.props.Pulse(at, Radius, {1.f, .85f, .6f, .5f});
     BossFx::Play(BossSound::Whoosh);
     BossVfx::Slash(at, forward, Radius, boss.traits.theme);
@@ -116,11 +122,13 @@ Routine SweepRoutine(SpermCellBoss& boss) {
 }
 
 Routine ChargeRoutine(SpermCellBoss& boss) {
-    constexpr float LaneWidth = 3.4f, LaneLength = 13.f, AimsUntil = .7f;
+    constexpr float AimsUntil = .7f;
+    const float speed = boss.Phase2 ? 16.f : 13.5f;
     const float wind = BeginWindup(boss, 1.15f);
     BossFx::Play(BossSound::Windup, .8f, .9f);
     Vec3 direction = boss.motor.Forward();
-    const Telegraph warning = boss.props.Add(Telegraph::Rect(boss.motor.Position(), direction, LaneWidth, LaneLength));
+    const Telegraph warning = boss.props.Add(Telegraph::Path(boss.motor.Position(), direction, ChargeRadius,
+                                                             ChargeAhead, ChargeAhead + speed * ChargeSeconds));
     co_await Over(wind, [&](float k) {
         if (k < AimsUntil && boss.Target()) {
             direction = Normalized(boss.motor.Towards(boss.Target()->Position()));
@@ -138,7 +146,7 @@ Routine ChargeRoutine(SpermCellBoss& boss) {
     });
 
     Strike(boss, warning, boss.body.pose);
-    co_await ChargeRun(boss, direction);
+    co_await ChargeRun(boss, direction, speed);
     boss.props.ClearLive(1.2f);
     boss.props.Pulse(boss.motor.Position(), 3.5f, {1.f, .8f, .5f, .5f});
     BossFx::Impact(boss.motor.Position(), 3.f, Dust, .3f);

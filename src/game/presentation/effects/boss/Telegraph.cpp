@@ -19,12 +19,23 @@ Vec3 OnArc(float fromDegrees, float degrees, std::uint32_t step, std::uint32_t s
     return engine::DirectionOfYaw(fromDegrees + degrees * static_cast<float>(step) / static_cast<float>(steps));
 }
 
-Telegraph::MeshPtr Fan(float radius, float fromDegrees, float degrees, std::uint32_t segments) {
+struct Arc {
+    float radius, fromDegrees, degrees;
+    /// How far along +z its center lies.
+    float ahead = 0.f;
+};
+
+/// Fills from the origin out to the arcs, which follow one another clockwise.
+Telegraph::MeshPtr Fan(std::initializer_list<Arc> arcs, std::uint32_t segments) {
     std::vector<Vec3> positions{Vec3(0.f)};
+    for (const Arc& arc : arcs) {
+        if (arc.radius <= 0.f) continue;
+        for (std::uint32_t i = 0; i <= segments; ++i)
+            positions.push_back(Axis::Forward * arc.ahead +
+                                OnArc(arc.fromDegrees, arc.degrees, i, segments) * arc.radius);
+    }
     std::vector<std::uint32_t> indices;
-    for (std::uint32_t i = 0; i <= segments; ++i)
-        positions.push_back(OnArc(fromDegrees, degrees, i, segments) * radius);
-    for (std::uint32_t i = 1; i <= segments; ++i) indices.insert(indices.end(), {0, i + 1, i});
+    for (std::uint32_t i = 1; i + 1 < positions.size(); ++i) indices.insert(indices.end(), {0, i + 1, i});
     return Build(std::move(positions), std::move(indices));
 }
 
@@ -44,8 +55,15 @@ Telegraph Telegraph::Disc(const Vec3& center, float radius, const TelegraphColor
     return {DiscMesh(radius), center, Axis::Forward, colors};
 }
 
-Telegraph Telegraph::Cone(const Vec3& apex, const Vec3& forward, float radius, float degrees) {
-    return {ConeMesh(radius, degrees), apex, forward, {}};
+Telegraph Telegraph::Cone(const Vec3& apex, const Vec3& forward, float radius, float degrees, float hug) {
+    return {ConeMesh(radius, degrees, hug), apex, forward, {}};
+}
+
+Telegraph Telegraph::Path(const Vec3& start, const Vec3& forward, float radius, float from, float to) {
+    constexpr std::uint32_t Segments = 10;
+    const Arc backRight{radius, 90.f, 90.f, from}, backLeft{radius, 180.f, 90.f, from};
+    const Arc front{radius, 270.f, 180.f, to};
+    return {Fan({backLeft, front, backRight}, Segments), start, forward, {}};
 }
 
 Telegraph Telegraph::Rect(const Vec3& start, const Vec3& forward, float width, float length,
@@ -54,11 +72,11 @@ Telegraph Telegraph::Rect(const Vec3& start, const Vec3& forward, float width, f
 }
 
 Telegraph::MeshPtr Telegraph::DiscMesh(float radius, std::uint32_t segments) {
-    return Fan(radius, 0.f, 360.f, segments);
+    return Fan({{radius, 0.f, 360.f}}, segments);
 }
 
-Telegraph::MeshPtr Telegraph::ConeMesh(float radius, float degrees, std::uint32_t segments) {
-    return Fan(radius, -degrees / 2.f, degrees, segments);
+Telegraph::MeshPtr Telegraph::ConeMesh(float radius, float degrees, float hug, std::uint32_t segments) {
+    return Fan({{radius, -degrees / 2.f, degrees}, {hug, degrees / 2.f, 360.f - degrees}}, segments);
 }
 
 Telegraph::MeshPtr Telegraph::RectMesh(float width, float length) {

@@ -18,13 +18,16 @@ public:
     using MeshPtr = std::shared_ptr<engine::Mesh>;
 
     static Telegraph Disc(const Vec3& center, float radius, const TelegraphColors& colors = {});
-    static Telegraph Cone(const Vec3& apex, const Vec3& forward, float radius, float degrees);
+    /// Within `hug` of the apex it covers all sides.
+    static Telegraph Cone(const Vec3& apex, const Vec3& forward, float radius, float degrees, float hug = 0.f);
+    /// The ground that a disc passes over, whose center goes from `from` to `to` metres ahead of `start`.
+    static Telegraph Path(const Vec3& start, const Vec3& forward, float radius, float from, float to);
     static Telegraph Rect(const Vec3& start, const Vec3& forward, float width, float length,
                           const TelegraphColors& colors = {});
 
     /// All lie flat. The cone opens round +z, and the rectangle reaches along it from the origin.
     static MeshPtr DiscMesh(float radius, std::uint32_t segments = 40);
-    static MeshPtr ConeMesh(float radius, float degrees, std::uint32_t segments = 32);
+    static MeshPtr ConeMesh(float radius, float degrees, float hug = 0.f, std::uint32_t segments = 32);
     static MeshPtr RectMesh(float width, float length);
     static MeshPtr RingMesh(float inner, float outer, std::uint32_t segments = 48);
 
