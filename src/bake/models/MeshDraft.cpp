@@ -9,7 +9,7 @@ namespace {
 /// How far each level may stray, as a share of the model's size.
 constexpr std::array LevelErrors{.004f, .009f, .02f, .045f};
 /// A level that keeps more than this share of the one before is not worth having.
-constexpr float LeastSaving = .8f;
+constexpr float LeastSaving = .85f;
 /// A member is left out once it is no larger than this many times a level's error.
 constexpr float Speck = 2.5f;
 
@@ -70,7 +70,7 @@ std::vector<engine::MeshLod> MeshDraft::LevelsOfDetail(std::size_t fullIndices, 
         engine::MeshLod level{.error = share * modelSize};
         std::uint32_t first = 0;
         for (const auto& [surface, solid] : members) {
-            if (glm::length(surface.Extent().Size()) > Speck * level.error)
+            if (std::min(glm::length(surface.Extent().Size()), std::sqrt(surface.Area())) > Speck * level.error)
                 AddIndices(level.indices, solid ? Coarsen(surface, level.error) : LargeLayers(surface, level.error),
                            first);
             first += static_cast<std::uint32_t>(surface.vertices.size());

@@ -5,6 +5,7 @@
 #include "bake/models/Occlusion.h"
 #include "bake/models/face/Projector.h"
 #include "bake/models/rig/ClipBaker.h"
+#include "bake/models/surface/Burial.h"
 #include "bake/models/surface/Simplify.h"
 #include "bake/oven/Refusal.h"
 #include "base/Lists.h"
@@ -45,7 +46,8 @@ public:
         for (std::size_t index = 0; index < surfaces.size(); ++index) {
             const Body& body = layout.bodies[index];
             Occlude(surfaces[index], body, layout.bodies, glm::length(extent.Size()));
-            DraftFor(body.mesh, body.material, body.place).AddSolid(surfaces[index]);
+            const Surface shown = Shown(index);
+            if (!shown.triangles.empty()) DraftFor(body.mesh, body.material, body.place).AddSolid(shown);
         }
         for (const Decal& decal : layout.decals)
             DraftFor(decal.mesh, decal.material, decal.part->place).AddDecal(Lay(decal));
@@ -79,6 +81,18 @@ private:
                        recipe.triangles - spare, recipe.triangles);
             Simplify(surfaces[index], count);
         }
+    }
+
+    /// Parts on bones, or in another mesh, may move away and bare what they covered.
+    Surface Shown(std::size_t body) const {
+        if (!skeleton.Bones().empty()) return surfaces[body];
+        std::vector<const Surface*> covers;
+        for (std::size_t other = 0; other < surfaces.size(); ++other) {
+            const Body& cover = layout.bodies[other];
+            if (other != body && !cover.sculpted && cover.mesh == layout.bodies[body].mesh)
+                covers.push_back(&surfaces[other]);
+        }
+        return Unburied(surfaces[body], covers);
     }
 
     MeshDraft& DraftFor(const std::string& mesh, const std::string& material, const SourcePlace& place) {

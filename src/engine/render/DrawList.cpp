@@ -8,17 +8,26 @@ namespace engine {
 namespace {
 
 /// How many pixels a level of detail may stray.
-constexpr float PixelTolerance = 1.f, ShadowPixelTolerance = 4.f;
+constexpr float PixelTolerance = 1.f, ShadowPixelTolerance = 6.f;
+/// A shadow may also stray by this share of its caster's size, up to these metres: a house's needs no window frames.
+constexpr float ShadowSizeTolerance = .025f, WidestShadowError = .45f;
 /// In pixels across.
-constexpr float SmallestDrawn = 1.5f, SmallestCaster = 14.f;
+constexpr float SmallestDrawn = 1.5f, SmallestCaster = 26.f;
 /// How far below a caster's foot its shadow may land, and the sine of the lowest sun that is reckoned with.
 constexpr float GroundDrop = 1.f, LowestSun = .1f;
+/// The ground is taken to lie this far below the eye, for what may be flying.
+constexpr float GroundBelowEye = 7.f;
 /// Copies of a mesh share a draw, and so its lamps, while they all fit in a box with this diagonal.
 constexpr float WidestJoin = 40.f;
 
 bool CastsShadows(const Renderer& renderer) {
     return renderer.castShadows && renderer.detail >= 1.f && renderer.material &&
            renderer.material->blend == Blend::Opaque;
+}
+
+Bounds DownTo(Bounds bounds, float height) {
+    bounds.min.y = std::min(bounds.min.y, height);
+    return bounds;
 }
 
 bool IsOpaque(const DrawList::Item& item) {
@@ -54,7 +63,8 @@ void DrawList::Gather(const View& eyeView, LayerMask layers, const View* sunView
     for (Renderer* renderer : Service<RenderScene>().renderers) {
         if (!renderer->Owner().InLayers(layers) || (sun && !CastsShadows(*renderer))) continue;
         const Bounds bounds = renderer->WorldBounds();
-        if (Sees(bounds) && DistanceTo(bounds) < renderer->drawDistance) renderer->Submit(*this);
+        if (!Sees(bounds) || DistanceTo(bounds) >= renderer->drawDistance) continue;
+        if (!sun || SeesGrounded(DownTo(bounds, eye->position.y - GroundBelowEye))) renderer->Submit(*this);
     }
     Sort();
     Join();
@@ -76,7 +86,9 @@ bool DrawList::SeesGrounded(const Bounds& bounds) const {
 
 int DrawList::LevelFor(const Mesh& mesh, const Bounds& bounds, float scale) const {
     const float pixel = eye->PixelSizeAt(eye->DistanceTo(bounds));
-    return mesh.LevelWithin(pixel * (sun ? ShadowPixelTolerance : PixelTolerance) / scale);
+    if (!sun) return mesh.LevelWithin(pixel * PixelTolerance / scale);
+    const float bySize = std::min(glm::length(bounds.Size()) * ShadowSizeTolerance, WidestShadowError);
+    return mesh.LevelWithin(std::max(pixel * ShadowPixelTolerance, bySize) / scale);
 }
 
 DrawList::Item* DrawList::Append(const Renderer& renderer, const Material* material, const Bounds& bounds) {

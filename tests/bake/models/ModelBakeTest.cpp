@@ -79,6 +79,17 @@ TEST_F(ModelBakeTest, EachShapeIsTheSameClosedSolidMeshedOrSculpted) {
     }
 }
 
+TEST_F(ModelBakeTest, FacesBuriedInAnotherPartAreLeftOutUnlessItCanMoveAway) {
+    const auto triangles = [&](std::string_view head, std::string_view wall) {
+        const auto model = BakeModel(fmt::format("{}\nparts: [{{box: 0.2, at: [0, 0, 1]}}, {{{}}}]", head, wall));
+        return MeshNamed(*model, "Body").indices.size() / 3;
+    };
+    EXPECT_EQ(triangles("", "box: 2"), 10 + 12);
+    EXPECT_EQ(triangles("", "box: 1.8"), 12 + 12) << "it only touches";
+    EXPECT_EQ(triangles("", "box: 2, mesh: Lid"), 12);
+    EXPECT_EQ(triangles("bones: {Root: [0, 0, 0]}", "box: 2"), 12 + 12);
+}
+
 TEST_F(ModelBakeTest, PaintKeepsACrispBorderWithinTheBudget) {
     const auto model = BakeModel(R"(
         triangles: 150

@@ -9,6 +9,8 @@ TIRVAST_COMPONENT(SkinnedMeshRenderer);
 namespace {
 
 constexpr float FullWeight = 100.f;
+/// In pixels across.
+constexpr float SmallestDecal = 11.f;
 
 std::vector<Bounds> BoneBoundsOf(const Mesh& mesh) {
     std::vector<Bounds> bounds(mesh.bindPoses.size());
@@ -75,8 +77,17 @@ Bounds SkinnedMeshRenderer::WorldBounds() const {
 
 void SkinnedMeshRenderer::Submit(DrawList& list) {
     Seen.Raise();
-    const int level = list.LevelFor(*mesh, WorldBounds(), LargestScale(Owner().WorldMatrix()) * detail);
+    // What casts no shadow only lies on a body, like a face. In a crowd most are too small to read, or turned away.
+    const Bounds bounds = WorldBounds();
+    const bool decal = !castShadows && material && material->cull == Cull::Back && !list.Eye().Orthographic();
+    if (decal && list.Eye().PixelsAcross(bounds) * detail < SmallestDecal) return;
+
+    const int level = list.LevelFor(*mesh, bounds, LargestScale(Owner().WorldMatrix()) * detail);
     Pose(level, posed);
+    const auto facesEye = [&](std::uint32_t i) {
+        return glm::dot(posed[i].normal, list.Eye().position - posed[i].position) > 0.f;
+    };
+    if (decal && !mesh->normals.empty() && std::ranges::none_of(CurrentLayout().levelVertices[level], facesEye)) return;
     list.AddPosed(*this, *mesh, posed, level);
 }
 
