@@ -9,6 +9,10 @@ namespace {
 
 constexpr Vec2 TagSize{900.f, 120.f};
 constexpr float MetresPerUnit = .01f;
+/// A tag hangs this much nearer the camera than it seems to, so that no awning or bunting cuts through it.
+constexpr float Lead = 3.5f;
+/// Nearer than this it looms no larger.
+constexpr float FullSizeFrom = 16.f;
 constexpr int SortingOrder = 5;
 constexpr float TitleSize = 44.f, SubtitleSize = 28.f, LineOffset = 22.f;
 constexpr engine::Outline Edge{Color::Black.WithAlpha(.9f), 3.f};
@@ -35,8 +39,6 @@ void WorldNameTag::OnStart() {
     tag = Owner().CreateChild("NameTag");
     tag->Add<engine::WorldCanvas>().sortingOrder = SortingOrder;
     engine::UiRect::Of(*tag).Place(engine::Sized(TagSize.x, TagSize.y));
-    tag->SetLocalPosition(Axis::Up * height);
-    tag->SetLocalScale(MetresPerUnit);
 
     AddLine(*tag, "Title", title, TitleSize, titleColor, LineOffset);
     if (!subtitle.empty()) AddLine(*tag, "Subtitle", subtitle, SubtitleSize, subtitleColor, -LineOffset);
@@ -45,10 +47,17 @@ void WorldNameTag::OnStart() {
 void WorldNameTag::OnLateFrame() {
     const engine::Camera* camera = engine::Camera::Main();
     if (!tag || !camera) return;
-    tag->SetActive(glm::distance(tag->Position(), camera->Owner().Position()) < visibleDistance);
-    // Along the camera's heading, which keeps the lines level at the sides of the picture too.
-    const Vec3 away = camera->Owner().Forward();
-    if (tag->ActiveSelf() && SquaredLength(Flat(away)) > .001f) tag->SetYaw(engine::YawOf(away));
+    const Entity& eye = camera->Owner();
+    const Vec3 toSpot = Owner().Position() + Axis::Up * height - eye.Position();
+    const float distance = glm::length(toSpot);
+    tag->SetActive(distance > Lead && distance < visibleDistance);
+    if (!tag->ActiveSelf()) return;
+
+    const float share = 1.f - Lead / distance;
+    tag->SetPosition(eye.Position() + toSpot * share);
+    tag->SetLocalScale(MetresPerUnit * share * std::min(distance / FullSizeFrom, 1.f));
+    // Parallel to the picture, so that words do not lean at its sides.
+    tag->SetRotation(eye.Rotation());
 }
 
 }  // namespace game
