@@ -120,6 +120,15 @@ TEST_F(Drawing, TheSunCastsShadowsWithinTheShadowDistance) {
     EXPECT_THAT(SeenAt({3, 0, 0}), LooksLike(lit));
 }
 
+TEST_F(Drawing, WhatIsOutOfSightIsDrawnOnlyForAShadowThatFallsInSight) {
+    AddSun({89, 0, 0});
+    const auto drawsFor = [&](const Vec3& at) {
+        return CostOf([&] { Place(Cube, Material::Create("Lit"), at); }).draws;
+    };
+    EXPECT_EQ(drawsFor({0, 0, -14}), 0) << "behind the camera";
+    EXPECT_EQ(drawsFor({0, 14, 0}), 1) << "flying above the picture";
+}
+
 TEST_F(Drawing, LampsLightWithinTheirRangeAndFogHidesWhatIsFar) {
     Environment::Current().ambient = AmbientLight::Flat(Color::Black);
     Place(Quad, Material::Create("Lit"), Origin, Vec3(20));
