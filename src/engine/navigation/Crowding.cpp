@@ -35,10 +35,13 @@ Crowding Crowding::Around(const Walker& self, std::span<const Walker> crowd, con
         const float gap = glm::length(offset) - room;
         const Vec3 toward = Normalized(offset);
         const Vec3 away = toward != Vec3(0.f) ? -toward : &self < &other ? Axis::Right : -Axis::Right;
-        if (gap < 0.f) crowding.push -= away * (gap * share);
+        const bool onEnd = FlatDistance(other.position, end) < room;
+        // One in the way pushes a walker aside but never back: beside a wall, that would wedge it for good.
+        const Vec3 back = onEnd ? Vec3(0.f) : heading * std::min(glm::dot(away, heading), 0.f);
+        if (gap < 0.f) crowding.push -= (away - back) * (gap * share);
 
         const float aside = glm::dot(offset, right);
-        if (FlatDistance(other.position, end) < room) {
+        if (onEnd) {
             crowding.endTaken = crowding.endTaken || gap < TouchingGap;
         } else if (glm::dot(offset, heading) > 0.f && std::abs(aside) < room) {
             const float urgency = (1.f - Clamp01(gap / LookAhead)) * (1.f - std::abs(aside) / room);

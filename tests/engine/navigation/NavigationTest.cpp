@@ -151,6 +151,21 @@ TEST_F(NavigationTest, AgentsPassEachOtherAndTheLesserGivesWay) {
     });
 }
 
+TEST_F(NavigationTest, AnAgentSqueezesPastOneWhoStandsAtAWallsEnd) {
+    WalledYard();
+    NavAgent &lord = Agent({}), &servant = Agent({});
+    servant.avoidancePriority = 60;
+    for (const float x : {10.4f, 10.6f, 10.8f, 11.f}) {
+        for (const float z : {-1.f, 0.f, 1.f}) {
+            SCOPED_TRACE(fmt::format("standing at {}, {}", x, z));
+            lord.Warp({x, 0, z});
+            servant.Warp({7, 0, -3});
+            Walk(servant, {7, 0, 3});
+            EXPECT_LT(FlatDistance(servant.Owner().Position(), {7, 0, 3}), .1f);
+        }
+    }
+}
+
 TEST_F(NavigationTest, AnObstacleCarvesUnderAWalkerAndLeavesNoTrace) {
     WalledYard();
     NavAgent& agent = Agent({-8, 0, 8});
