@@ -79,10 +79,6 @@ EggState HatcheryController::StateOf(std::string_view memberId) const {
     return core::Hatchery::IsReady(egg, Now()) ? EggState::Ready : EggState::Incubating;
 }
 
-base::Ticks HatcheryController::RemainingOf(std::string_view memberId) const {
-    return core::Hatchery::Remaining(Hatchery().Find(memberId), Now());
-}
-
 bool HatcheryController::CanAffordFee(const Egg& egg) const {
     return SaveSession::Current().Data.purse.CanAfford(FeeOf(egg));
 }

@@ -37,8 +37,6 @@ public:
     const std::vector<Egg>& Eggs() const { return Hatchery().Eggs(); }
     base::Ticks Now() const;
     EggState StateOf(std::string_view memberId) const;
-    base::Ticks RemainingOf(std::string_view memberId) const;
-    /// The same as a text.
     std::string TimeLeft(const Egg& egg) const { return Format(core::Hatchery::Remaining(egg, Now())); }
     bool CanAffordFee(const Egg& egg) const;
     bool IsHatchable(const Egg& egg) const;

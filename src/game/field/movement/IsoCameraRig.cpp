@@ -52,11 +52,6 @@ void IsoCameraRig::Tilt(float degrees) {
     targetTilt = std::clamp(targetTilt + degrees, MinPitch - MaxPitch, MaxPitch - MinPitch);
 }
 
-void IsoCameraRig::ResetYaw() {
-    targetTilt = 0.f;
-    targetYaw = startYaw;
-}
-
 void IsoCameraRig::BeginFocus(const Vec3& tamerPos, const Vec3& otherPos) {
     if (!anchor->Focusing()) {
         if (pitchLockWeight <= 0.f) lockedPitch = lastPitch;

@@ -23,7 +23,6 @@ public:
     void Zoom(float metres) { targetDistance = std::clamp(targetDistance + metres, minDistance, maxDistance); }
     void Rotate(float degrees) { targetYaw += degrees; }
     void Tilt(float degrees);
-    void ResetYaw();
 
     /// Frames two points until `EndFocus`, holding the pitch and never zooming in.
     void BeginFocus(const Vec3& tamerPos, const Vec3& otherPos);

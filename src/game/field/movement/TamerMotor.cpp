@@ -20,9 +20,7 @@ void TamerMotor::OnCreate() {
 }
 
 std::optional<Vec3> TamerMotor::MoveTo(const Vec3& point) {
-    const auto destination = Steering::WalkTo(Agent(), point);
-    if (destination) DestinationSet.Raise(*destination);
-    return destination;
+    return Steering::WalkTo(Agent(), point);
 }
 
 void TamerMotor::MoveDirection(const Vec3& direction) {

@@ -28,7 +28,6 @@ public:
 
     float moveSpeed = 4.4f;
     float GearSpeedMultiplier = 1.f;
-    Event<const Vec3&> DestinationSet;
 
 private:
     static inline Ref<TamerMotor> shown;

@@ -33,7 +33,6 @@ public:
     FormStage Stage() const { return energy.Stage(); }
     core::EvolveEnergy& Energy() { return energy; }
     const std::string& CurrentFormName() const { return Stage() > FormStage::Sprout ? bloomName : sproutName; }
-    const std::string& NextFormName() const { return bloomName; }
 
     bool IsUnlocked(FormStage stage) const {
         return (hasBloom || stage == FormStage::Sprout) && energy.UnlockedStage() >= stage;

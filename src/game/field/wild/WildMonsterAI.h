@@ -16,7 +16,6 @@ public:
     void OnFrame() override;
 
     Combatant* Target() const { return target; }
-    bool IsAggro() const { return target; }
 
 private:
     void Fight();
