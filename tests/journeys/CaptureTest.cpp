@@ -1,5 +1,6 @@
 #include "engine/assets/Scenes.h"
 #include "engine/audio/Mixer.h"
+#include "engine/input/Input.h"
 #include "engine/render/PostVolume.h"
 #include "engine/render/renderers/LineRenderer.h"
 #include "game/field/combat/SpPool.h"
@@ -35,7 +36,8 @@ protected:
         combat.Pool().Refill();
         combat.SetTarget(&wild);
         wild.SetNetworkHp(hp);
-        ASSERT_TRUE(combat.UseCapture());
+        Tap("Capture");
+        ASSERT_TRUE(combat.IsCapturing());
     }
 
     /// Tries until the server's dice give this outcome.
@@ -54,7 +56,7 @@ protected:
 TEST_F(CaptureJourney, AMonsterBreaksFreeIsCaughtAndHatchesIntoTheBox) {
     save.ownedMembers = {"embit", "zephyl", "pebbur", "floret"};
     Enter();
-    EXPECT_FALSE(The<TamerCombat>().UseCapture());
+    Press(engine::Key::E);
     UntilToast("No capturable monster nearby");
 
     Combatant& wild = Wild("ripplet");
@@ -72,8 +74,12 @@ TEST_F(CaptureJourney, AMonsterBreaksFreeIsCaughtAndHatchesIntoTheBox) {
     EXPECT_TRUE(visual.ActiveInHierarchy());
     EXPECT_GT(visual.LocalScale().y, .8f);
 
-    EXPECT_TRUE(The<ItemUseService>().Use("incubator_warmth"));
+    Tap("QuickItemBar/Item2");
     UntilToast("Warmth applied: Ripplet hatches in 1");
+    engine::Input::SetTyping(true);
+    Press(engine::Key::U);
+    engine::Input::SetTyping(false);
+    EXPECT_FALSE(Sees("Fee 180"));
     Press(engine::Key::U);
     Until("Fee 180");
     Look("incubator");
@@ -155,7 +161,7 @@ TEST_F(CaptureJourney, APartnerBoughtWhileItsEggWaitsFightsAndIsRevivedByTheHatc
     GiveEgg("ripplet");
     Enter();
     Partner().Kill();
-    EXPECT_TRUE(The<ItemUseService>().Use("hatch_catalyst"));
+    Tap("QuickItemBar/Item3");
     UntilToast("Ripplet hatched");
     Wait(1);
     EXPECT_EQ(Partner().Hp01(), 1.f);

@@ -1,6 +1,7 @@
 #include "journeys/FieldJourney.h"
 
 #include "base/Files.h"
+#include "engine/render/Camera.h"
 #include "game/account/ServerSync.h"
 #include "game/state/GameMessages.h"
 
@@ -41,6 +42,14 @@ void FieldJourney::StandAt(const engine::Vec3& point) {
 void FieldJourney::StandBy(std::string_view entityName) {
     const engine::Ref<engine::Entity> entity = engine::World::Current().Find(entityName);
     StandAt(entity->Position() - engine::Axis::Forward * 4.5f);
+}
+
+void FieldJourney::Choose(game::AutoMode mode) {
+    Until([&] { return game::BattleSettings::Mode == mode || (Tap("Auto"), false); }, "the auto mode", 1);
+}
+
+engine::Vec2 FieldJourney::OnScreen(const engine::Vec3& point) {
+    return engine::Camera::Main()->WorldToScreen(point);
 }
 
 game::Combatant& FieldJourney::Wild(const std::string& species) {

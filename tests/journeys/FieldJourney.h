@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/field/combat/BattleSettings.h"
 #include "game/field/combat/TamerCombat.h"
 #include "game/field/movement/TamerMotor.h"
 #include "game/field/party/PartyFieldController.h"
@@ -24,6 +25,9 @@ protected:
     /// Puts the tamer somewhere, or a few steps from an entity, and lets the camera and the partner catch up.
     void StandAt(const engine::Vec3& point);
     void StandBy(std::string_view entityName);
+    /// Taps the auto button until it has this mode.
+    void Choose(game::AutoMode mode);
+    static Vec2 OnScreen(const engine::Vec3& point);
     /// The first monster of its species.
     static game::Combatant& Wild(const std::string& species);
 

@@ -1,7 +1,4 @@
-#include "game/field/combat/BattleSettings.h"
-#include "game/field/combat/ExhaustionGuard.h"
-#include "game/field/combat/MonsterSkills.h"
-#include "game/field/eggs/HatcheryController.h"
+#include "game/field/combat/SpPool.h"
 #include "game/field/items/ItemUseService.h"
 #include "game/field/party/MonsterForms.h"
 #include "game/field/party/PartyFieldController.h"
@@ -11,22 +8,28 @@
 namespace test {
 namespace {
 
-using game::AutoMode, game::BattleSettings, game::Combatant, game::TamerSkill;
+using engine::Key, game::AutoMode, game::Combatant, game::ItemUseService, game::TamerSkill;
 using FightJourney = FieldJourney;
 
 TEST_F(FightJourney, AFightPaysAndTheMonsterComesBack) {
     Enter();
-    BattleSettings::Mode = AutoMode::Manual;
+    Choose(AutoMode::Manual);
     auto& combat = The<game::TamerCombat>();
-    Combatant& wild = Wild("mossling");
-    StandAt(wild.Position() - engine::Axis::Forward * 8.f);
-    combat.SetTarget(&wild);
+    StandBy("Wild_Mosslings");
+    Tap("Attack");
+    Combatant& wild = *engine::Ref<Combatant>(combat.Target());
+    const int attack = Partner().EffectiveAttack();
     for (const TamerSkill skill : {TamerSkill::Hex, TamerSkill::Guard, TamerSkill::Cheer}) {
-        EXPECT_TRUE(combat.UseSkill(skill));
-        EXPECT_FALSE(combat.UseSkill(skill));
+        const float sp = combat.Pool().Current();
+        Tap(combat.SkillName(skill));
+        Tap(combat.SkillName(skill));
+        EXPECT_NEAR(combat.Pool().Current(), sp - combat.SkillSpCost(skill), 1) << "paid once";
     }
+    EXPECT_GT(Partner().EffectiveAttack(), attack);
     Until([&] { return wild.Hp01() < 1; }, "the first blow");
-    EXPECT_TRUE(Partner().Owner().Get<game::MonsterSkills>()->Use(0));
+    const int hp = wild.Hp();
+    Tap("Skill1");
+    EXPECT_LT(wild.Hp(), hp);
     Until([&] { return wild.IsDead(); }, "the kill");
     StandAt({});
     Until([&] { return wild.IsTargetable(); }, "the respawn");
@@ -45,19 +48,23 @@ TEST_F(FightJourney, EachAutoModeDoesMoreByItself) {
     auto& combat = The<game::TamerCombat>();
     Combatant& wild = Wild("mossling");
     const auto provoke = [&](AutoMode mode) {
-        BattleSettings::Mode = mode;
+        Choose(mode);
         Tamer().TakeHit(&wild, 1);
         return combat.Target();
     };
     EXPECT_EQ(provoke(AutoMode::Manual), nullptr);
     EXPECT_EQ(provoke(AutoMode::SemiAuto), &wild);
 
-    BattleSettings::Mode = AutoMode::FullAuto;
+    const int tonics = ItemUseService::Count("bond_tonic");
+    Choose(AutoMode::FullAuto);
     StandBy("Wild_Mosslings");
     UntilToast("Tamer reached Lv 2!", 300);
     EXPECT_EQ(Tamer().Level, 2);
     EXPECT_GT(Partner().Level, 1);
+    Until([&] { return ItemUseService::Count("bond_tonic") > tonics; }, "loot", 300);
     Settle();
+    Reenter();
+    EXPECT_GT(ItemUseService::Count("bond_tonic"), tonics);
 }
 
 TEST_F(FightJourney, EachStarterWinsItsFirstFightsWithoutItems) {
@@ -67,7 +74,7 @@ TEST_F(FightJourney, EachStarterWinsItsFirstFightsWithoutItems) {
     for (const std::string& starter : game::GameTables().progression.starters) {
         if (party.IsStored(starter)) ASSERT_TRUE(party.MoveToBox(0) && party.MoveToTeam(starter));
         party.TrySwap(party.IndexOf(starter));
-        BattleSettings::Mode = AutoMode::FullAuto;
+        Choose(AutoMode::FullAuto);
         StandBy("Wild_Mosslings");
         const int kills = Record().stats.kills;
         Until([&] { return Record().stats.kills >= kills + 3; }, starter + "'s third kill");
@@ -81,13 +88,15 @@ TEST_F(FightJourney, APartnerEvolvesAtFifteenAndNotBefore) {
     save.monsters = {{.memberId = "embit", .level = 14, .exp = core::LevelRules::ExpToNext(14) - 1}};
     Enter();
     auto& forms = *Partner().Owner().Get<game::MonsterForms>();
-    forms.Energy().Gain(100);
-    EXPECT_FALSE(forms.Toggle());
+    Press(Key::F);
+    EXPECT_EQ(forms.Stage(), core::FormStage::Sprout);
 
-    Wild("mossling").Kill();
+    StandBy("Wild_Mosslings");
+    Tap("Attack");
     UntilToast("Embit can now become Cindervix!");
     const int attack = Partner().EffectiveAttack();
-    EXPECT_TRUE(forms.Toggle());
+    Press(Key::F);
+    EXPECT_EQ(forms.Stage(), core::FormStage::Bloom);
     EXPECT_GT(Partner().EffectiveAttack(), attack);
     Settle();
     Reenter();
@@ -99,7 +108,7 @@ TEST_F(FightJourney, APartnerIsRescuedThenFaintsAndHatchesAgain) {
     save.monsters = {{.memberId = "embit", .level = 4, .bondLevel = 2}};
     Enter();
     Partner().ApplyDamage(nullptr, 9999);
-    EXPECT_TRUE(The<game::ItemUseService>().Use("bond_tonic"));
+    Press(Key::Digit1);
     UntilToast("Embit got back up!");
     Partner().ApplyDamage(nullptr, 9999);
     UntilToast("Embit turned into an egg in your bag (hatches in 26:00)");
@@ -118,10 +127,17 @@ TEST_F(FightJourney, APartnerIsRescuedThenFaintsAndHatchesAgain) {
     Tamer().ApplyDamage(nullptr, 30);
     StandBy("Incubator");
     EXPECT_EQ(Partner().Hp01() + Tamer().Hp01(), 2.f);
+    Settle();
+}
 
-    Tamer().ApplyDamage(nullptr, 9999);
-    UntilToast("knocked out");
+TEST_F(FightJourney, ATamerWhomTheMonstersBringDownWakesAtTheRestPoint) {
+    Enter();
+    Choose(AutoMode::Manual);
+    StandBy("Wild_Ripplets");
+    UntilToast("knocked out", 200);
     EXPECT_EQ(Tamer().Hp01(), 1.f);
+    EXPECT_LT(glm::length(Tamer().Position()), 10.f);
+    Settle();
 }
 
 }  // namespace

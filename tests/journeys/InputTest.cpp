@@ -1,4 +1,3 @@
-#include "engine/render/Camera.h"
 #include "game/field/movement/IsoCameraRig.h"
 #include "game/field/quests/QuestService.h"
 #include "game/world/town/ShopKeeper.h"
@@ -11,7 +10,6 @@ using engine::Key, engine::Vec2, engine::Vec3;
 
 class InputJourney : public FieldJourney {
 protected:
-    static Vec2 OnScreen(const Vec3& point) { return engine::Camera::Main()->WorldToScreen(point); }
     static game::IsoCameraRig& Camera() { return The<game::IsoCameraRig>(); }
 
     /// How far the tamer is moved away from the camera.

@@ -1,5 +1,3 @@
-#include "game/field/movement/TamerMotor.h"
-#include "game/field/party/ControlSwitcher.h"
 #include "journeys/FieldJourney.h"
 
 namespace test {
@@ -10,17 +8,22 @@ using PartyJourney = FieldJourney;
 TEST_F(PartyJourney, APartnerFollowsSwapsAndIsSteered) {
     save.ownedMembers = {"embit", "zephyl"};
     Enter();
-    The<game::TamerMotor>().MoveTo({-20, 0, -20});
-    Wait(8);
+    Walk(-20, -20);
+    Wait(1);
     EXPECT_LT(glm::distance(Partner().Position(), Vec3(-20, 0, -20)), 2.f);
 
     Press(Key::Tab);
     Wait(1);
     EXPECT_EQ(Partner().displayName, "Zephyl");
     Press(Key::Q);
-    The<game::ControlSwitcher>().Mover().MoveTo({-20, 0, 0});
-    Wait(8);
-    EXPECT_LT(glm::distance(Partner().Position(), Vec3(-20, 0, 0)), .5f);
+    const Vec3 start = Partner().Position();
+    Press(Key::W, 2);
+    Wait(1);
+    EXPECT_NEAR(glm::distance(Partner().Position(), start), 8.8f, .5f);
+    const Vec3 goal = glm::mix(Partner().Position(), start, -.5f);
+    Tap(OnScreen(goal));
+    Wait(3);
+    EXPECT_LT(glm::distance(Partner().Position(), goal), .5f);
     EXPECT_LT(glm::distance(Tamer().Position(), Partner().Position()), 3.1f);
 }
 

@@ -3,12 +3,10 @@
 #include "game/account/CloudSync.h"
 #include "game/account/ServerSync.h"
 #include "game/field/growth/CareerService.h"
-#include "game/field/items/BagActions.h"
 #include "game/field/items/GachaService.h"
 #include "game/field/items/WornGear.h"
 #include "game/field/quests/QuestService.h"
 #include "game/state/GameTables.h"
-#include "game/world/town/ShopKeeper.h"
 #include "journeys/FieldJourney.h"
 
 namespace test {
@@ -16,17 +14,25 @@ namespace {
 
 using core::QuestCatalog;
 using engine::Key;
-using game::BagActions, game::CareerService, game::GachaService, game::QuestService, game::ShopKeeper;
+using game::CareerService, game::GachaService, game::QuestService;
 using testing::Contains, testing::HasSubstr;
-using TownJourney = FieldJourney;
 
-std::string Buy(std::string_view id) {
-    return ShopKeeper::Buy(*game::GameTables().FindOffer(id));
-}
+class TownJourney : public FieldJourney {
+protected:
+    void EnterShop(std::string_view keeper) {
+        StandBy(keeper);
+        Press(Key::R);
+    }
+    void FindInBag(std::string_view name) {
+        Tap("Menu_กระเป๋า");
+        Tap("Search");
+        Type(name);
+    }
+};
 
 TEST_F(TownJourney, AQuestFromRenIsAcceptedFinishedAndClaimed) {
     save.purse.gold = 150;
-    Enter();
+    Enter("Tirvast_Capital");
     The<game::SaveSession>().Persist();  // The first answer of a run announces nothing.
     StandBy("Ren");
     Until("Press Y or click to talk to Master Ren  (quest available)");
@@ -37,20 +43,28 @@ TEST_F(TownJourney, AQuestFromRenIsAcceptedFinishedAndClaimed) {
     EXPECT_FALSE(QuestService::IsDone(*QuestCatalog::Get("s01")));
     Press(Key::Y);
     UntilToast("Quest complete: First steps in the Capital");
-
-    const core::QuestDef& quest = *QuestCatalog::Get("n01");
     Tap("Row_n01/Action");
     Tap("Frame/Close");
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(Buy("bond_tonic"), "Bought Bond Tonic");
-    EXPECT_EQ(Buy("bond_tonic"), "Not enough coins");
+
+    EnterShop("PartnerKeeper");
+    for (int tap = 0; tap < 4; ++tap) Tap("Offer_4/Buy");
+    EXPECT_EQ(std::ranges::count(toasts, "Bought Bond Tonic"), 3);
+    Tap("Panel/Close");
+    StandBy("Ren");
     Until("(reward ready)");
+    Press(Key::Y);
+    Settle();
 
     // The answer to this talk replaces the list of quests while the claim is still on its way.
+    Server().Stop();
+    ExpectTrouble("cannot be reached");
     game::ServerSync::Simple("talk", "npc", "ren");
-    QuestService::Claim(quest, [](bool paid) { EXPECT_TRUE(paid); });
+    Tap("Row_n01/Action");
+    Server().Restart();
     UntilToast("Reward received");
     Settle();
     Reenter();
+    const core::QuestDef& quest = *QuestCatalog::Get("n01");
     EXPECT_TRUE(QuestService::IsClaimed("n01"));
     EXPECT_EQ(Record().purse.gold, quest.gold);
     EXPECT_EQ(Record().tamer.exp, quest.exp);
@@ -67,7 +81,7 @@ TEST_F(TownJourney, CareersAreLearnedForTheirPriceAndRise) {
     EXPECT_FALSE(CareerService::CanLearn("bondcatcher"));
 
     for (int i = 0; i < 100 && CareerService::Level("harmonist") < 2; ++i) {
-        The<game::TamerCombat>().UseSkill(game::TamerSkill::Cheer);
+        Tap("Cheer");
         Wait(15);
     }
     UntilToast("Harmonist level 2!");
@@ -77,28 +91,36 @@ TEST_F(TownJourney, CareersAreLearnedForTheirPriceAndRise) {
 
 TEST_F(TownJourney, GearIsBoughtWornAndSoldAndAPartnerJoins) {
     save.purse.gold = 5000;
-    Enter();
-    int opened = 0;
-    const auto listening = ShopKeeper::Opened.Subscribe([&](ShopKeeper&) { ++opened; });
-    StandBy("Keeper");
+    Enter("Tirvast_Capital");
+    StandBy("PartnerKeeper");
     Until("Press R or click to enter the shop  ·  Partner Shop");
     Press(Key::R);
-    EXPECT_EQ(opened, 1);
     Look("partner-shop");
-    EXPECT_EQ(Buy("frostfin"), "Frostfin joined your team!");
-    EXPECT_EQ(Buy("frostfin"), "Frostfin is already on your team");
+    Tap("Offer_2/Buy");
+    UntilToast("Frostfin joined your team!");
+    Tap("Offer_2/Buy");
+    Tap("Panel/Close");
 
     const core::ItemDefinition& sword = *game::GameTables().items.Get("traveler_weapon");
     const int attack = Partner().EffectiveAttack();
-    Buy(sword.id);
-    BagActions::ToggleEquip(sword);
+    EnterShop("GearKeeper");
+    Tap("Offer_1/Buy");
+    Tap("Panel/Close");
+    FindInBag(sword.Name());
+    Tap("Details/Equip");
     Settle();
     Reenter();
     EXPECT_GT(Partner().EffectiveAttack(), attack);
     EXPECT_THAT(game::WornGear::Current().Describe(), Contains(HasSubstr("Partner · Attack   <color=#2F7A2A>+")));
-    EXPECT_FALSE(BagActions::Sell(sword));
-    BagActions::ToggleEquip(sword);
-    EXPECT_TRUE(BagActions::Sell(sword));
+
+    FindInBag(sword.Name());
+    const auto sell = [this] {
+        for (int tap = 0; tap < 2; ++tap) Tap("Details/Sell");
+    };
+    sell();
+    EXPECT_EQ(Record().purse.gold, 700) << "what is worn is not for sale";
+    Tap("Details/Equip");
+    sell();
     Wait(1);
     EXPECT_EQ(Partner().EffectiveAttack(), attack);
 

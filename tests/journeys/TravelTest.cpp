@@ -14,8 +14,28 @@ namespace test {
 
 using engine::Vec3, game::SceneTravel, testing::ElementsAre;
 
+class GateJourney : public FieldJourney {
+protected:
+    static const std::string& Scene() { return engine::Service<engine::Scenes>().ActiveName(); }
+    static float DistanceTo(const Vec3& spot) { return engine::FlatDistance(Tamer().Position(), spot); }
+    static std::vector<std::string> Music() {
+        std::vector<std::string> names;
+        for (const engine::Voice& voice : engine::Service<engine::Mixer>().Playing()) {
+            if (voice.loop) names.push_back(voice.clip->Path());
+        }
+        return names;
+    }
+
+    void UntilTravelEnds() {
+        Until([] { return !SceneTravel::Busy(); }, "the end of the travel");
+        Wait(1);
+    }
+
+    const std::string capital{core::TirvastInfo::CapitalScene}, forest{core::TirvastInfo::ForestScene};
+};
+
 /// Two small scenes stand in for the capital and the forest, and a damaged one for the volcano.
-class TravelJourney : public FieldJourney {
+class TravelJourney : public GateJourney {
 protected:
     TravelJourney() {
         contentOnTop = standIns.Path();
@@ -28,25 +48,29 @@ protected:
         EXPECT_TRUE(base::WriteFileAtomically(contentOnTop / "scenes/Tirvast_Volcano.json", "{"));
     }
 
-    static const std::string& Scene() { return engine::Service<engine::Scenes>().ActiveName(); }
-    static float DistanceTo(const Vec3& spot) { return engine::FlatDistance(Tamer().Position(), spot); }
-    static std::vector<std::string> Music() {
-        std::vector<std::string> names;
-        for (const engine::Voice& voice : engine::Service<engine::Mixer>().Playing()) {
-            if (voice.loop) names.push_back(voice.clip->Path());
-        }
-        return names;
-    }
-
     void StepInto(std::string_view gate) { StandAt(engine::World::Current().Find(gate)->Position()); }
-    void UntilTravelEnds() {
-        Until([] { return !SceneTravel::Busy(); }, "the end of the travel");
-        Wait(1);
-    }
 
-    const std::string capital{core::TirvastInfo::CapitalScene}, forest{core::TirvastInfo::ForestScene};
     TemporaryFolder standIns;
 };
+
+TEST_F(GateJourney, TheThreeMapsAreWalkedThereAndBackAndTheMusicChanges) {
+    const std::string volcano = "Tirvast_Volcano";
+    Enter(forest);
+    for (const auto& [name, scene, music] : {std::tuple("CapitalGate", capital, "capitalDay"),
+                                             {"VolcanoGate", volcano, "secretForest"},
+                                             {"CapitalGate", capital, "capitalDay"},
+                                             {"ForestGate", forest, "secretForest"}}) {
+        const Vec3 gate = engine::World::Current().Find(name)->Position();
+        Walk(gate.x, gate.z);
+        UntilTravelEnds();
+        Wait(4);
+        ASSERT_EQ(Scene(), scene);
+        EXPECT_THAT(Music(), ElementsAre(music));
+        EXPECT_LT(DistanceTo(Partner().Position()), 4);
+    }
+    Settle();
+    EXPECT_EQ(Record().lastScene, forest);
+}
 
 TEST_F(TravelJourney, GatesLeadThereAndBackAndARestartResumesOnTheSpot) {
     Enter(capital);
