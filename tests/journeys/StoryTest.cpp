@@ -12,9 +12,10 @@ constexpr const char* Forest = "Tirvast_SecretForest";
 
 class StoryJourney : public FieldJourney {
 protected:
-    static Vec2 Middle(std::string_view path) {
-        return engine::UiRect::Of(*engine::World::Current().Find(path)).OnScreen().Center();
+    static engine::Rect Area(std::string_view path) {
+        return engine::UiRect::Of(*engine::World::Current().Find(path)).OnScreen();
     }
+    static Vec2 Middle(std::string_view path) { return Area(path).Center(); }
     static bool StoryRuns() { return engine::World::Current().Find<game::PrologueDirector>() != nullptr; }
 
     void BeginAsNewCharacter(std::string_view gender) {
@@ -109,6 +110,10 @@ TEST_F(StoryJourney, SkippingAndPressingFastLeavesNothingBehind) {
     Until([] { return Shown("OnlinePill"); }, "the chat");
 
     Until("1 / 14");
+    Press(Key::Space);
+    Until([] { return Shown("Toast/Back"); }, "a notice");
+    Wait(.3);
+    EXPECT_FALSE(Area("Toast/Back").Overlaps(Area("TutorialGuideCanvas/Card")));
     core::Loc::Set(core::Language::Thai);
     Wait(.1);
     Tap("ข้าม");

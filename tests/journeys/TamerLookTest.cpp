@@ -2,6 +2,7 @@
 
 #include "engine/physics/Colliders.h"
 #include "game/field/movement/TamerMotor.h"
+#include "game/field/party/MonsterForms.h"
 #include "game/presentation/characters/HandPose.h"
 #include "game/presentation/characters/TamerAppearance.h"
 #include "game/presentation/characters/TamerFace.h"
@@ -74,6 +75,10 @@ TEST_F(TamerLookJourney, TheTamerRunsWithFistsOnPlantedFeetAndStandsOnWhatIsTher
     slab.Add<engine::BoxCollider>();
     Wait(1);
     EXPECT_NEAR(Bone("RightFoot").y, onLawn + .3f, .1f);
+    slab.SetLocalRotation(engine::Euler(30.f, 0.f, 0.f));
+    slab.SetPosition(Tamer().Position() - Vec3(0, .45f, 0));
+    Wait(1);
+    EXPECT_NEAR(Bone("RightFoot").y, onLawn + .5f / std::cos(engine::Radians(30.f)) - .45f, .1f) << "on a slope";
 
     The<game::TamerRaiseHand>().weight = 1.f;
     Wait(.1);
@@ -86,6 +91,11 @@ TEST_F(TamerLookJourney, TheFaceFollowsWhatHappensAndEveryDanceComesUp) {
     UntilFace(FaceExpression::Neutral, 1);
     ASSERT_TRUE(The<game::TamerCombat>().UseSkill(game::TamerSkill::Guard));
     UntilFace(FaceExpression::Determined, .5);
+    auto& forms = *Partner().Owner().Get<game::MonsterForms>();
+    forms.Unlock(core::FormStage::Bloom);
+    forms.Energy().Gain(100);
+    Press(Key::F);
+    UntilFace(FaceExpression::Surprised, .5);
     Tamer().ApplyDamage(nullptr, Tamer().Hp() - 1);
     UntilFace(FaceExpression::Hurt, .1);
     UntilFace(FaceExpression::Sad, 1);
@@ -99,6 +109,11 @@ TEST_F(TamerLookJourney, TheFaceFollowsWhatHappensAndEveryDanceComesUp) {
     EXPECT_EQ(dances, std::set({0.f, 1.f, 2.f, 3.f}));
     UntilFace(FaceExpression::Happy, .1);
     Until([] { return Body().StateName() == "Locomotion"; }, "the dance's end", 9);
+
+    Tamer().SetNetworkHp(Tamer().maxHp / 5);
+    The<game::TamerMotor>().Agent().Warp(Wild("ripplet").Position() - engine::Axis::Right * 3.f);
+    The<game::TamerCombat>().SetTarget(&Wild("ripplet"));
+    UntilFace(FaceExpression::Angry, .5);
 }
 
 }  // namespace test

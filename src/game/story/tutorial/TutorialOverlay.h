@@ -11,6 +11,8 @@ public:
     void OnCreate() override;
     void OnLateFrame() override;
 
+    Rect CardOnScreen() const { return card.Area().OnScreen(); }
+
     int index = 0;
     /// Set by the buttons.
     bool advance = false, skipped = false;

@@ -1,6 +1,7 @@
 #include "game/ui/hud/notices/ToastView.h"
 
 #include "game/state/GameMessages.h"
+#include "game/story/tutorial/TutorialOverlay.h"
 
 namespace game {
 namespace {
@@ -9,6 +10,7 @@ constexpr double SecondsPerMessage = 2.5;
 constexpr std::size_t MaxQueued = 4;
 constexpr float PopSeconds = .18f, PopFrom = .7f;
 constexpr float WidestLine = 640.f, LeastHeight = 72.f;
+constexpr float GapToTutorial = 12.f;
 
 }  // namespace
 
@@ -33,6 +35,16 @@ void ToastView::OnFrame() {
     if (!shownAt) return;
     const float rest = 1.f - Clamp01(static_cast<float>(Time::Real() - *shownAt) / PopSeconds);
     background->Owner().SetLocalScale(Vec3(Lerp(1.f, PopFrom, rest * rest)));
+    KeepBelowTutorial();
+}
+
+void ToastView::KeepBelowTutorial() const {
+    background->SetPosition(usualPlace);
+    const auto* tutorial = World::Current().Find<TutorialOverlay>();
+    if (!tutorial) return;
+    const engine::UiRect& screen = *background->Parent();
+    const float cardBottom = screen.FromScreen(tutorial->CardOnScreen().min).y - screen.Local().max.y;
+    background->SetPosition({usualPlace.x, std::min(usualPlace.y, cardBottom - GapToTutorial)});
 }
 
 void ToastView::ShowNext() {

@@ -11,6 +11,7 @@ namespace game {
 class ToastView final : public Component {
 public:
     void Describe(Fields& fields) override;
+    void OnCreate() override { usualPlace = background->Position(); }
     void OnEnable() override;
     void OnFrame() override;
     void OnDisable() override { posted = {}; }
@@ -18,9 +19,11 @@ public:
 private:
     void Enqueue(const std::string& text);
     void ShowNext();
+    void KeepBelowTutorial() const;
 
     Ref<engine::UiRect> background;
     Ref<engine::Text> label;
+    Vec2 usualPlace{};
     std::deque<std::string> queue;
     std::optional<double> shownAt;
     Subscription posted;
