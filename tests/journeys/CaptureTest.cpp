@@ -156,6 +156,18 @@ TEST_F(CaptureJourney, ACaptureThatIsCutShortLetsGo) {
     Quit();
 }
 
+TEST_F(CaptureJourney, ACaptureWhoseSceneEndsStillGivesItsEgg) {
+    save.tamer.level = 10;
+    Enter();
+    for (int tries = 0; tries < 5 && Record().stats.captures == 0; ++tries) {
+        BeginCapture(Wild("ripplet"), 1);
+        ASSERT_TRUE(engine::Service<engine::Scenes>().LoadNow("Field"));
+        Wait(1);
+        Settle();
+    }
+    EXPECT_EQ(Record().eggs.size(), 1u);
+}
+
 TEST_F(CaptureJourney, APartnerBoughtWhileItsEggWaitsFightsAndIsRevivedByTheHatch) {
     save.ownedMembers = {"ripplet"};
     GiveEgg("ripplet");

@@ -1,15 +1,31 @@
 #include "game/account/SyncQueue.h"
 
 namespace game {
+namespace {
+
+bool IsOfType(const SyncQueue::Item& item, std::string_view type) {
+    return item.json.starts_with(R"({"t":")" + std::string(type) + '"');
+}
+
+bool ChangesTheTeam(const SyncQueue::Item& item) {
+    constexpr std::string_view Types[] = {"box", "team", "buy", "first", "faint", "collect", "use"};
+    return std::ranges::any_of(Types, [&](std::string_view type) { return IsOfType(item, type); });
+}
+
+}  // namespace
 
 SyncQueue::Batch SyncQueue::TakeBatch() {
     constexpr std::array Actions = {"events", "newCharacter", "capture", "events", "gacha"};
     const Kind kind = items.front().kind;
 
-    // The server allows coins and loot only for kills that it has seen.
+    // The server allows coins and loot only for kills that it has seen. But a kill's EXP goes to the team as it
+    // was then, so none overtakes a change of the team.
     const auto eventsEnd = std::ranges::find_if(items, [](const Item& item) { return item.kind != Kind::Event; });
-    std::stable_partition(items.begin(), eventsEnd,
-                          [](const Item& item) { return item.json.starts_with(R"({"t":"kill")"); });
+    for (auto run = items.begin(); run != eventsEnd;) {
+        const auto runEnd = std::find_if(run, eventsEnd, ChangesTheTeam);
+        std::stable_partition(run, runEnd, [](const Item& item) { return IsOfType(item, "kill"); });
+        run = std::find_if_not(runEnd, eventsEnd, ChangesTheTeam);
+    }
     const auto count = std::clamp<std::size_t>(eventsEnd - items.begin(), 1, MaxEventsPerBatch);
 
     Batch batch{.action = Actions[std::to_underlying(kind)]};

@@ -61,6 +61,15 @@ ServerSync::CaptureRoll Roll(const std::string& memberId, const Combatant& wild,
     return {local.GetTask(), nullptr};
 }
 
+/// The server has laid the egg even if the show ends first, with its scene or for want of an answer.
+Routine LayIfCutShort(Ref<Entity> host, ServerSync::CaptureRoll roll, std::weak_ptr<void> show, std::string memberId,
+                      int level) {
+    while (!show.expired() || !roll.captured.Done() || !HatcheryController::Instance()) co_await NextFrame();
+    if (roll.captured.Succeeded() && *roll.captured.Outcome())
+        HatcheryController::Instance()->LayCapturedEgg(memberId, level);
+    host->Destroy();
+}
+
 bool Refuse(std::string_view th, std::string_view en) {
     GameMessages::Post(th, en);
     return false;
@@ -111,6 +120,9 @@ Routine TamerCombat::Capture(Ref<Capturable> monster, std::string name) {
     Steering::Face(Owner(), wild->Position() - self->Position());
     std::optional<Grip> grip(std::in_place, *monster);
     ServerSync::CaptureRoll roll = Roll(monster->MemberId, *wild, *self);
+    auto show = std::make_shared<bool>();
+    Component& receipt = CreatePersistent<Component>("~CaptureReceipt");
+    receipt.Run(LayIfCutShort(receipt.Owner(), roll, show, monster->MemberId, wild->Level));
 
     const Ref<TamerRaiseHand> hand = Owner().GetOrAdd<TamerRaiseHand>();
     const base::AtExit endShow([hand] {
@@ -143,6 +155,7 @@ Routine TamerCombat::Capture(Ref<Capturable> monster, std::string name) {
     if (grip->Holds()) monster->Vanish();
     const bool laid = HatcheryController::Instance()->LayCapturedEgg(monster->MemberId, wild->Level);
     roll.hold.reset();
+    show.reset();
     co_await CaptureShow::Success(hand, wild, name);
     if (grip->Holds()) wild->Kill();
     GameMessages::Post(Loc::T("ผูกพันกับ " + name + " สำเร็จ", "Bonded with " + name) + (laid ? "!" : ""));
