@@ -17,6 +17,8 @@ public:
 
     void Open();
     void Close() { window->SetActive(false); }
+    /// What the map shows, once it has been opened.
+    const MapArea& Area() const { return area; }
 
 private:
     void WalkTo(Vec2 pixel);

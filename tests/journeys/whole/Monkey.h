@@ -1,0 +1,35 @@
+#pragma once
+
+#include <random>
+
+#include "drive/Driver.h"
+
+namespace test {
+
+/// Works a driver's controls at random. So that it gets everywhere, it also drops the tamer beside things.
+class Monkey {
+public:
+    Monkey(Driver& driver, unsigned seed) : driver(driver), dice(seed) {}
+
+    /// Stops early if it quits the game.
+    void Play(double seconds);
+    void StepIntoAGate();
+    /// From 0 to `count` - 1.
+    int Roll(std::size_t count) { return static_cast<int>(dice() % count); }
+
+private:
+    engine::Vec2 AnyPoint();
+    void TapAControl();
+    void PressAKey();
+    void UseThePointer();
+    void Walk();
+    void Idle();
+    void DropIn();
+    template <class T>
+    void DropBeside(float metres);
+
+    Driver& driver;
+    std::mt19937 dice;
+};
+
+}  // namespace test
