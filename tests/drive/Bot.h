@@ -11,7 +11,17 @@ class Bot {
 public:
     /// Some variables and calls of `game::NetTamer`, by their numbers on the wire.
     enum class Slot : std::uint8_t { Motion, Name, Gender, Costume, Partner, PartnerForm };
-    enum class Call : std::uint8_t { Say = 6, MobStates = 12, MobFreeze = 14, MobCaptured, MobDied, Bite };
+    enum class Call : std::uint8_t {
+        BossCue,
+        BossSnap,
+        Say = 6,
+        Skill = 9,
+        MobStates = 12,
+        MobFreeze = 14,
+        MobCaptured,
+        MobDied,
+        Bite
+    };
 
     /// Signs in as a new guest, enters the room and appears there.
     Bot(Session& session, const std::string& roomId, const std::string& name, const engine::Vec3& position = {});

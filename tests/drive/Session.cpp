@@ -130,6 +130,7 @@ double Session::WaitForSimulatedFrame() {
 
 // Once the server has answered, it has relayed all that this game sent, and this game has all that was relayed to it.
 void Session::CatchUpWithServer() const {
+    if (stalled) return;
     net::LiveServices& live = game::CloudSync::Live();
     const net::Room* room = live.rooms.Current();
     if (live.link.Open() && (inCompany || (room && room->PlayerCount() > 1))) live.link.Ask<void>(net::Sync{});

@@ -71,6 +71,7 @@ TEST_F(ReplicationTest, CallsReachTheirTargetsAndUnsoundOnesNobody) {
     sender.Bite(cy.Client(), 2.5f);
     sender.Bite(cy.Client(), NAN);
     sender.Marks({{1, {0.f, INFINITY, 0.f}}});
+    sender.Marks({{1, {0.f, 0.f, -3e38f}}});
     sender.Say("angry", static_cast<Mood>(-1));
     bo.Call(net::Pack(std::uint8_t{0}, std::string(513, 'x'), Mood::Calm));
     bo.Call(net::Pack(std::uint8_t{2}), cy.Client());

@@ -13,7 +13,6 @@ constexpr double TransitDrift = .05;
 constexpr double MostSpeedChange = .05;
 constexpr double LongestEasedGap = .5;
 constexpr std::size_t MostSamples = 32;
-constexpr float FarthestCoordinate = 1e5f;
 constexpr float RotationUnit = 32767.f;
 
 double SecondsOf(const MotionSample& sample) {
@@ -29,10 +28,6 @@ NetPose PoseOf(const NetTransform& transform) {
 
 Quat RotationOf(const NetPose& pose) {
     return glm::normalize(Quat(pose.w, pose.x, pose.y, pose.z));
-}
-
-bool InWorld(const NetPose& pose) {
-    return glm::all(glm::lessThan(glm::abs(pose.position), Vec3(FarthestCoordinate)));
 }
 
 }  // namespace
@@ -58,7 +53,7 @@ std::optional<MotionSample> Motion::NextToSend() {
 
 void Motion::Receive(std::string_view bytes) {
     auto sample = net::Unpack<MotionSample>(bytes);
-    if (!sample || sample->poses.size() != transforms.size() || !std::ranges::all_of(sample->poses, InWorld)) return;
+    if (!sample || sample->poses.size() != transforms.size()) return;
     if (!samples.empty() && sample->milliseconds < samples.back().milliseconds) samples.clear();
 
     const double took = Time::Real() - SecondsOf(*sample);

@@ -4,6 +4,7 @@
 #include "game/boss/behaviour/SpermCellBoss.h"
 #include "game/online/boss/BossMessages.h"
 #include "game/online/gate/BossDungeonGate.h"
+#include "game/online/room/RoomNames.h"
 #include "game/world/travel/SceneTravel.h"
 #include "journeys/online/RoomJourney.h"
 
@@ -121,6 +122,44 @@ TEST_F(CoopBossJourney, WhenTheOwnerLeavesMidFightTheOtherFinishes) {
     LandTheLastHit();
     UntilToast("Victory! Press");
     EXPECT_EQ(RecordOf(NetPresence::Me()->PlayerId()).stats.bosses, 1);
+}
+
+TEST_F(CoopBossJourney, OnlyTheOwnerMovesTheBossAndNoCueOfItsBreaksTheGame) {
+    using game::BossCue;
+    Arrive(Forest);
+    const std::string room = game::RoomNames::RoomIds("rift-run")[0];
+    Bot owner(*this, room, "Owner"), rogue(*this, room, "Rogue");
+    BossDungeon::Enter(BossDungeon::All[0], "run");
+    Until([] { return BossDungeon::InDungeon() && NetPresence::Shared() && !game::SceneTravel::Busy(); }, "the rift");
+    shelter = BeforeFrame.Subscribe([] { Partner().Invulnerable = true; });
+    const auto tell = [this](Bot& sender, Bot::Call call, const auto&... what) {
+        sender.Send(call, what...);
+        Wait(.1);
+    };
+    const auto snap = [&](Bot& sender, int hp, std::uint16_t seq) {
+        tell(sender, Bot::Call::BossSnap, game::BossSnap{.pos = Boss().Position(), .hp = hp, .fighting = true}, seq);
+        return Boss().Hp();
+    };
+
+    tell(rogue, Bot::Call::BossCue, BossCue{.kind = BossCue::CueIntro});
+    EXPECT_EQ(The<game::SpermCellBoss>().Current(), game::BossState::Dormant);
+    tell(owner, Bot::Call::BossCue, BossCue{.kind = BossCue::CueIntro});
+    Until("Stamina");
+    EXPECT_EQ(snap(owner, 900, 65'535), 900);
+    EXPECT_EQ(snap(owner, 800, 0), 800);
+    EXPECT_EQ(snap(owner, 700, 65'535), 800) << "an older one";
+    EXPECT_EQ(snap(rogue, 600, 1), 800);
+    tell(rogue, Bot::Call::BossCue, BossCue{.kind = BossCue::CueDeath});
+    EXPECT_FALSE(Boss().IsDead());
+
+    for (const std::uint8_t kind : {0, 9, 12, 16, 17, 255}) {
+        const Vec3 far(9e4f);
+        tell(owner, Bot::Call::BossCue, BossCue{kind, INT32_MIN, -far, 3e38f, {far, -far}});
+        Wait(2);
+        EXPECT_TRUE(engine::IsFinite(Boss().Position()) && engine::IsFinite(Partner().Position())) << int{kind};
+    }
+    tell(owner, Bot::Call::BossCue, BossCue{.kind = BossCue::CueDeath});
+    EXPECT_TRUE(Boss().IsDead());
 }
 
 TEST(BossMessagesTest, ACueCarriesSixteenSpotsAtMost) {

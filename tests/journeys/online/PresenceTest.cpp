@@ -1,3 +1,6 @@
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
+
 #include "engine/animation/Animator.h"
 #include "game/account/CloudSync.h"
 #include "game/field/party/MonsterForms.h"
@@ -6,6 +9,8 @@
 #include "game/presentation/effects/VfxHub.h"
 #include "game/world/travel/SceneTravel.h"
 #include "journeys/online/RoomJourney.h"
+#include "net/Url.h"
+#include "support/Await.h"
 
 namespace test {
 namespace {
@@ -115,6 +120,45 @@ TEST_F(PresenceJourney, AReturnToTheRoomIsToldOnlyWhenTheRoomIsKept) {
     Until([] { return Told("Back in the online room"); }, "the notice", 15);
 }
 
+TEST_F(PresenceJourney, AJoinThatIsNeverAnsweredIsGivenUpAndTriedAgain) {
+    using boost::asio::ip::tcp;
+    Arrive(Capital);
+    Settle();
+    const int port = std::stoi(net::AuthorityOf(Server().Url()).port);
+    Server().Stop();
+    Until([] { return !NetPresence::Connected(); }, "the loss", 5);
+    {
+        boost::asio::io_context context;
+        const tcp::acceptor mute(context, tcp::endpoint(boost::asio::ip::address_v4::loopback(), port));
+        StallServer(true);
+        const auto pass = [](int seconds) {
+            while (seconds-- > 0) engine::World::Current().Step(1);
+        };
+        pass(6 + 22);  // The wait after a loss, and most of the join's time.
+        EXPECT_FALSE(Told("join timed out"));
+        ExpectTrouble("couldn't join the capital room: join timed out");
+        pass(5);
+        EXPECT_TRUE(Told("retrying (join timed out)"));
+    }
+    Server().Restart();
+    StallServer(false);
+    Until(NetPresence::Shared, "the room");
+    EXPECT_EQ(NetPresence::Players().size(), 1u);
+}
+
+TEST_F(PresenceJourney, ASeatLeftOverFromAnEarlierRunIsGivenUp) {
+    Arrive(Capital);
+    Quit();
+    net::Accounts accounts(Server().Url(), DataFolder() / "tirvast_token");
+    net::LiveServices earlier(accounts);
+    ASSERT_TRUE(Await(accounts.SignInAnonymously()));
+    ASSERT_TRUE(Await(earlier.rooms.CreateOrJoin(RoomIds("forest")[0], NetPresence::RoomSize, false)));
+
+    Reenter(Capital);
+    Until(NetPresence::Shared, "the room at the first try", 2);
+    Until([&] { return !earlier.rooms.Current(); }, "the end of the earlier stay");
+}
+
 TEST_F(PresenceJourney, ACrowdIsDrawnPlainlyAFullRoomIsPassedOverAndATravelEndsTheSharing) {
     Arrive(Capital);
     std::deque<Bot> crowd;
@@ -156,6 +200,8 @@ TEST_F(PresenceJourney, APeerCanNeitherMarkUpItsNameNorShowWhatDoesNotExist) {
     rogue.Set(Bot::Slot::PartnerForm, 77);
     rogue.Send(Bot::Call::Say, std::string("<color=red>hello"), false);
     rogue.Send(Bot::Call::Say, std::string("for my party"), true);
+    for (const float radius : {3e38f, -3e38f})
+        rogue.Send(Bot::Call::Skill, std::string("?"), core::Element::Fire, Vec3(9e4f), Vec3(0.f), radius, radius > 0);
     Wait(.2);
 
     const NetTamer& seen = *NetPresence::PlayerOf(rogue.Client());

@@ -61,5 +61,21 @@ TEST_F(FriendsJourney, BlocksOfAnotherDeviceJoinThoseOfThisOne) {
                 testing::AllOf(testing::HasSubstr("onlyHere"), testing::HasSubstr(niran)));
 }
 
+TEST_F(FriendsJourney, AFailedStartIsShownAndTriedAgainOnlyWhenAsked) {
+    const auto store = Server().OpenStore();
+    ASSERT_TRUE(store->Write({{"ALTER TABLE ties RENAME TO mislaid"}}));
+    ExpectTrouble("Friends service unavailable");
+    Arrive();
+    Tap("SocialButton");
+    Tap("Tabs/Tab1");
+    Until("Friends aren't available right now.");
+    Look("friends-failed");
+
+    ASSERT_TRUE(store->Write({{"ALTER TABLE mislaid RENAME TO ties"}}));
+    Wait(3);
+    Tap("Retry");
+    Until("No friends yet.");
+}
+
 }  // namespace
 }  // namespace test

@@ -1,4 +1,6 @@
 #include "engine/navigation/Navigation.h"
+#include "engine/ui/canvas/Canvas.h"
+#include "game/field/input/PromptBar.h"
 #include "game/online/gate/BossDungeonGate.h"
 #include "game/online/room/NetPresence.h"
 #include "game/online/social/SocialParty.h"
@@ -30,6 +32,15 @@ TEST_F(KeeperJourney, TheVolcanosKeeperTalksToThoseWhoStandNear) {
     EXPECT_FALSE(Sees("to talk to the Rift Keeper"));
     EXPECT_FALSE(engine::Navigation::Sample(Before(0), 2.f)) << "The dais can be walked through";
     Walk(Before(4).x, Before(4).z);
+    for (const char* line : {"first", "second", "third"}) game::NetChat::Received("Niran", line, false, "");
+    Wait(.1);
+    Look("keeper-prompt");
+    const auto& log = *engine::World::Current().Find("NetChat")->GetInChildren<engine::Canvas>();
+    EXPECT_FALSE(log.Owner()
+                     .Child("ChatPanel/Log")
+                     ->Get<engine::UiRect>()
+                     ->OnScreen()
+                     .Overlaps(game::PromptBar::OnScreen().at(0)));
     Press(engine::Key::R);
     EXPECT_TRUE(Sees("Boss: Pyroclast Drake  Lv 99"));
     EXPECT_TRUE(Sees("Going alone"));

@@ -14,6 +14,15 @@ constexpr float Height = 104.f, TrimWidth = 3.f;
 
 }  // namespace
 
+std::vector<engine::Rect> PromptBar::OnScreen() {
+    std::vector<engine::Rect> places;
+    for (const PromptBar* prompt : World::Current().FindAll<PromptBar>()) {
+        if (prompt->bar.Shown()) places.push_back(prompt->bar.Area().OnScreen());
+    }
+    std::ranges::sort(places, {}, [](const engine::Rect& place) { return place.min.y; });
+    return places;
+}
+
 void PromptBar::OnCreate() {
     canvas = engine::Widget(Owner()).AddCanvas(style.sortingOrder);
     bar = canvas.AddButton("Prompt", {engine::Anchor::Bottom, {0.f, style.bottom}, {style.width, Height}}, "",

@@ -9,6 +9,9 @@ namespace game {
 /// A bar low on the screen that offers something near the tamer, and is taken by a click, a tap or its key.
 class PromptBar : public Component {
 public:
+    /// Where bars are being shown, in pixels, from the bottom up.
+    static std::vector<engine::Rect> OnScreen();
+
     void Describe(Fields& fields) override { fields.Required("tamer", tamer); }
     void OnCreate() override;
     void OnFrame() override;

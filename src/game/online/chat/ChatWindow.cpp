@@ -5,6 +5,7 @@
 #include "engine/ui/Ui.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/controls/InputField.h"
+#include "game/field/input/PromptBar.h"
 #include "game/online/chat/ChatLog.h"
 #include "game/online/chat/NetChat.h"
 #include "game/online/panel/OnlineHud.h"
@@ -58,6 +59,16 @@ void ChatWindow::OnFrame() {
     if (open && engine::Input::RawKeyboard()[Key::Escape].pressed) SetOpen(false);
     if (engine::Input::Pressed(Key::Enter)) SetOpen(true);
     if (Time::Real() >= nextRefresh) Refresh();
+}
+
+// The closed log steps above the talk prompts that would cover it.
+void ChatWindow::OnLateFrame() {
+    panel.Area().SetPosition({0.f, PanelBottom});
+    if (open || log->GetText().empty()) return;
+    for (const engine::Rect& prompt : PromptBar::OnScreen()) {
+        const engine::Rect lines = log.Area().OnScreen();
+        if (prompt.Overlaps(lines)) panel.Area().SetScreenPosition({lines.Center().x, prompt.max.y});
+    }
 }
 
 void ChatWindow::BuildPanel() {

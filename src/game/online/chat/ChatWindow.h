@@ -12,6 +12,7 @@ public:
 
     void OnCreate() override;
     void OnFrame() override;
+    void OnLateFrame() override;
 
 private:
     void BuildPanel();
