@@ -1,6 +1,7 @@
 #include "drive/Bot.h"
 
 #include "engine/platform/Time.h"
+#include "game/boss/BossDungeon.h"
 #include "game/online/room/NetPresence.h"
 #include "support/Await.h"
 #include "support/server/Must.h"
@@ -20,7 +21,9 @@ Bot::Bot(Session& session, const std::string& roomId, const std::string& name, c
     : accounts(session.Server().Url(), data / "session.json") {
     session.inCompany = true;
     Must(Await(accounts.SignInAnonymously()));
-    Must(Await(live.rooms.CreateOrJoin(roomId, game::NetPresence::RoomSize, false)));
+    const bool dungeon = roomId.contains("-rift-");
+    const int limit = dungeon ? game::BossDungeon::MaxPlayers : game::NetPresence::RoomSize;
+    Must(Await(live.rooms.CreateOrJoin(roomId, limit, dungeon)));
     StandAt(position);
     Set(Slot::Name, name);
 }

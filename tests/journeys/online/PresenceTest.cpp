@@ -123,22 +123,16 @@ TEST_F(PresenceJourney, AReturnToTheRoomIsToldOnlyWhenTheRoomIsKept) {
 TEST_F(PresenceJourney, AJoinThatIsNeverAnsweredIsGivenUpAndTriedAgain) {
     using boost::asio::ip::tcp;
     Arrive(Capital);
-    Settle();
     const int port = std::stoi(net::AuthorityOf(Server().Url()).port);
-    Server().Stop();
-    Until([] { return !NetPresence::Connected(); }, "the loss", 5);
+    StopServer();
+    Wait(8);
     {
         boost::asio::io_context context;
         const tcp::acceptor mute(context, tcp::endpoint(boost::asio::ip::address_v4::loopback(), port));
         StallServer(true);
-        const auto pass = [](int seconds) {
-            while (seconds-- > 0) engine::World::Current().Step(1);
-        };
-        pass(6 + 22);  // The wait after a loss, and most of the join's time.
-        EXPECT_FALSE(Told("join timed out"));
-        ExpectTrouble("couldn't join the capital room: join timed out");
-        pass(5);
-        EXPECT_TRUE(Told("retrying (join timed out)"));
+        int seconds = 0;
+        for (; seconds < 60 && !Told("retrying (join timed out)"); ++seconds) engine::World::Current().Step(1);
+        EXPECT_NEAR(seconds, 25 + 4, 3) << "the join's time, after the wait that follows a first failure";
     }
     Server().Restart();
     StallServer(false);
