@@ -30,12 +30,6 @@ void AppendUtf8(std::string& text, char32_t c) {
     text.append(bytes, count);
 }
 
-std::string MapCharacters(std::string_view text, UChar32 (*map)(UChar32)) {
-    std::string mapped;
-    for (std::size_t offset = 0; offset < text.size();) AppendUtf8(mapped, map(Next(text, offset)));
-    return mapped;
-}
-
 const icu::Collator& CaseBlindCollator() {
     static const auto collator = [] {
         UErrorCode status = U_ZERO_ERROR;
@@ -127,11 +121,9 @@ std::string_view Trim(std::string_view text) {
 }
 
 std::string ToLower(std::string_view text) {
-    return MapCharacters(text, u_tolower);
-}
-
-std::string ToUpper(std::string_view text) {
-    return MapCharacters(text, u_toupper);
+    std::string lower;
+    for (std::size_t offset = 0; offset < text.size();) AppendUtf8(lower, u_tolower(Next(text, offset)));
+    return lower;
 }
 
 int CompareIgnoringCase(std::string_view a, std::string_view b) {

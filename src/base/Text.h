@@ -36,7 +36,6 @@ std::string_view Trim(std::string_view text);
 
 /// The same in every culture.
 std::string ToLower(std::string_view text);
-std::string ToUpper(std::string_view text);
 
 /// Dictionary order for Thai and English: negative, zero or positive.
 int CompareIgnoringCase(std::string_view a, std::string_view b);

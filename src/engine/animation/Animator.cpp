@@ -51,16 +51,8 @@ std::string_view Animator::StateName() {
     return Bound() ? playback->Current().name : std::string_view();
 }
 
-float Animator::StateProgress() {
-    return Bound() ? playback->Progress() : 0.f;
-}
-
 void Animator::Play(std::string_view state, float progress) {
-    if (Bound() && playback->Enter(state, progress, 0.f)) StateEntered.Raise(state);
-}
-
-void Animator::CrossFade(std::string_view state, float share) {
-    if (Bound() && playback->Enter(state, 0.f, share * playback->CurrentSeconds())) StateEntered.Raise(state);
+    if (Bound()) playback->Enter(state, progress, 0.f);
 }
 
 void Animator::Evaluate() {
@@ -70,10 +62,9 @@ void Animator::Evaluate() {
 
 void Animator::Step() {
     if (!Bound()) return;
-    const bool entered = playback->Advance(Time::Delta() * speed);
+    playback->Advance(Time::Delta() * speed);
     posed = false;
     if (std::exchange(seen, false) || animateUnseen || watching.empty()) Evaluate();
-    if (entered) StateEntered.Raise(std::string(StateName()));
 }
 
 // A model that comes into view catches up before it is drawn.

@@ -22,8 +22,6 @@ public:
     float speed = 1.f;
     /// Otherwise the bones stand still while no camera draws the model.
     bool animateUnseen = false;
-    /// With the state's name.
-    base::Event<std::string_view> StateEntered;
 
     /// Whose clips it plays.
     const std::shared_ptr<Model>& OwnModel() const { return model; }
@@ -41,12 +39,8 @@ public:
 
     /// During a fade, the state that is fading in.
     std::string_view StateName();
-    /// How often the state has played: 0.5 is half way through its first time.
-    float StateProgress();
 
     void Play(std::string_view state, float progress = 0.f);
-    /// Over `share` of the length of the state that it leaves.
-    void CrossFade(std::string_view state, float share);
     /// Poses the bones at once.
     void Evaluate();
 

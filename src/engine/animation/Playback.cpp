@@ -47,12 +47,6 @@ Playback::Pair Playback::PairOf(const Motion& motion) const {
     return {low.bound, high.bound, InverseLerp(low.at, high.at, value), value};
 }
 
-float Playback::CurrentSeconds() const {
-    if (layers.back().motion->points.empty()) return 0.f;
-    const Pair pair = PairOf(*layers.back().motion);
-    return std::lerp(SecondsOf(pair.low), SecondsOf(pair.high), pair.share);
-}
-
 bool Playback::Enter(std::string_view state, float progress, float fadeSeconds) {
     const Motion* motion = base::Find(motions, state, [](const Motion& each) -> auto& { return each.state->name; });
     if (!motion || motion->points.empty()) return false;
@@ -99,11 +93,10 @@ bool Playback::Follow(const std::vector<AnimatorController::Transition>& transit
     return false;
 }
 
-bool Playback::Advance(float seconds) {
-    const bool entered = Follow(controller->fromAnyState) || Follow(Current().transitions);
+void Playback::Advance(float seconds) {
+    if (!Follow(controller->fromAnyState)) Follow(Current().transitions);
     for (Layer& layer : layers) Run(layer, seconds);
     if (layers.back().weight >= 1.f) layers.erase(layers.begin(), layers.end() - 1);
-    return entered;
 }
 
 void Playback::Pose() {

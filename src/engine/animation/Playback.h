@@ -17,12 +17,10 @@ public:
 
     const State& Current() const { return *layers.back().motion->state; }
     float Progress() const { return layers.back().played; }
-    float CurrentSeconds() const;
 
     /// False, and nothing changes, when there is no such state or the model has none of its clips.
     bool Enter(std::string_view state, float progress, float fadeSeconds);
-    /// True when it entered a state.
-    bool Advance(float seconds);
+    void Advance(float seconds);
     void Pose();
 
 private:

@@ -20,7 +20,6 @@ public:
     bool loop = false;
 
     float Volume() const { return volume; }
-    float Pitch() const { return pitch; }
     /// These two act on all that the source is playing.
     void SetVolume(float value);
     void SetPitch(float value);

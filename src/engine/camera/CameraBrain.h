@@ -20,7 +20,6 @@ public:
     float defaultBlendSeconds = 1.f;
 
     VirtualCamera* Live() const { return live; }
-    bool Blending() const { return blend.has_value(); }
 
 private:
     struct Blend {

@@ -48,7 +48,6 @@ void Display::SetVerticalSync(bool on) {
 }
 
 void Display::KeepAwake() {
-    keptAwake = true;
     if (window) window->KeepScreenAwake();
 }
 

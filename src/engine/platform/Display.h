@@ -28,11 +28,10 @@ public:
 
     /// Keeps the screen from dimming and locking.
     void KeepAwake();
-    bool KeptAwake() const { return keptAwake; }
 
 private:
     Window* window = nullptr;
-    bool verticalSync = false, keptAwake = false;
+    bool verticalSync = false;
 };
 
 }  // namespace engine

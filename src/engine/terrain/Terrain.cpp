@@ -19,10 +19,6 @@ Terrain* Terrain::Active() {
     return active;
 }
 
-bool Terrain::Covers(const Vec3& point) const {
-    return land->ground.field.Extent().Contains(OnMap(point - Owner().Position()));
-}
-
 float Terrain::HeightAt(const Vec3& point) const {
     const Vec3 origin = Owner().Position();
     return origin.y + land->ground.field.HeightAt(OnMap(point - origin));

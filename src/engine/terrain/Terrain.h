@@ -12,7 +12,6 @@ public:
     /// The enabled one, if any.
     static Terrain* Active();
 
-    bool Covers(const Vec3& point) const;
     /// In the world; the point's own height does not matter.
     float HeightAt(const Vec3& point) const;
 

@@ -54,19 +54,17 @@ TEST_F(AnimatorTest, BlendedGaitsShareAPhaseAndKeepPaceWithTheGround) {
 }
 
 TEST_F(AnimatorTest, ATriggerIsTakenOnceAndItsStateFadesOutAtItsEnd) {
-    std::vector<std::string> entered;
-    const auto listening =
-        animator->StateEntered.Subscribe([&](std::string_view state) { entered.emplace_back(state); });
     animator->SetFloat("Pick", 5.f);
     animator->SetTrigger("Hit");
     Step(20);
     EXPECT_EQ(Bone().y, 10.f);
+    EXPECT_EQ(animator->StateName(), "Hit");
     EXPECT_EQ(animator->GetFloat("Pick"), 0.f);
     Step(25);
     EXPECT_NEAR(Bone().y, 5.f, 1.f);
     Step(30);
     EXPECT_EQ(Bone().y, 0.f);
-    EXPECT_THAT(entered, testing::ElementsAre("Hit", "Ground"));
+    EXPECT_EQ(animator->StateName(), "Ground");
 }
 
 TEST_F(AnimatorTest, AStateWithoutItsClipIsNeverEntered) {

@@ -90,7 +90,8 @@ TEST_F(PointerTest, TheTopmostCanvasThatShowsTakesThePointer) {
 
 TEST_F(PointerTest, EachFingerWorksItsOwnControl) {
     const auto slider = screen.AddSlider("Slider", {Anchor::Bottom, {}, {442, 60}}, 0.f);
-    const auto toggle = screen.AddToggle("Toggle", Sized(60, 60));
+    const Widget box = screen.AddBox("Toggle", Sized(60, 60));
+    const WidgetOf<Toggle> toggle(box, box.Owner().Add<Toggle>());
     int releases = 0;
     slider->Released.Listen([&] { ++releases; });
 

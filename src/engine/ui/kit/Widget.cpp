@@ -5,7 +5,6 @@
 #include "engine/ui/controls/InputField.h"
 #include "engine/ui/controls/ScrollView.h"
 #include "engine/ui/controls/Slider.h"
-#include "engine/ui/controls/Toggle.h"
 #include "engine/ui/kit/Tabs.h"
 #include "engine/ui/layout/GridLayout.h"
 #include "engine/ui/layout/SizeFitter.h"
@@ -18,7 +17,6 @@ constexpr float TrimWidth = 3.f;
 constexpr DropShadow PanelShadow{.color = {0.f, 0.f, 0.f, .5f}, .offset = {0.f, -10.f}, .blur = 48.f};
 constexpr DropShadow ControlShadow{.color = {0.f, 0.f, 0.f, .4f}, .offset = {0.f, -3.f}, .blur = 7.f};
 constexpr Outline ControlRim{.color = {1.f, 1.f, 1.f, .16f}, .width = 1.5f};
-constexpr Outline ToggleRim{.color = {1.f, 1.f, 1.f, .7f}, .width = 2.5f};
 constexpr float Shade = .24f;
 constexpr Margins CaptionMargins = Margins::Sides(10.f), InputMargins = Margins::Sides(16.f);
 constexpr float SmallestCaption = .5f;
@@ -142,16 +140,6 @@ WidgetOf<Tabs> Widget::AddTabs(std::string name, const Placement& placement, con
     tabs->SetCaptions(captions);
     tabs->Clicked.Listen(std::move(onClick));
     return tabs;
-}
-
-WidgetOf<Toggle> Widget::AddToggle(std::string name, const Placement& placement) const {
-    const auto toggle = With<Toggle>(AddBox(std::move(name), placement));
-    Raise(toggle.Face());
-    toggle.Face().outline = ToggleRim;
-    const LabelLook tick{.size = toggle.Area().Size().y * .8f, .color = Palette::Accent, .wrap = false};
-    toggle->checkmark = toggle.AddLabel("Checkmark", {}, "✔", tick).Owner();
-    toggle->SetOn(false);
-    return toggle;
 }
 
 WidgetOf<Slider> Widget::AddSlider(std::string name, const Placement& placement, float value) const {

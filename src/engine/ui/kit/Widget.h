@@ -16,7 +16,6 @@ class InputField;
 class ScrollView;
 class Slider;
 class Tabs;
-class Toggle;
 struct GridSettings;
 
 template <class T>
@@ -68,7 +67,6 @@ public:
                                Action onClick = {}, const ButtonLook& look = {}) const;
     WidgetOf<Tabs> AddTabs(std::string name, const Placement& placement, const std::vector<std::string>& captions,
                            std::function<void(int)> onClick, const TabsLook& look = {}) const;
-    WidgetOf<Toggle> AddToggle(std::string name, const Placement& placement) const;
     WidgetOf<Slider> AddSlider(std::string name, const Placement& placement, float value) const;
     WidgetOf<InputField> AddInput(std::string name, const Placement& placement, std::string_view placeholder, int limit,
                                   float fontSize = 28.f) const;

@@ -51,8 +51,4 @@ void LayoutTree::Update() {
     laidOut = Look();
 }
 
-void LayOutNow(Entity& top) {
-    for (LayoutTree& tree : LayoutTree::Gather(top)) tree.Update();
-}
-
 }  // namespace engine

@@ -29,7 +29,4 @@ private:
     std::optional<Revision> laidOut;
 };
 
-/// Layout happens by itself at the end of each frame. This is for code that needs the outcome sooner.
-void LayOutNow(Entity& top);
-
 }  // namespace engine
