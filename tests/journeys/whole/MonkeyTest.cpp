@@ -84,7 +84,7 @@ protected:
         const auto walks = [this] {
             if (!InTheWorld()) ComeBack();
             Press(Key::Escape);
-            for (const char* button : {"Close", "Ok", "Skip", "PickerDim"}) {
+            for (const char* button : {"Close", "CloseMap", "Ok", "Skip", "PickerDim"}) {
                 if (const auto point = Sight::PointOf(button)) Tap(*point);
             }
             const game::ControlSwitcher* control = game::ControlSwitcher::Instance();
