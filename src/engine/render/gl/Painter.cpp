@@ -116,10 +116,12 @@ void Painter::DrawIndexed(DrawList::Range range, std::size_t copies) {
     ++counters.draws;
 
     unflushedTriangles += triangles;
-    if (software && unflushedTriangles > TrianglesPerFlush) {
-        glFlush();
-        unflushedTriangles = 0;
-    }
+    if (unflushedTriangles > TrianglesPerFlush) HandOver();
+}
+
+void Painter::HandOver() {
+    if (software) glFlush();
+    unflushedTriangles = 0;
 }
 
 void Painter::DrawWholePicture() {
@@ -127,6 +129,7 @@ void Painter::DrawWholePicture() {
     glDrawArrays(GL_TRIANGLES, 0, 3);
     ++counters.triangles;
     ++counters.draws;
+    HandOver();
 }
 
 Material& Painter::Builtin(std::string_view shader, Blend blend) {

@@ -29,6 +29,8 @@ public:
     void DrawTriangles(DrawList::Range indices);
     /// One triangle over the whole picture, for a shader that includes "include/WholePicture".
     void DrawWholePicture();
+    /// Has a software renderer start on what it was given, while this thread prepares what comes next.
+    void HandOver();
 
     /// A material of the engine's own, with the shader of that name.
     Material& Builtin(std::string_view shader, Blend blend = Blend::Opaque);

@@ -56,6 +56,7 @@ Mat4 ShadowPass::Draw(const View& eye, const Light& sun, LayerMask layers, Frame
         Painter::SetCulling(item.material->cull == Cull::Back ? Cull::Front : Cull::None, item.mirrored);
         painter.Draw(item);
     }
+    painter.HandOver();
     return Compose(Vec3(.5f), NoRotation, Vec3(.5f)) * view->worldToClip;
 }
 
