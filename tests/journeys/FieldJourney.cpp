@@ -2,8 +2,10 @@
 
 #include "base/Files.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/UiRect.h"
 #include "game/account/ServerSync.h"
 #include "game/state/GameMessages.h"
+#include "game/ui/hud/maps/WorldMapPanel.h"
 
 namespace test {
 namespace {
@@ -37,6 +39,14 @@ void FieldJourney::Settle() {
 void FieldJourney::StandAt(const engine::Vec3& point) {
     The<game::TamerMotor>().Agent().Warp(point);
     Wait(1);
+}
+
+void FieldJourney::TapOnTheMap(const engine::Vec3& place) {
+    if (!Shown("MapWindow")) Tap("Minimap");
+    const engine::Rect map =
+        engine::UiRect::Of(*engine::World::Current().Find("MapWindow")->Descendant("PlayerMarker")->Parent())
+            .OnScreen();
+    Tap(map.min + map.Size() * The<game::WorldMapPanel>().Area().ShareOf(place));
 }
 
 void FieldJourney::StandBy(std::string_view entityName) {

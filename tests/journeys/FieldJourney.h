@@ -28,6 +28,8 @@ protected:
     /// Taps the auto button until it has this mode.
     void Choose(game::AutoMode mode);
     static Vec2 OnScreen(const engine::Vec3& point);
+    /// Sends the tamer there by the world map.
+    void TapOnTheMap(const engine::Vec3& place);
     /// The first monster of its species.
     static game::Combatant& Wild(const std::string& species);
 

@@ -54,7 +54,8 @@ protected:
     }
 
     void WinFirstFight() {
-        StandBy("Wild_MosslingsEast");
+        TapOnTheMap(engine::World::Current().Find("Wild_MosslingsEast")->Position());
+        Until([] { return !The<game::TamerMotor>().HasDestination(); }, "the walk to end");
         Tap("Attack");
         Until([] { return Record().purse.gold > 0; }, "the first coins");
     }

@@ -1,8 +1,6 @@
-#include "engine/ui/UiRect.h"
 #include "game/field/quests/QuestService.h"
 #include "game/field/wild/Capturable.h"
 #include "game/story/PrologueDirector.h"
-#include "game/ui/hud/maps/WorldMapPanel.h"
 #include "game/world/travel/SceneTravel.h"
 #include "game/world/travel/WarpGate.h"
 #include "journeys/boot/BootJourney.h"
@@ -44,13 +42,6 @@ protected:
         Keep(readOn, [] { return !World::Current().Find<game::PrologueDirector>(); }, "the story's end");
         Until("1 / 14");
         Tap("Skip");
-    }
-
-    void TapOnTheMap(const Vec3& place) {
-        if (!Shown("MapWindow")) Tap("Minimap");
-        const engine::Rect map =
-            engine::UiRect::Of(*World::Current().Find("MapWindow")->Descendant("PlayerMarker")->Parent()).OnScreen();
-        Tap(map.min + map.Size() * The<game::WorldMapPanel>().Area().ShareOf(place));
     }
 
     void TendThePartner() {
