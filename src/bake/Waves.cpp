@@ -37,7 +37,9 @@ std::vector<Wave> Waves() {
         {TerrainStage()},
         {NavGeometryStage()},
         {NavMeshStage()},
-        {TableCheckStage(), TranslationCheckStage(), ModelCheckStage(), CheckStage()},
+        // It loads materials, which the next wave would take for those of the scene that it is checking.
+        {ModelCheckStage()},
+        {TableCheckStage(), TranslationCheckStage(), CheckStage()},
     };
 }
 

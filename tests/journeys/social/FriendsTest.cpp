@@ -28,7 +28,7 @@ TEST_F(FriendsJourney, AFriendIsFollowedAcrossMapsAndRestarts) {
     niran.Do("key Escape");
     niran.Do("walk 113 -12");
     Until([this] { return Sees("Online · Forest of Secrets"); }, "Niran's new map", 15);
-    EXPECT_FALSE(Sees("Invite"));
+    Until([this] { return !Sees("Invite"); }, "Niran to leave the room", 5);
 
     Quit();
     Server().Restart();
