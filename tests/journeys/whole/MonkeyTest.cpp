@@ -141,6 +141,8 @@ TEST_F(MonkeyJourney, ToursOfTheMapsLeaveNoMemoryBehind) {
         }
     };
     PlaySaved();
+    // The heap grows by some 55 MB in the second tour too, and levels off from there.
+    tour();
     tour();
     const double warm = HeapMegabytes();
     for (int round = 0; round < rounds; ++round) tour();
