@@ -33,7 +33,7 @@ protected:
         return *world.Find(entity)->Get<T>();
     }
 
-    std::chrono::minutes sinceEpoch{};
+    std::chrono::seconds sinceEpoch{};
 };
 
 TEST_F(AtmosphereTest, TheSharedWeatherShowsAtOnceAndLaterOnesBlendIn) {
@@ -71,6 +71,32 @@ TEST_F(AtmosphereTest, AHeldClockKeepsItsWeatherAndAClockOfItsOwnChangesIt) {
         world.Step(.1);
     EXPECT_NE(WeatherSystem::Instance()->Current(), Weather::Fog);
     EXPECT_GT(clock.Hours(), 4.9f);
+}
+
+TEST_F(AtmosphereTest, ASceneMaySetThePaceOfItsDayAndWeather) {
+    Entity& sky = Entity::Create("Sky");
+    sky.SetActive(false);
+    WorldClock& clock = sky.Add<WorldClock>();
+    clock.dayLengthMinutes = 12.f;
+    WeatherSystem& weather = sky.Add<WeatherSystem>();
+    weather.sharedSlotHours = 1.f;
+    weather.transitionSeconds = 2.f;
+    sinceEpoch = std::chrono::minutes(1);
+    sky.SetActive(true);
+    Step();
+    EXPECT_EQ(clock.Hours(), 2.f);
+
+    const auto slotWeather = [](int slot) {
+        return core::WeatherSchedule::Pick(7 + 31 * slot, core::WorldTime::PhaseOf(static_cast<float>(slot % 24)));
+    };
+    int slot = 2;
+    EXPECT_EQ(weather.Current(), slotWeather(slot));
+    while (slotWeather(slot + 1) == slotWeather(slot)) ++slot;
+    sinceEpoch += std::chrono::seconds(30 * (slot + 1 - 2));
+    Step();
+    EXPECT_EQ(weather.Current(), slotWeather(slot + 1));
+    StepFor(1);
+    EXPECT_NEAR(WeatherSystem::SceneBlend().Weight(weather.Current()), .5f, .02f);
 }
 
 TEST_F(AtmosphereTest, LampsAndWindowsLightUpByThemselvesAndAreLeftAsTheyWere) {

@@ -8,15 +8,9 @@ namespace {
 
 using core::WorldTime;
 
-constexpr float TransitionSeconds = 8.f;
-constexpr double SharedSlotHours = 4;
+constexpr float QuickestTransition = .1f;
+constexpr double ShortestSlotHours = .5;
 constexpr std::int64_t SeedStepPerSlot = 31;
-
-Weather SharedWeather(int seed, std::int64_t slot) {
-    const double startHour = std::fmod(static_cast<double>(slot) * SharedSlotHours, WorldTime::HoursPerDay);
-    return core::WeatherSchedule::Pick(static_cast<std::uint32_t>(seed + SeedStepPerSlot * slot),
-                                       WorldTime::PhaseOf(static_cast<float>(startHour)));
-}
 
 }  // namespace
 
@@ -25,7 +19,9 @@ TIRVAST_COMPONENT(WeatherSystem);
 void WeatherSystem::Describe(Fields& fields) {
     fields.Optional("startWeather", startWeather);
     fields.Optional("automatic", automatic);
+    fields.Optional("transitionSeconds", transitionSeconds);
     fields.Optional("seed", seed);
+    fields.Optional("sharedSlotHours", sharedSlotHours);
     fields.Shown("current", current);
 }
 
@@ -44,15 +40,15 @@ void WeatherSystem::OnFrame() {
         else
             FollowSchedule(*clock);
     }
-    blend.MoveTowards(current, Time::Delta() / TransitionSeconds);
+    blend.MoveTowards(current, Time::Delta() / std::max(transitionSeconds, QuickestTransition));
     WindField::SetBase(blend.Wind());
 }
 
 void WeatherSystem::FollowSharedSlot(const WorldClock& clock) {
     lastHours.reset();
-    const auto now = static_cast<std::int64_t>(std::floor(clock.SharedTotalHours() / SharedSlotHours));
+    const auto now = static_cast<std::int64_t>(std::floor(clock.SharedTotalHours() / SlotHours()));
     if (now == slot) return;
-    SetWeather(SharedWeather(seed, now));
+    SetWeather(SharedWeather(now));
     if (!slot) blend = WeatherBlend(current);
     slot = now;
 }
@@ -63,6 +59,16 @@ void WeatherSystem::FollowSchedule(const WorldClock& clock) {
     hoursLeft -= std::max(passed, 0.f);
     lastHours = clock.Hours();
     if (hoursLeft <= 0.f) SetWeather(schedule.Next(current, clock.Phase()));
+}
+
+Weather WeatherSystem::SharedWeather(std::int64_t slot) const {
+    const double startHour = std::fmod(static_cast<double>(slot) * SlotHours(), WorldTime::HoursPerDay);
+    return core::WeatherSchedule::Pick(static_cast<std::uint32_t>(seed + SeedStepPerSlot * slot),
+                                       WorldTime::PhaseOf(static_cast<float>(startHour)));
+}
+
+double WeatherSystem::SlotHours() const {
+    return std::max(double{sharedSlotHours}, ShortestSlotHours);
 }
 
 void WeatherSystem::SetWeather(Weather weather) {

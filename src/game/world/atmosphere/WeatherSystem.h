@@ -25,12 +25,18 @@ public:
 
     Weather startWeather = Weather::Clear;
     bool automatic = true;
+    /// Seconds for a full change from one weather to another.
+    float transitionSeconds = 8.f;
     int seed = 7;
+    /// Game hours that each weather of a shared clock lasts.
+    float sharedSlotHours = 4.f;
 
 private:
     void FollowSharedSlot(const WorldClock& clock);
     void FollowSchedule(const WorldClock& clock);
     void SetWeather(Weather weather);
+    Weather SharedWeather(std::int64_t slot) const;
+    double SlotHours() const;
 
     static inline Ref<WeatherSystem> instance;
 

@@ -7,8 +7,6 @@ namespace {
 
 using core::WorldTime;
 
-constexpr float DayLengthMinutes = 24.f;
-
 std::int64_t NowMs() {
     return base::UnixMilliseconds(engine::WallClock::UtcNow());
 }
@@ -21,22 +19,23 @@ void WorldClock::Describe(Fields& fields) {
     fields.Optional("shared", shared);
     fields.Optional("paused", paused);
     fields.Optional("startHour", startHour);
+    fields.Optional("dayLengthMinutes", dayLengthMinutes);
     fields.Shown("hours", hours);
 }
 
 void WorldClock::OnCreate() {
     instance = this;
-    hours = shared ? WorldTime::SharedHour(NowMs(), DayLengthMinutes) : WorldTime::Wrap(startHour);
+    hours = shared ? WorldTime::SharedHour(NowMs(), dayLengthMinutes) : WorldTime::Wrap(startHour);
 }
 
 void WorldClock::OnFrame() {
     if (paused || held) return;
-    hours = shared ? WorldTime::SharedHour(NowMs(), DayLengthMinutes)
-                   : WorldTime::Advance(hours, Time::Delta(), DayLengthMinutes);
+    hours = shared ? WorldTime::SharedHour(NowMs(), dayLengthMinutes)
+                   : WorldTime::Advance(hours, Time::Delta(), dayLengthMinutes);
 }
 
 double WorldClock::SharedTotalHours() const {
-    return WorldTime::SharedTotalHours(NowMs(), DayLengthMinutes);
+    return WorldTime::SharedTotalHours(NowMs(), dayLengthMinutes);
 }
 
 void WorldClock::Hold(float hour) {

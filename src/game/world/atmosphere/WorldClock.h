@@ -33,6 +33,8 @@ public:
     bool shared = true, paused = false;
     /// Of a clock that is not shared.
     float startHour = 8.f;
+    /// Real minutes a game day lasts.
+    float dayLengthMinutes = 24.f;
 
 private:
     static inline Ref<WorldClock> instance;
