@@ -25,6 +25,7 @@ void TellOutcome(const base::Result<core::ServerResponse>& answer) {
 }  // namespace
 
 bool Send(const std::string& id, const std::string& name, const Reason& reason) {
+    if (id.empty()) return false;
     double& nextReport = Service<Pace>().nextReport;
     if (Time::Real() < nextReport) {
         NetChat::SystemLine(

@@ -18,7 +18,7 @@ inline constexpr std::array<Reason, 5> Reasons{{{"rude", "พูดจาหย�
                                                 {"name", "ชื่อไม่เหมาะสม", "Offensive name"},
                                                 {"other", "อื่นๆ", "Other"}}};
 
-/// With what they last said. False, with a notice, too soon after another report.
+/// With what they last said. False for nobody, and, with a notice, too soon after another report.
 bool Send(const std::string& id, const std::string& name, const Reason& reason);
 
 }  // namespace game::PlayerReport

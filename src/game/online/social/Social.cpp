@@ -211,11 +211,13 @@ void Social::RemoveFriend(const std::string& id) {
 }
 
 void Social::SetMuted(const std::string& id, bool on) {
+    if (id.empty()) return;
     Memory().muted.Set(id, on);
     Changed.Raise();
 }
 
 void Social::SetBlocked(const std::string& id, const std::string& name, bool on) {
+    if (id.empty()) return;
     RememberName(id, name);
     Memory().blocked.Set(id, on);
     if (on) SocialParty::ForgetMember(id);
