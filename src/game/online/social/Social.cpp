@@ -84,9 +84,11 @@ void WarnIfFailed(const Task<>& change, std::string_view prefix = "") {
     });
 }
 
+// Only a new friendship and a request to this player are news to them.
 void OnRelationship(const net::Relationship& other) {
     const std::string name = DisplayName(other);
     if (other.relation == Relation::Friend) return TellFriendship(name);
+    if (other.relation != Relation::Incoming) return;
     if (Social::IsBlocked(other.playerId)) return Social::Decline(other.playerId);
     NetChat::SystemLine(Loc::T(name + " ขอเป็นเพื่อนกับคุณ เปิดแท็บเพื่อนเพื่อตอบรับ",
                                name + " sent you a friend request. Open the Friends tab to answer."));
