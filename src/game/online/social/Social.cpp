@@ -9,6 +9,7 @@
 #include "game/online/room/NetPresence.h"
 #include "game/online/social/SocialMemory.h"
 #include "game/online/social/SocialParty.h"
+#include "net/Http.h"
 #include "net/live/LiveServices.h"
 
 namespace game {
@@ -71,9 +72,11 @@ void TellFriendship(const std::string& name) {
     NetChat::SystemLine(Loc::T(name + " เป็นเพื่อนกับคุณแล้ว", "You and " + name + " are now friends."));
 }
 
+/// The service's refusals by their code; a failure on the way there by its message.
 void TellFailure(const std::string& what, const base::Error& error) {
     const Wording* known = base::Find(Refusals, error.code, &Wording::key);
-    const std::string& unknown = error.code.empty() ? error.message : error.code;
+    const bool refused = !error.code.empty() && error.code != net::NetworkFailure;
+    const std::string& unknown = refused ? error.code : error.message;
     NetChat::SystemLine(fmt::format("{} ({})", what, known ? Loc::T(known->th, known->en) : unknown));
 }
 
@@ -85,9 +88,11 @@ void WarnIfFailed(const Task<>& change, std::string_view prefix = "") {
 }
 
 // Only a new friendship and a request to this player are news to them.
+// Only a new friendship and a request to this player are news to them.
 void OnRelationship(const net::Relationship& other) {
     const std::string name = DisplayName(other);
     if (other.relation == Relation::Friend) return TellFriendship(name);
+    if (other.relation != Relation::Incoming) return;
     if (other.relation != Relation::Incoming) return;
     if (Social::IsBlocked(other.playerId)) return Social::Decline(other.playerId);
     NetChat::SystemLine(Loc::T(name + " ขอเป็นเพื่อนกับคุณ เปิดแท็บเพื่อนเพื่อตอบรับ",
