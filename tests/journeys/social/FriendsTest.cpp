@@ -1,8 +1,13 @@
 #include "engine/platform/Preferences.h"
 #include "game/account/CloudSync.h"
+#include "game/boss/BossDungeon.h"
+#include "game/online/room/NetPresence.h"
 #include "game/online/social/Social.h"
 #include "journeys/social/SocialJourney.h"
 #include "net/live/LiveServices.h"
+#include "support/Await.h"
+#include "support/Folders.h"
+#include "support/server/Must.h"
 
 namespace test {
 namespace {
@@ -59,6 +64,29 @@ TEST_F(FriendsJourney, BlocksOfAnotherDeviceJoinThoseOfThisOne) {
     Until(Social::FriendsReady, "the friends service");
     EXPECT_THAT(engine::Preferences::GetString("tirvast.blocked"),
                 testing::AllOf(testing::HasSubstr("onlyHere"), testing::HasSubstr(niran)));
+}
+
+TEST_F(FriendsJourney, AFriendIsToldTheMapButNotTheRoomOfADungeonRun) {
+    Arrive();
+    const std::string mali = game::CloudSync::PlayerId();
+    TemporaryFolder folder;
+    net::Accounts accounts(Server().Url(), folder / "token");
+    net::LiveServices niran(accounts);
+    Must(Await(accounts.SignInAnonymously()));
+    Must(Await(niran.friends.Start()));
+    Must(Await(niran.friends.AddFriend(mali)));
+    Until([] { return !Social::List().empty(); }, "Niran's request");
+    Social::Accept(accounts.PlayerId());
+    const auto published = [&] {
+        const auto& all = niran.friends.All();
+        const auto found = std::ranges::find(all, mali, &net::Relationship::playerId);
+        return found == all.end() ? std::string("?") : found->presence.activity.Map.Text();
+    };
+    Until([&] { return published() == "capital"; }, "Mali's map");
+
+    ASSERT_TRUE(game::BossDungeon::Enter(game::BossDungeon::All[0], "run"));
+    Until([] { return game::NetPresence::Room().contains("-rift-run"); }, "the rift's room");
+    Until([&] { return published().empty(); }, "Mali's presence without a map", 5);
 }
 
 TEST_F(FriendsJourney, AFailedStartIsShownAndTriedAgainOnlyWhenAsked) {

@@ -7,6 +7,7 @@
 #include "game/account/CloudSync.h"
 #include "game/online/chat/NetChat.h"
 #include "game/online/room/NetPresence.h"
+#include "game/online/room/RoomNames.h"
 #include "game/online/social/SocialMemory.h"
 #include "game/online/social/SocialParty.h"
 #include "net/Http.h"
@@ -88,20 +89,24 @@ void WarnIfFailed(const Task<>& change, std::string_view prefix = "") {
 }
 
 // Only a new friendship and a request to this player are news to them.
-// Only a new friendship and a request to this player are news to them.
 void OnRelationship(const net::Relationship& other) {
     const std::string name = DisplayName(other);
     if (other.relation == Relation::Friend) return TellFriendship(name);
-    if (other.relation != Relation::Incoming) return;
     if (other.relation != Relation::Incoming) return;
     if (Social::IsBlocked(other.playerId)) return Social::Decline(other.playerId);
     NetChat::SystemLine(Loc::T(name + " ขอเป็นเพื่อนกับคุณ เปิดแท็บเพื่อนเพื่อตอบรับ",
                                name + " sent you a friend request. Open the Friends tab to answer."));
 }
 
+/// A dungeon run's key names its private room, which is nobody else's to know.
+std::string MapToPublish() {
+    const std::string key = NetPresence::MapKey();
+    return RoomNames::IsDungeon(key) ? "" : key;
+}
+
 void PushPresence() {
     Link().nextPresenceAt = Time::Real() + PresenceSeconds;
-    Link().publishedMap = NetPresence::MapKey();
+    Link().publishedMap = MapToPublish();
     WarnIfFailed(Friends().Publish(Availability::Online, {AccountService::PlayerName(), Link().publishedMap}),
                  "[Tirvast] Presence not updated: ");
 }
@@ -129,7 +134,7 @@ void OnStarted(const base::Result<>& outcome) {
 void Social::Tick() {
     FriendsLink& link = Link();
     if (link.ready) {
-        if (Time::Real() >= link.nextPresenceAt || link.publishedMap != NetPresence::MapKey()) PushPresence();
+        if (Time::Real() >= link.nextPresenceAt || link.publishedMap != MapToPublish()) PushPresence();
     } else if (!link.starting && !link.error && CloudSync::Ready()) {
         link.starting = true;
         Friends().Start().Then(OnStarted);
