@@ -38,10 +38,16 @@ void PlayerCard::OnCreate() {
         listening += change->Subscribe([this] { Fill(); });
 }
 
+// By what they publish here, so that a member in another map reads as any other player.
+bool PlayerCard::InMyParty() const {
+    const NetTamer* here = SocialParty::Here(id);
+    return here && SocialParty::IsMine(here->PartyId());
+}
+
 std::string PlayerCard::Standing() const {
     if (Social::IsBlocked(id)) return Loc::T("คุณบล็อกผู้เล่นนี้อยู่", "You blocked this player");
     if (Social::IsMuted(id)) return Loc::T("ปิดแชทของผู้เล่นนี้อยู่", "You muted this player");
-    if (SocialParty::Members().contains(id)) return Loc::T("อยู่ในปาร์ตี้ของคุณ", "In your party");
+    if (InMyParty()) return Loc::T("อยู่ในปาร์ตี้ของคุณ", "In your party");
     return Social::IsFriend(id) ? Loc::T("เพื่อนของคุณ", "Your friend") : "";
 }
 
@@ -49,7 +55,7 @@ std::vector<SocialAction> PlayerCard::Actions() {
     std::vector<SocialAction> actions;
     if (!Social::IsBlocked(id)) {
         actions.push_back(FriendAction());
-        if (SocialParty::Here(id) && !SocialParty::Members().contains(id)) {
+        if (SocialParty::Here(id) && !InMyParty()) {
             actions.push_back({Loc::T("ชวนเข้าปาร์ตี้", "Invite to party"), Finish::Green, [this] {
                                    if (const NetTamer* target = SocialParty::Here(id)) SocialParty::Invite(*target);
                                    Close();

@@ -19,6 +19,7 @@ public:
     Event<> Closed;
 
 private:
+    bool InMyParty() const;
     std::string Standing() const;
     std::vector<SocialAction> Actions();
     std::vector<SocialAction> Reasons();
