@@ -4,6 +4,7 @@
 #include "base/Text.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Platform.h"
+#include "game/account/AuthConfig.h"
 #include "net/Url.h"
 
 namespace game {
@@ -45,6 +46,12 @@ std::string PageUrl(net::IdentityProvider provider, std::string_view state) {
 }  // namespace
 
 Task<Result> IdTokenProvider::RequestAsync(net::IdentityProvider provider) {
+    if (!AuthConfig::Configured(provider)) {
+        const base::Promise<Result> refused;
+        refused.Complete(Result{.Error = Loc::T("ยังไม่ได้ตั้งค่าล็อกอิน ", "Login not set up for ") +
+                                         std::string(base::EnumName(provider))});
+        return refused.GetTask();
+    }
     Cancel();
     Request& request = Service<Request>() = {};
     request.subscriptions +=
