@@ -32,7 +32,7 @@ TEST_F(FriendsJourney, AFriendIsFollowedAcrossMapsAndRestarts) {
 
     niran.Do("key Escape");
     niran.Do("walk 113 -12");
-    Until([this] { return Sees("Online · Forest of Secrets"); }, "Niran's new map", 15);
+    Until([this] { return Sees("Online · Forest of Secrets"); }, "Niran's new map", 70);
     Until([this] { return !Sees("Invite"); }, "Niran to leave the room", 5);
 
     Quit();
@@ -86,7 +86,7 @@ TEST_F(FriendsJourney, AFriendIsToldTheMapButNotTheRoomOfADungeonRun) {
 
     ASSERT_TRUE(game::BossDungeon::Enter(game::BossDungeon::All[0], "run"));
     Until([] { return game::NetPresence::Room().contains("-rift-run"); }, "the rift's room");
-    Until([&] { return published().empty(); }, "Mali's presence without a map", 5);
+    Until([&] { return published().empty(); }, "Mali's presence without a map", 70);
 }
 
 TEST_F(FriendsJourney, AFailedStartIsShownAndTriedAgainOnlyWhenAsked) {

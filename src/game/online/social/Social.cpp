@@ -36,7 +36,6 @@ struct FriendsLink {
     bool ready = false, starting = false;
     std::optional<std::string> error;
     double nextPresenceAt = 0;
-    std::string publishedMap;
     Subscriptions listening;
 };
 
@@ -106,8 +105,7 @@ std::string MapToPublish() {
 
 void PushPresence() {
     Link().nextPresenceAt = Time::Real() + PresenceSeconds;
-    Link().publishedMap = MapToPublish();
-    WarnIfFailed(Friends().Publish(Availability::Online, {AccountService::PlayerName(), Link().publishedMap}),
+    WarnIfFailed(Friends().Publish(Availability::Online, {AccountService::PlayerName(), MapToPublish()}),
                  "[Tirvast] Presence not updated: ");
 }
 
@@ -134,7 +132,7 @@ void OnStarted(const base::Result<>& outcome) {
 void Social::Tick() {
     FriendsLink& link = Link();
     if (link.ready) {
-        if (Time::Real() >= link.nextPresenceAt || link.publishedMap != MapToPublish()) PushPresence();
+        if (Time::Real() >= link.nextPresenceAt) PushPresence();
     } else if (!link.starting && !link.error && CloudSync::Ready()) {
         link.starting = true;
         Friends().Start().Then(OnStarted);
