@@ -8,12 +8,13 @@
 #include "game/presentation/characters/TamerAppearance.h"
 #include "game/state/GameMessages.h"
 #include "game/ui/hud/items/QuickItemBar.h"
+#include "game/ui/hud/maps/WorldMapPanel.h"
 #include "journeys/FieldJourney.h"
 
 namespace test {
 namespace {
 
-using engine::Key, engine::Vec3;
+using engine::Key, engine::Rect, engine::Vec3;
 
 class HudJourney : public FieldJourney {
 protected:
@@ -112,6 +113,7 @@ TEST_F(HudJourney, AFallenPartnerCallsForHelpAndThenShowsAsAnEgg) {
     Look("rescue");
     Tap("QuickItemBar/Item1");
     UntilToast("Embit got back up!");
+    Look("toast");
     EXPECT_FALSE(Shown("Item1/Rescue"));
 
     Partner().ApplyDamage(nullptr, 9999);
@@ -146,6 +148,9 @@ TEST_F(HudJourney, AQuickSlotIsUsedReassignedAndKept) {
 
     Hold("QuickItemBar/Item1", 1);
     Look("picker");
+    Press(Key::Escape);
+    EXPECT_FALSE(Shown("Picker"));
+    Hold("QuickItemBar/Item1", 1);
     Tap("Nest Slot");
     Settle();
     Reenter();
@@ -154,6 +159,10 @@ TEST_F(HudJourney, AQuickSlotIsUsedReassignedAndKept) {
 
     Tap("Menu_เมนู");
     Tap("Quick items");
+    Tap("ItemRow0/Change");
+    Press(Key::Escape);
+    EXPECT_FALSE(Shown("Picker"));
+    EXPECT_TRUE(Shown("GameMenuPanel")) << "Escape closes only the picker over the menu";
     Tap("ItemRow0/Change");
     Tap("None (empty slot)");
     EXPECT_EQ(game::QuickItemBar::Instance()->GetItem(0), "");
@@ -168,9 +177,22 @@ TEST_F(HudJourney, ATapOnTheWorldMapWalksThere) {
     EXPECT_FALSE(Shown("MapWindow"));
     Tap("Minimap");
     Look("map");
+    Press(Key::Escape);
+    EXPECT_FALSE(Shown("MapWindow"));
+
+    Tap("Minimap");
     Tap(*Sight::PointOf("PlayerMarker") + Vec2(0, -35));
     Wait(12);
     EXPECT_LT(Tamer().Position().z, start.z - 10);
+
+    // Its ground is cut out of the walkable mesh, and a tap on its middle still walks there.
+    const Vec3 incubator = engine::World::Current().Find("Incubator")->Position();
+    Tap("Minimap");
+    const Rect map = engine::UiRect::Of(*engine::World::Current().Find("MapImage")).OnScreen();
+    const auto& panel = The<game::WorldMapPanel>();
+    Tap(map.min + panel.Area().ShareOf(incubator) * map.Size());
+    EXPECT_FALSE(Shown("MapWindow"));
+    Until([&] { return engine::FlatDistance(Tamer().Position(), incubator) < 6; }, "the incubator", 40);
 }
 
 TEST_F(HudJourney, TheStickWalksWhileAFingerTurnsTheCameraAndAtRestTheTamerDances) {

@@ -3,6 +3,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Preferences.h"
 #include "engine/ui/kit/Tabs.h"
+#include "game/ui/hud/items/QuickItemBar.h"
 #include "game/ui/menu/QuitDialog.h"
 #include "game/ui/menu/tabs/AudioTab.h"
 #include "game/ui/menu/tabs/BoxTab.h"
@@ -20,6 +21,12 @@ constexpr int SortingOrder = 650;
 std::vector<std::string> TabNames() {
     return {Loc::T("ตู้มอนสเตอร์", "Monster Box"), Loc::T("ไอเทมด่วน", "Quick items"), Loc::T("จอภาพ", "Display"),
             Loc::T("เสียง", "Audio"), Loc::T("อันดับ", "Rankings")};
+}
+
+/// The Quick items tab opens the quick slots' picker over the menu, and Escape closes that first.
+bool PickerAbove() {
+    const QuickItemBar* bar = QuickItemBar::Instance();
+    return bar && bar->PickerOpen();
 }
 
 }  // namespace
@@ -43,7 +50,8 @@ void GameMenuPanel::OnCreate() {
 }
 
 void GameMenuPanel::OnFrame() {
-    if (engine::Input::Pressed(engine::Key::Escape)) return quitConfirm ? quitConfirm->Destroy() : Close();
+    if (engine::Input::Pressed(engine::Key::Escape) && !PickerAbove())
+        return quitConfirm ? quitConfirm->Destroy() : Close();
     tabs[tab]->OnFrame();
     if (tabs[tab]->outOfDate) Rebuild();
 }

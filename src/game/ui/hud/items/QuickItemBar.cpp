@@ -1,6 +1,7 @@
 #include "game/ui/hud/items/QuickItemBar.h"
 
 #include "base/Lists.h"
+#include "engine/input/Input.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "game/field/items/ItemUseService.h"
 #include "game/state/SaveSession.h"
@@ -66,6 +67,7 @@ void QuickItemBar::OnEnable() {
 
 void QuickItemBar::OnFrame() {
     for (const Ref<QuickSlot>& slot : slots) slot->Show(*items);
+    if (picker && engine::Input::Pressed(Key::Escape)) ClosePicker();
 }
 
 void QuickItemBar::SetItem(int slot, std::string_view itemId) {

@@ -35,6 +35,8 @@ public:
 
     void OpenPicker(int slot);
     void ClosePicker();
+    /// Until the end of the frame in which it closed, so that Escape closes nothing under it as well.
+    bool PickerOpen() const { return static_cast<bool>(picker); }
 
 private:
     static bool IsSlot(int slot) { return slot >= 0 && slot < SlotCount; }

@@ -1,5 +1,6 @@
 #include "game/ui/hud/maps/WorldMapPanel.h"
 
+#include "engine/input/Input.h"
 #include "engine/navigation/Navigation.h"
 #include "engine/physics/Physics.h"
 #include "game/field/party/ControlSwitcher.h"
@@ -14,6 +15,8 @@ constexpr float Altitude = 400.f;
 constexpr float GroundSearch = 200.f;
 /// Metres of the surroundings that show beyond where one can walk.
 constexpr float Margin = 10.f;
+/// The incubator and the houses stand on ground cut out of the mesh: a tap on one walks to its nearest edge.
+constexpr float CutOutReach = 6.f;
 
 MapArea WalkableArea() {
     engine::Bounds land;
@@ -59,6 +62,10 @@ void WorldMapPanel::Open() {
     window->SetActive(true);
 }
 
+void WorldMapPanel::OnFrame() {
+    if (window->ActiveSelf() && engine::Input::Pressed(engine::Key::Escape)) Close();
+}
+
 void WorldMapPanel::OnLateFrame() {
     if (!window->ActiveSelf()) return;
     playerMarker->SetPosition((area.ShareOf(tamer->Position()) - .5f) * mapImage->Area().Size());
@@ -70,7 +77,13 @@ void WorldMapPanel::WalkTo(Vec2 pixel) {
     const Vec2 spot = area.PointAt((map.FromScreen(pixel) - map.Local().min) / map.Size());
     const Vec3 level(spot.x, tamer->Position().y, spot.y);
     const auto ground = engine::Physics::Raycast({level + Axis::Up * GroundSearch, -Axis::Up}, 2.f * GroundSearch);
-    if (!control->Mover().MoveTo(ground ? ground->point : level)) return;
+    const Vec3 goal = ground ? ground->point : level;
+    IMover& mover = control->Mover();
+    const auto toEdge = [&] {
+        const auto edge = engine::Navigation::Sample(goal, CutOutReach);
+        return edge && mover.MoveTo(*edge);
+    };
+    if (!mover.MoveTo(goal) && !toEdge()) return;
     GameMessages::Post("กำลังเดินไปยังจุดที่เลือก", "Walking to the selected spot");
     Close();
 }

@@ -13,6 +13,7 @@ class WorldMapPanel final : public Component {
 public:
     void Describe(Fields& fields) override;
     void OnCreate() override;
+    void OnFrame() override;
     void OnLateFrame() override;
 
     void Open();
