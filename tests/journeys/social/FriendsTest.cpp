@@ -1,3 +1,4 @@
+#include "core/Loc.h"
 #include "engine/platform/Preferences.h"
 #include "game/account/CloudSync.h"
 #include "game/boss/BossDungeon.h"
@@ -29,6 +30,7 @@ TEST_F(FriendsJourney, AFriendIsFollowedAcrossMapsAndRestarts) {
     EXPECT_TRUE(niran.Sees("Already friends"));
     Until("Online · Capital");
     EXPECT_TRUE(Sees("Invite"));
+    Look("friends");
 
     niran.Do("key Escape");
     niran.Do("walk 113 -12");
@@ -97,7 +99,12 @@ TEST_F(FriendsJourney, AFailedStartIsShownAndTriedAgainOnlyWhenAsked) {
     Tap("SocialButton");
     Tap("Tabs/Tab1");
     Until("Friends aren't available right now.");
+    EXPECT_TRUE(Sees("The service is unavailable"));
     Look("friends-failed");
+    core::Loc::Set(core::Language::Thai);
+    Until("เซิร์ฟเวอร์ขัดข้องชั่วคราว");
+    EXPECT_FALSE(Sees("The service is unavailable"));
+    core::Loc::Set(core::Language::English);
 
     ASSERT_TRUE(store->Write({{"ALTER TABLE mislaid RENAME TO ties"}}));
     Wait(3);
