@@ -51,11 +51,13 @@ TEST_F(BagJourney, ItIsSearchedSortedAndFilteredAndTypingPlaysNoKeys) {
     Tap("Tabs/Tab2");
     EXPECT_TRUE(Sees("No items"));
     Tap("Filter");
+    Look("bag-filtered");
 
     const engine::Vec3 stood = Tamer().Position();
     Tap("Search");
     Type(" NEST ");
     EXPECT_TRUE(Sees("Nest Slot"));
+    Look("bag-search");
     Type("4wwww");
     EXPECT_TRUE(Sees("No items"));
     EXPECT_EQ(The<game::SaveSession>().Inventory.Count("nest_slot"), 1);
@@ -71,6 +73,7 @@ TEST_F(BagJourney, AnItemIsLockedWornAndSoldWithTwoTaps) {
     Tap("Menu_กระเป๋า");
     Tap("Search");
     Type("cloak");
+    Look("item-detail");
     Tap("Details/Lock");
     Tap("Details/Sell");
     EXPECT_FALSE(Sees("Confirm sell?"));
@@ -149,8 +152,10 @@ TEST_F(BagJourney, GearFromTheShopsSecondPageIsWornOnTheCharacterScreen) {
     Look("shop");
     Tap("PageNext");
     EXPECT_TRUE(Sees("Not enough coins"));
+    Look("shop-page2");
     Tap("Offer_1/Buy");
     UntilToast("Bought");
+    Look("shop-bought");
     Tap("Panel/Close");
 
     Tap("Menu_ตัวละคร");

@@ -16,14 +16,23 @@ void Journey::Look(std::string_view name) {
     using core::Language, core::Loc;
     const char* folder = std::getenv("TIRVAST_LOOK");
     if (!folder) return;
+    // The ends of the display settings' steps: a screen that fits at both fits between them.
+    constexpr float Sizes[] = {.7f, 1.1f};
     float& size = engine::Service<engine::Ui>().magnification;
-    const Language own = Loc::Current, other = Loc::English() ? Language::Thai : Language::English;
-    for (int number = 0; const auto& [language, shownSize] : {std::pair(other, 1.1f), {other, .7f}, {own, size}}) {
-        Loc::Set(language);
-        size = shownSize;
-        Wait(3 * FrameSeconds);
-        Shot(std::filesystem::path(folder) / fmt::format("{}-{}.png", name, ++number));
+    const Language ownLanguage = Loc::Current;
+    const float ownSize = size;
+    for (const auto& [language, code] : {std::pair(Language::Thai, "th"), {Language::English, "en"}}) {
+        for (const float shownSize : Sizes) {
+            Loc::Set(language);
+            size = shownSize;
+            Wait(3 * FrameSeconds);
+            Shot(std::filesystem::path(folder) /
+                 fmt::format("{}-{}-{}.png", name, code, static_cast<int>(std::round(shownSize * 100))));
+        }
     }
+    Loc::Set(ownLanguage);
+    size = ownSize;
+    Wait(3 * FrameSeconds);
 }
 
 void Journey::SetUp() {

@@ -24,7 +24,7 @@ protected:
     void ExpectTrouble(std::string text) { expectedTroubles.push_back(std::move(text)); }
 
     /// Marks a moment worth seeing. With TIRVAST_LOOK set to a folder, it leaves pictures there: in both languages, and
-    /// at the usual, the largest and the smallest UI size. TIRVAST_LOOK_WIDE makes the screen a phone's.
+    /// at the smallest and the largest UI size. TIRVAST_LOOK_WIDE makes the screen a phone's.
     void Look(std::string_view name);
 
     void SetUp() override;

@@ -48,6 +48,7 @@ TEST_F(MenuJourney, TheLastPartnerInTheBoxIsSwappedIntoAFullTeamAndQuittingLoses
     Tap("Quit");
     Press(Key::Escape);
     Tap("Quit");
+    Look("quit");
     Tap("Yes");
     Until([this] { return !Running(); }, "the end", 5);
     std::filesystem::remove(DataFolder() / "tirvast_save.json");

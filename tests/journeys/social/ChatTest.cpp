@@ -37,6 +37,7 @@ TEST_F(ChatJourney, LinesTravelMaskedAndTypingMovesNobody) {
     EXPECT_THAT(ChatTexts(), ElementsAre("was bshit/b, ****", "Slow down a little"));
     EXPECT_TRUE(Sees("again"));
     EXPECT_TRUE(BubbleOver(Tamer().Owner()));
+    Look("chat");
     niran.Do("until Mali: was bshit/b, ****");
     EXPECT_TRUE(niran.Sees("2 คนในแมพ  (1)"));
     Press(Key::Escape);
@@ -84,7 +85,9 @@ TEST_F(ChatJourney, APestIsReportedMutedAndBlocked) {
     Say("no");
 
     OpenCardOf("Niran");
+    Look("player-card");
     Tap("Report player");
+    Look("report");
     Tap("Harassment");
     Until("Report sent.");
     base::Json report = Must(

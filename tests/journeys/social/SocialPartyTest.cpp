@@ -29,6 +29,7 @@ TEST_F(SocialPartyJourney, TwoWhoAreInvitedTogetherEndUpInOneParty) {
 
     ploy.Do("tap Join");
     Until("Party (3)");
+    Look("party");
     niran.Do("until Party (3)");
     ploy.Do("until Party (3)");
     for (const char* name : {"Niran", "Ploy"}) EXPECT_EQ(Player(name).PartyId(), SocialParty::PartyId());
