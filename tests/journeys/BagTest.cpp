@@ -156,6 +156,10 @@ TEST_F(BagJourney, GearFromTheShopsSecondPageIsWornOnTheCharacterScreen) {
     Tap("Offer_1/Buy");
     UntilToast("Bought");
     Look("shop-bought");
+    const auto onScreen = [](std::string_view path) {
+        return engine::UiRect::Of(*engine::World::Current().Find(path)).OnScreen();
+    };
+    EXPECT_FALSE(onScreen("Toast/Back").Overlaps(onScreen("ShopWindow/Panel/Title"))) << "the notice covers the title";
     Tap("Panel/Close");
 
     Tap("Menu_ตัวละคร");

@@ -5,6 +5,7 @@
 #include "engine/ui/controls/Slider.h"
 #include "engine/ui/kit/Tabs.h"
 #include "game/skin/ShrinkToFit.h"
+#include "game/skin/TitleBar.h"
 
 namespace game::Skin {
 namespace {
@@ -51,6 +52,7 @@ Widget AddWindow(const Widget& parent, std::string name, Vec2 size) {
     const auto window = parent.AddPanel(std::move(name), engine::Sized(size.x, size.y));
     Cover(*window, "Skin/panel");
     window.Owner().Add<ShrinkToFit>();
+    window.Owner().Add<TitleBar>();
     return window;
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/input/Input.h"
 #include "game/skin/ShrinkToFit.h"
+#include "game/skin/TitleBar.h"
 #include "game/state/SaveSession.h"
 
 namespace game {
@@ -19,6 +20,7 @@ void BagScreen::OnCreate() {
     root.SetShown(false);
     frame = root.AddArea("Frame", {Anchor::Center, {}, frameSize});
     frame.Owner().Add<ShrinkToFit>();
+    frame.Owner().Add<TitleBar>();
     Build();
 
     const auto changed = [this](const auto&...) { outOfDate = true; };

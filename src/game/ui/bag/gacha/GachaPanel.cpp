@@ -3,6 +3,7 @@
 #include "base/NumberFormat.h"
 #include "game/field/items/GachaService.h"
 #include "game/skin/ShrinkToFit.h"
+#include "game/skin/TitleBar.h"
 #include "game/state/SaveSession.h"
 #include "game/ui/bag/gacha/DropRates.h"
 #include "game/ui/bag/gacha/PrizeCards.h"
@@ -149,6 +150,7 @@ Widget GachaPanel::OpenOverlay(std::string_view name, Vec2 size, std::string_vie
     overlay = shade.Owner();
     const auto page = AddArt(shade, "Page", {Anchor::Center, {}, size}, "bag_panel");
     page.Owner().Add<ShrinkToFit>();
+    page.Owner().Add<TitleBar>();
     page.AddLabel("Title", Below(44, {900, 60}), title, OnPaper(40));
     return page;
 }

@@ -1,5 +1,6 @@
 #include "game/ui/hud/notices/ToastView.h"
 
+#include "game/skin/TitleBar.h"
 #include "game/state/GameMessages.h"
 #include "game/story/tutorial/TutorialOverlay.h"
 
@@ -10,7 +11,7 @@ constexpr double SecondsPerMessage = 2.5;
 constexpr std::size_t MaxQueued = 4;
 constexpr float PopSeconds = .18f, PopFrom = .7f;
 constexpr float WidestLine = 640.f, LeastHeight = 72.f;
-constexpr float GapToTutorial = 12.f;
+constexpr float GapToTutorial = 12.f, GapToTitle = 12.f, GapToEdge = 12.f;
 
 }  // namespace
 
@@ -35,16 +36,29 @@ void ToastView::OnFrame() {
     if (!shownAt) return;
     const float rest = 1.f - Clamp01(static_cast<float>(Time::Real() - *shownAt) / PopSeconds);
     background->Owner().SetLocalScale(Vec3(Lerp(1.f, PopFrom, rest * rest)));
-    KeepBelowTutorial();
+    KeepClear();
 }
 
-void ToastView::KeepBelowTutorial() const {
-    background->SetPosition(usualPlace);
-    const auto* tutorial = World::Current().Find<TutorialOverlay>();
-    if (!tutorial) return;
+void ToastView::KeepClear() const {
     const engine::UiRect& screen = *background->Parent();
-    const float cardBottom = screen.FromScreen(tutorial->CardOnScreen().min).y - screen.Local().max.y;
-    background->SetPosition({usualPlace.x, std::min(usualPlace.y, cardBottom - GapToTutorial)});
+    // Where the toast's place is measured from: the middle of the screen's top edge.
+    const auto fromTop = [&](Vec2 pixel) { return screen.FromScreen(pixel) - Vec2(0.f, screen.Local().max.y); };
+    float top = usualPlace.y;
+    if (const auto* tutorial = World::Current().Find<TutorialOverlay>())
+        top = std::min(top, fromTop(tutorial->CardOnScreen().min).y - GapToTutorial);
+
+    // Above the window when there is room, else just below its title.
+    const Vec2 size = background->Size();
+    for (const TitleBar* bar : World::Current().FindAll<TitleBar>()) {
+        const Rect band = bar->OnScreen();
+        const Vec2 low = fromTop(band.min), high = fromTop(band.max);
+        const bool clear = top - size.y >= high.y || top <= low.y || usualPlace.x + size.x / 2 <= low.x ||
+                           usualPlace.x - size.x / 2 >= high.x;
+        if (clear) continue;
+        const float above = high.y + GapToTitle + size.y;
+        top = above <= -GapToEdge ? above : low.y - GapToTitle;
+    }
+    background->SetPosition({usualPlace.x, top});
 }
 
 void ToastView::ShowNext() {

@@ -19,7 +19,8 @@ public:
 private:
     void Enqueue(const std::string& text);
     void ShowNext();
-    void KeepBelowTutorial() const;
+    /// Off the tutorial's card and the titles of open windows.
+    void KeepClear() const;
 
     Ref<engine::UiRect> background;
     Ref<engine::Text> label;
