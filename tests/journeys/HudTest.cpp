@@ -8,13 +8,12 @@
 #include "game/presentation/characters/TamerAppearance.h"
 #include "game/state/GameMessages.h"
 #include "game/ui/hud/items/QuickItemBar.h"
-#include "game/ui/hud/maps/WorldMapPanel.h"
 #include "journeys/FieldJourney.h"
 
 namespace test {
 namespace {
 
-using engine::Key, engine::Rect, engine::Vec3;
+using engine::Key, engine::Vec3;
 
 class HudJourney : public FieldJourney {
 protected:
@@ -119,7 +118,7 @@ TEST_F(HudJourney, AFallenPartnerCallsForHelpAndThenShowsAsAnEgg) {
     Partner().ApplyDamage(nullptr, 9999);
     UntilToast("Embit turned into an egg");
     Wait(8);
-    Look("egg");
+    Look("fallen-egg");
     EXPECT_TRUE(Shown("PartySlot_1/Content/StatusChip"));
     Tap("PartySlot_1");
     Wait(1);
@@ -187,10 +186,7 @@ TEST_F(HudJourney, ATapOnTheWorldMapWalksThere) {
 
     // Its ground is cut out of the walkable mesh, and a tap on its middle still walks there.
     const Vec3 incubator = engine::World::Current().Find("Incubator")->Position();
-    Tap("Minimap");
-    const Rect map = engine::UiRect::Of(*engine::World::Current().Find("MapImage")).OnScreen();
-    const auto& panel = The<game::WorldMapPanel>();
-    Tap(map.min + panel.Area().ShareOf(incubator) * map.Size());
+    TapOnTheMap(incubator);
     EXPECT_FALSE(Shown("MapWindow"));
     Until([&] { return engine::FlatDistance(Tamer().Position(), incubator) < 6; }, "the incubator", 40);
 }

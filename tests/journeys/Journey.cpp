@@ -12,7 +12,7 @@ void Journey::StartIn(std::string testScene) {
     Start();
 }
 
-void Journey::Look(std::string_view name) {
+void Journey::Look(std::string_view name, const std::function<void()>& reopen) {
     using core::Language, core::Loc;
     const char* folder = std::getenv("TIRVAST_LOOK");
     if (!folder) return;
@@ -21,18 +21,24 @@ void Journey::Look(std::string_view name) {
     float& size = engine::Service<engine::Ui>().magnification;
     const Language ownLanguage = Loc::Current;
     const float ownSize = size;
+    const auto settle = [&] {
+        Wait(3 * FrameSeconds);
+        if (!reopen) return;
+        reopen();
+        Wait(3 * FrameSeconds);
+    };
     for (const auto& [language, code] : {std::pair(Language::Thai, "th"), {Language::English, "en"}}) {
         for (const float shownSize : Sizes) {
             Loc::Set(language);
             size = shownSize;
-            Wait(3 * FrameSeconds);
+            settle();
             Shot(std::filesystem::path(folder) /
                  fmt::format("{}-{}-{}.png", name, code, static_cast<int>(std::round(shownSize * 100))));
         }
     }
     Loc::Set(ownLanguage);
     size = ownSize;
-    Wait(3 * FrameSeconds);
+    settle();
 }
 
 void Journey::SetUp() {

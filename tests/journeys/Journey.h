@@ -25,7 +25,8 @@ protected:
 
     /// Marks a moment worth seeing. With TIRVAST_LOOK set to a folder, it leaves pictures there: in both languages, and
     /// at the smallest and the largest UI size. TIRVAST_LOOK_WIDE makes the screen a phone's.
-    void Look(std::string_view name);
+    /// `reopen` brings back a screen that a change of language closes.
+    void Look(std::string_view name, const std::function<void()>& reopen = {});
 
     void SetUp() override;
     /// A failed journey leaves a picture of its last frame in build/failures.

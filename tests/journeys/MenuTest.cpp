@@ -48,7 +48,9 @@ TEST_F(MenuJourney, TheLastPartnerInTheBoxIsSwappedIntoAFullTeamAndQuittingLoses
     Tap("Quit");
     Press(Key::Escape);
     Tap("Quit");
-    Look("quit");
+    Look("quit", [this] {
+        if (!Shown("QuitConfirm")) Tap("Quit");
+    });
     Tap("Yes");
     Until([this] { return !Running(); }, "the end", 5);
     std::filesystem::remove(DataFolder() / "tirvast_save.json");
