@@ -7,14 +7,28 @@ namespace {
 
 constexpr float Gap = 16.f;
 
+/// The scale at which a side that reaches `extent` from the pivot ends `room` from it; 1 for a side that reaches none.
+float Share(float room, float extent) {
+    return extent > 0.f ? room / extent : 1.f;
+}
+
 }  // namespace
 
 TIRVAST_COMPONENT(ShrinkToFit);
 
+void ShrinkToFit::Describe(Fields& fields) {
+    fields.Optional("topClearance", topClearance);
+}
+
 void ShrinkToFit::OnLateFrame() {
     const engine::UiRect& window = engine::UiRect::Of(Owner());
-    const Vec2 room = window.Parent()->Size() / (window.Size() + 2.f * Gap);
-    Owner().SetLocalScale(std::min({room.x, room.y, 1.f}));
+    const Rect own = window.InParent(), parent = window.Parent()->Local();
+    const Rect room{parent.min + Gap, parent.max - Vec2(Gap, Gap + topClearance)};
+    const Vec2 pivot = own.min + own.Size() * window.Pivot();
+    const float scale = std::min(
+        {Share(room.max.x - pivot.x, own.max.x - pivot.x), Share(pivot.x - room.min.x, pivot.x - own.min.x),
+         Share(room.max.y - pivot.y, own.max.y - pivot.y), Share(pivot.y - room.min.y, pivot.y - own.min.y), 1.f});
+    Owner().SetLocalScale(std::max(scale, 0.f));
 }
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #include "engine/platform/Application.h"
+#include "engine/ui/UiRect.h"
 #include "game/state/SaveStore.h"
+#include "game/ui/settings/UiScale.h"
 #include "journeys/boot/BootJourney.h"
 
 namespace test {
@@ -111,6 +113,28 @@ TEST_F(Launch, APhoneRunsAt30FramesAndItsLanguageCornerMakesWayForTheAccountButt
     Until("ยินดีต้อนรับกลับ, Mali");
     Tap("เปลี่ยนบัญชี");
     Until("ออกจากระบบแล้ว");
+}
+
+TEST_F(Launch, OnAWidePhoneAtTheLargestUiSizeTheLanguageBarKeepsOffTheWindows) {
+    options.platform = engine::PlatformKind::Phone;
+    options.size = {2340, 1080};
+    Start();
+    game::UiScale::SetValue(1.1f);
+    ReachTitle();
+    Tap("TapArea");
+    Tap("Terms");
+    Tap("Play as Guest");
+    Until("Choose a player name");
+    Type("Kai");
+    Press(engine::Key::Enter);
+    Until("Create your character");
+    Wait(.5);
+    Look("phone-create");
+    const auto onScreen = [](std::string_view path) {
+        return engine::UiRect::Of(*engine::World::Current().Find(path)).OnScreen();
+    };
+    EXPECT_FALSE(onScreen("~LanguageCorner/Canvas/Bar").Overlaps(onScreen("CreatePage/Window")));
+    EXPECT_GE(onScreen("CreatePage/Window").min.y, 0) << "nor has it left the screen";
 }
 
 TEST_F(Launch, AWorldThatCannotBeFetchedIsAskedForUntilItComes) {
