@@ -146,7 +146,7 @@ TEST_F(HudJourney, AQuickSlotIsUsedReassignedAndKept) {
     EXPECT_EQ(Count("nest_slot"), 1);
 
     Hold("QuickItemBar/Item1", 1);
-    Look("picker");
+    Look("picker", [] { game::QuickItemBar::Instance()->OpenPicker(0); });
     Press(Key::Escape);
     EXPECT_FALSE(Shown("Picker"));
     Hold("QuickItemBar/Item1", 1);

@@ -2,6 +2,7 @@
 
 #include "engine/ui/canvas/Canvas.h"
 #include "game/field/items/ItemUseService.h"
+#include "game/skin/TitleBar.h"
 #include "game/ui/hud/items/QuickItemBar.h"
 
 namespace game {
@@ -22,6 +23,7 @@ engine::Widget QuickItemPicker::Build(Entity& canvas) const {
     picker.AddDim("PickerDim", .45f, close);
 
     const auto panel = picker.AddPanel("PickerPanel", engine::Sized(620.f, RowStep * Rows + 130.f));
+    panel.Owner().Add<TitleBar>();
     panel.AddLabel("Title", {Anchor::StretchTop, {0.f, -10.f}, {0.f, 80.f}},
                    Loc::T("เลือกไอเทมสำหรับปุ่ม ", "Choose an item for slot ") + std::to_string(slot + 1),
                    {.size = 40.f, .color = Gold});
