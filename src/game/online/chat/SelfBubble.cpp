@@ -9,7 +9,8 @@ namespace game {
 namespace {
 
 constexpr float Height = 1.95f, MetresPerUnit = .01f;
-constexpr int SortingOrder = 5;
+/// Above the name plates of those standing round, which would otherwise hide what one says.
+constexpr int SortingOrder = 6;
 constexpr Color Paper{1.f, .97f, .86f, .95f};
 
 }  // namespace
