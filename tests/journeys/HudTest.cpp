@@ -205,6 +205,7 @@ TEST_F(HudJourney, TheStickWalksWhileAFingerTurnsTheCameraAndAtRestTheTamerDance
     EXPECT_GT(camera.targetYaw, yaw + 10);
     EXPECT_EQ(camera.targetDistance, distance) << "the two fingers are no pinch";
     Wait(1);
+    Look("phone-hud");
     Tap("Dance");
     Wait(1);
     EXPECT_TRUE(The<game::TamerAppearance>().CurrentAnimator()->StateName().starts_with("Dance"));
