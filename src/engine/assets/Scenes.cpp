@@ -68,6 +68,9 @@ base::Result<> Scenes::LoadNow(const std::string& name) {
 }
 
 void Scenes::ActivateReadyLoads() {
+    // The last scene's entities were destroyed at the end of the frame before, while the new scene's list still
+    // holds what it may take later.
+    if (std::exchange(sceneReplaced, false)) Assets::ReleaseUnused();
     std::erase_if(loads, [](const auto& load) {
         const bool abandoned = load.use_count() == 1 && !load->allowActivation;
         return load->active || load->Failure() || abandoned;
@@ -77,8 +80,7 @@ void Scenes::ActivateReadyLoads() {
     if (ready == loads.end()) return;
 
     const std::shared_ptr<SceneLoad> load = *ready;
-    Assets::ReleaseUnused();
-    load->active = LoadNow(load->name).has_value();
+    load->active = sceneReplaced = LoadNow(load->name).has_value();
     const base::Task<ContentMounts> delivered = std::exchange(load->delivery, {}).mounts;
     activeMounts = delivered.Valid() ? *delivered.Outcome() : ContentMounts();
 }

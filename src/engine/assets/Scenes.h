@@ -65,6 +65,7 @@ private:
     ContentMounts activeMounts;
     std::string activeName;
     int activeId = 0;
+    bool sceneReplaced = false;
     base::Subscription loading;
 };
 

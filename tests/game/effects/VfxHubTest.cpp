@@ -6,6 +6,7 @@
 #include "game/presentation/effects/SkillVfx.h"
 #include "game/presentation/effects/VfxEffects.h"
 #include "game/presentation/effects/toolkit/Recipe.h"
+#include "support/Heap.h"
 
 namespace game {
 namespace {
@@ -130,6 +131,10 @@ TEST_F(VfxHubTest, HealsAreSpacedAndASkillHidesItsCastersHitsForAWhile) {
 }
 
 TEST_F(VfxHubTest, TenMinutesOfFightingLeaveNothingBehind) {
+    // The first minute fills the pools. From then on the heap measured the same to the byte in both builds, over the
+    // 17 fights in which 510 fighters come and go: this is less than one record kept for each of them, or than 250
+    // bytes for each fight.
+    constexpr std::size_t MostGrowthBytes = 4096;
     const auto fight = [&] {
         for (const std::string_view skill : SkillVfx::Choreographed()) {
             Combatant &caster = Fighter(Element::Fire), &wild = Fighter(Element::Water);
@@ -142,10 +147,11 @@ TEST_F(VfxHubTest, TenMinutesOfFightingLeaveNothingBehind) {
         }
         StepFor(3);
     };
-    fight();
-    const std::size_t entities = world.EntityCount();
+    while (Time::Now() < 60) fight();
+    const std::size_t entities = world.EntityCount(), heap = test::HeapBytes();
     while (Time::Now() < 600) fight();
     EXPECT_EQ(world.EntityCount(), entities);
+    EXPECT_LE(test::HeapBytes(), heap + MostGrowthBytes);
     EXPECT_EQ(hub.LiveCount(), 0);
     EXPECT_EQ(hub.Owner().Get<CombatVfx>()->FightersRemembered(), 0);
 }

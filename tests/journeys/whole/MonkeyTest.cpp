@@ -1,16 +1,11 @@
 #include "journeys/whole/Monkey.h"
 
-#include <malloc.h>
-
 #include "base/Files.h"
 #include "drive/Sight.h"
 #include "game/field/party/ControlSwitcher.h"
 #include "game/world/travel/SceneTravel.h"
 #include "journeys/boot/BootJourney.h"
-
-#if __has_feature(address_sanitizer)
-extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
-#endif
+#include "support/Heap.h"
 
 namespace test {
 namespace {
@@ -20,14 +15,6 @@ using engine::Key, game::ServerSync;
 int Setting(const char* name, int usual) {
     const char* value = std::getenv(name);
     return value ? std::stoi(value) : usual;
-}
-
-double HeapMegabytes() {
-#if __has_feature(address_sanitizer)
-    return __sanitizer_get_current_allocated_bytes() / 1e6;
-#else
-    return (mallinfo2().uordblks + mallinfo2().hblkhd) / 1e6;
-#endif
 }
 
 /// Progress that is lost or doubled shows as a disagreement with the server, and so fails it like any warning.
@@ -129,8 +116,11 @@ TEST_F(MonkeyJourney, NoFaultCrashesTheGameTrapsThePlayerOrChangesTheirProgress)
 
 TEST_F(MonkeyJourney, ToursOfTheMapsLeaveNoMemoryBehind) {
     using core::TirvastInfo;
-    // What the monkey happens to have open or cached moves the heap by up to 50 MB.
-    constexpr double MostGrowthMegabytes = 64;
+    // After the first tour, what the monkey happens to have open moved the heap by up to 20 MB, over eleven more tours
+    // of each of several seeds. A scene's own assets come to some 30 MB, so keeping those of the scenes left behind
+    // fails it at once.
+    constexpr double MostGrowthMegabytes = 32;
+    constexpr int MeasuredTours = 2;
     const auto tour = [this] {
         for (const std::string_view scene :
              {TirvastInfo::CapitalScene, TirvastInfo::VolcanoScene, TirvastInfo::ForestScene}) {
@@ -140,13 +130,14 @@ TEST_F(MonkeyJourney, ToursOfTheMapsLeaveNoMemoryBehind) {
             Until([] { return !game::SceneTravel::Busy(); }, scene);
         }
     };
+    // The software renderer's own threads hold on to more of what they were handed the further they fall behind, by
+    // up to 100 MB over twelve tours. Drawing on this thread leaves only the game's heap to measure.
+    setenv("LP_NUM_THREADS", "0", 1);
     PlaySaved();
-    // The heap grows by some 55 MB in the second tour too, and levels off from there.
     tour();
-    tour();
-    const double warm = HeapMegabytes();
-    for (int round = 0; round < rounds; ++round) tour();
-    EXPECT_LT(HeapMegabytes(), warm + MostGrowthMegabytes);
+    const double warm = test::HeapBytes() / 1e6;
+    for (int round = 0; round < MeasuredTours * rounds; ++round) tour();
+    EXPECT_LT(test::HeapBytes() / 1e6, warm + MostGrowthMegabytes);
 }
 
 }  // namespace
