@@ -130,8 +130,9 @@ TEST_F(MonkeyJourney, ToursOfTheMapsLeaveNoMemoryBehind) {
             Until([] { return !game::SceneTravel::Busy(); }, scene);
         }
     };
-    // The software renderer's own threads hold on to more of what they were handed the further they fall behind, by
-    // up to 100 MB over twelve tours. Drawing on this thread leaves only the game's heap to measure.
+    // The software renderer's own threads hold on to more of what they were handed the further they fall behind: up
+    // to 100 MB more, levelling off after some ten tours. Drawing on this thread leaves only the game's heap to
+    // measure.
     setenv("LP_NUM_THREADS", "0", 1);
     PlaySaved();
     tour();
