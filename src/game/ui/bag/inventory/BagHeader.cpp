@@ -8,7 +8,7 @@
 namespace game {
 
 using namespace BagTheme;
-using base::Grouped, core::LevelRules, engine::Anchor, engine::Inset;
+using base::Grouped, core::LevelRules, engine::Inset;
 
 void BagHeader::OnCreate() {
     const Widget header(Owner());
