@@ -35,12 +35,14 @@ vec3 Ambient(vec3 normal) {
 
 #if LAMPS > 0
 uniform vec4 uLamps[2 * LAMPS];
+// How many of them reach this draw. A count of its own in each variant would have new ones made in play.
+uniform int uLampCount;
 #endif
 
 vec3 Lamplight(vec3 position, vec3 normal) {
     vec3 light = vec3(0.0);
 #if LAMPS > 0
-    for (int i = 0; i < LAMPS; ++i) {
+    for (int i = 0; i < uLampCount; ++i) {
         vec3 toLamp = uLamps[2 * i].xyz - position;
         float square = dot(toLamp, toLamp);
         float reach = max(1.0 - square * uLamps[2 * i].w, 0.0);

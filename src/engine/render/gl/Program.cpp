@@ -73,6 +73,7 @@ void Program::FindUniforms(const Shader& shader) {
         glUniform1i(glGetUniformLocation(name, sampler), std::to_underlying(unit));
     blending = glGetUniformLocation(name, "uBlending");
     lamps = glGetUniformLocation(name, "uLamps");
+    lampCount = glGetUniformLocation(name, "uLampCount");
     for (const auto& [property, fallback] : shader.Defaults().Entries()) {
         const GLint location = glGetUniformLocation(name, property.c_str());
         if (location >= 0) properties.push_back({property, location, IsScalar(name, property.c_str()), fallback, {}});
@@ -92,6 +93,8 @@ void Program::Use(const MaterialProperties& values, const MaterialProperties& ov
 }
 
 void Program::SetLamps(std::span<const Vec4> values) const {
+    if (lampCount < 0) return;
+    glUniform1i(lampCount, static_cast<GLint>(values.size() / 2));
     if (!values.empty()) glUniform4fv(lamps, static_cast<GLsizei>(values.size()), &values[0].x);
 }
 

@@ -15,6 +15,7 @@ struct ShaderVariant {
     bool textured = false;
     bool shadowed = false;
     bool seeThrough = false;
+    /// Room for point lights; how many of them shine is set with `Program::SetLamps`.
     int lamps = 0;
 
     auto operator<=>(const ShaderVariant&) const = default;
@@ -35,6 +36,7 @@ public:
 
     /// For the program in use.
     void SetBlending(const Vec3& shares) const { glUniform3fv(blending, 1, &shares.x); }
+    /// Two values for each lamp; none turns them all off.
     void SetLamps(std::span<const Vec4> values) const;
 
 private:
@@ -52,7 +54,7 @@ private:
     GLuint name = glCreateProgram();
     bool valid = false;
     std::vector<Uniform> properties;
-    GLint blending = -1, lamps = -1;
+    GLint blending = -1, lamps = -1, lampCount = -1;
 };
 
 }  // namespace engine

@@ -6,7 +6,6 @@
 namespace engine {
 namespace {
 
-constexpr std::array LampCounts{0, 2, 5, Lighting::MostLamps};
 /// A lamp fades out as it gets this many of its own ranges from the camera.
 constexpr float LampFadeStart = 9.f, LampFadeEnd = 12.f;
 
@@ -52,7 +51,6 @@ Lighting::Lamps Lighting::LampsFor(const Bounds& bounds) const {
         chosen.values[2 * chosen.count + 1] = lamp.light;
         if (++chosen.count == MostLamps) break;
     }
-    chosen.count = *std::ranges::lower_bound(LampCounts, chosen.count);
     return chosen;
 }
 

@@ -14,7 +14,6 @@ public:
     /// The point lights of one draw, as "include/Lighting" reads them: place and reach, then light.
     struct Lamps {
         std::array<Vec4, 2 * MostLamps> values{};
-        /// Rounded up to one of a few numbers, since each needs a shader of its own.
         int count = 0;
     };
 

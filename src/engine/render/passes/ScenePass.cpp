@@ -110,7 +110,7 @@ void ScenePass::DrawItem(const Shot& shot, const DrawList::Item& item, Pass pass
         .shadowed = lit && shot.shadowed && item.renderer->receiveShadows && shadows.Covers(item.bounds),
         .seeThrough =
             shot.focus && material.GetFloat("_SeeThrough") > 0.f && MayHide(item, shot.view.position, *shot.focus),
-        .lamps = lamps.count,
+        .lamps = lit ? Lighting::MostLamps : 0,
     };
     const Program* program = painter.Use(material, item.texture, variant, item.renderer->overrides);
     if (!program) return;
