@@ -28,7 +28,11 @@ vec3 Smoothed(vec4 own) {
 }
 
 void main() {
+#ifdef OWN_TEXEL
+    vec4 own = texelFetch(uTexture, ivec2(gl_FragCoord.xy), 0);
+#else
     vec4 own = Near(0.0, 0.0);
+#endif
     vec3 color = Smoothed(own);
     vec3 bloom = texture(uSecondTexture, vUv).rgb * (_Bloom * 2.6);
     color += bloom * (1.0 - 0.85 * color);

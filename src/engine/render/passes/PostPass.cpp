@@ -16,7 +16,7 @@ void PostPass::Draw(const Framebuffer& scene, Pixels screen, const PostEffects& 
     painter.BeginPass({}, Painter::Alpha::Coverage);
     Bloom(scene, effects);
 
-    Material& finish = painter.Builtin("Post/Finish");
+    Material& finish = painter.Builtin(scene.Size() == screen ? "Post/FinishWhole" : "Post/Finish");
     finish.Set("_Filter", effects.colorFilter.Scaled(std::exp2(effects.exposure / ScreenGamma)));
     finish.Set("_Bloom", effects.bloomIntensity);
     finish.Set("_Vignette", effects.vignetteIntensity);
