@@ -112,6 +112,16 @@ constexpr Case Cases[] = {
     {"boss", Boss},
 };
 
+/// What `who`, the process or the calling thread, has spent on a processor so far.
+Milliseconds ProcessorTime(int who) {
+    rusage usage{};
+    getrusage(who, &usage);
+    const auto spent = [](const timeval& time) {
+        return std::chrono::seconds(time.tv_sec) + std::chrono::microseconds(time.tv_usec);
+    };
+    return spent(usage.ru_utime) + spent(usage.ru_stime);
+}
+
 /// Reading the picture back waits for the device, as showing it would.
 Milliseconds TimeToDraw() {
     const auto start = std::chrono::steady_clock::now();
@@ -121,13 +131,16 @@ Milliseconds TimeToDraw() {
 }
 
 void Measure(std::string_view name, test::Driver& game) {
-    std::vector<double> logic, whole, triangles, draws;
+    std::vector<double> logic, whole, triangles, draws, drawingCpu, submittingCpu;
     TimeToDraw();
     for (int frame = 0; frame < Frames; ++frame) {
         game.Step();
         logic.push_back(Milliseconds(game.LastFrameCost()).count());
         if (frame % DrawnEvery != 0) continue;
+        const Milliseconds allBefore = ProcessorTime(RUSAGE_SELF), ownBefore = ProcessorTime(RUSAGE_THREAD);
         whole.push_back(logic.back() + TimeToDraw().count());
+        drawingCpu.push_back((ProcessorTime(RUSAGE_SELF) - allBefore).count());
+        submittingCpu.push_back((ProcessorTime(RUSAGE_THREAD) - ownBefore).count());
         triangles.push_back(engine::Graphics::Current()->Counters().triangles);
         draws.push_back(engine::Graphics::Current()->Counters().draws);
     }
@@ -135,6 +148,10 @@ void Measure(std::string_view name, test::Driver& game) {
     fmt::print("{}_frame_p99_ms {:.1f}\n", name, bench::Percentile(whole, 99));
     fmt::print("{}_triangles {:.0f}\n", name, bench::Median(triangles));
     fmt::print("{}_draws {:.0f}\n", name, bench::Median(draws));
+    // Drawing's processor time, over all threads and over the one that submits: other work on the machine sways it
+    // less than the clock.
+    fmt::print("{}_draw_cpu_ms {:.1f}\n", name, bench::Median(drawingCpu));
+    fmt::print("{}_draw_cpu_submitting_ms {:.1f}\n", name, bench::Median(submittingCpu));
     fmt::print("{}_logic_ms {:.2f}\n", name, bench::Median(logic));
     fmt::print("{}_logic_p99_ms {:.2f}\n", name, bench::Percentile(logic, 99));
     fmt::print("{}_logic_worst_ms {:.2f}\n", name, bench::Percentile(logic, 100));
