@@ -1,6 +1,8 @@
 #include "drive/Commands.h"
 
+#include "base/Names.h"
 #include "drive/Inspection.h"
+#include "drive/Monkey.h"
 #include "drive/Sight.h"
 #include "drive/Words.h"
 #include "support/server/Must.h"
@@ -99,6 +101,31 @@ Deed Get(Words& words) {
     return Tell("fields", [=](Driver&) { return Must(Inspection::Fields(name, component)); });
 }
 
+/// One monkey for the process's one driver, so that its dice roll on from one command to the next.
+Monkey& MonkeyOf(Driver& driver) {
+    static Monkey monkey(driver, static_cast<unsigned>(driver.options.seed));
+    return monkey;
+}
+
+Deed PlayMonkey(Words& words) {
+    const double seconds = words.TakeSeconds();
+    if (words.Empty()) {
+        return Tell("moment", [=](Driver& driver) {
+            MonkeyOf(driver).Play(seconds);
+            return base::EnumName(MonkeyOf(driver).Now());
+        });
+    }
+    const auto wanted = base::EnumNamed<Monkey::Moment>(words.TakeFirst());
+    if (!wanted) throw Words::Misread();
+    return Tell("moment", [=](Driver& driver) { return base::EnumName(MonkeyOf(driver).Seek(*wanted, seconds)); });
+}
+
+Deed Stall(Words& words) {
+    const std::string_view state = words.TakeFirst();
+    if (state != "on" && state != "off") throw Words::Misread();
+    return Call(&Driver::StallServer, state == "on");
+}
+
 constexpr Command Commands[] = {
     {"wait SECONDS", [](Words& words) { return Call(&Driver::Wait, words.TakeSeconds()); }},
     {"step", [](Words&) { return Call(&Driver::Step); }, false},
@@ -126,6 +153,8 @@ constexpr Command Commands[] = {
     {"log", [](Words&) { return Tell("log", &Driver::Troubles); }, false},
     {"opened", [](Words&) { return Tell("urls", &Driver::OpenedUrls); }, false},
     {"restart", [](Words&) { return Call(&Driver::Restart); }, false},
+    {"monkey SECONDS [Play|Travel|Batch|Capture]", PlayMonkey},
+    {"stall on|off", Stall, false},
 };
 
 const Command& TakeCommand(Words& words) {

@@ -1,23 +1,37 @@
 #include "drive/Companion.h"
 
+#include <csignal>
+#include <thread>
+
 #include "base/AtExit.h"
 #include "base/Files.h"
 #include "core/save/SaveData.h"
+#include "drive/DrivenClock.h"
 #include "support/server/Must.h"
 
 namespace test {
 
 Companion::Companion(Session& leading, const core::SaveData& save, const std::string& scene,
                      std::vector<std::string> options)
-    : leader(leading), process("tirvast-drive", Arguments(save, std::move(options))) {
-    leader.inCompany = true;
-    following = leader.BeforeFrame.Subscribe([this] {
-        if (!busy) Converse("step", [] {});
-    });
+    : leader(leading), process("tirvast-drive", GuestArguments(save, std::move(options))) {
+    Follow();
     Do(fmt::format("enter {} {}", scene, save.playerName));
 }
 
+Companion::Companion(Session& leading, const std::filesystem::path& data, std::vector<std::string> options)
+    : leader(leading), process("tirvast-drive", Arguments(data, std::move(options))) {
+    Follow();
+}
+
+void Companion::Follow() {
+    leader.inCompany = true;
+    following = leader.BeforeFrame.Subscribe([this] {
+        if (!busy && !killed) Converse("step", [] {});
+    });
+}
+
 base::Json Companion::Do(const std::string& command) {
+    if (killed) throw std::runtime_error(fmt::format("The companion's \"{}\": it has been killed", command));
     return Converse(command, [this] { leader.Running() ? leader.Step() : leader.Skip(Session::FrameSeconds); });
 }
 
@@ -26,11 +40,27 @@ bool Companion::Sees(std::string_view text) {
     return std::ranges::any_of(texts, [&](const std::string& shown) { return shown.contains(text); });
 }
 
-std::vector<std::string> Companion::Arguments(const core::SaveData& save, std::vector<std::string> options) const {
-    Must(base::WriteFileAtomically(data / "tirvast_save.json", save.ToJson()));
-    options.insert(options.end(),
-                   {"--lockstep", "--server", leader.Server().Url(), "--data", data.Path(), "--scene", "Empty",
-                    "--content", base::ContentFolder() / "baked", "--content", base::ContentFolder() / "tests"});
+void Companion::KillIn(int frames, double share) {
+    doom = {.frames = frames, .share = share};
+}
+
+void Companion::KillWhen(std::function<bool()> sign, int frames) {
+    doom = {.frames = frames, .sign = std::move(sign)};
+}
+
+std::vector<std::string> Companion::GuestArguments(const core::SaveData& save, std::vector<std::string> options) const {
+    Must(base::WriteFileAtomically(guestData / "tirvast_save.json", save.ToJson()));
+    options.insert(options.end(), {"--scene", "Empty", "--content", base::ContentFolder() / "baked", "--content",
+                                   base::ContentFolder() / "tests"});
+    return Arguments(guestData.Path(), std::move(options));
+}
+
+std::vector<std::string> Companion::Arguments(const std::filesystem::path& data,
+                                              std::vector<std::string> options) const {
+    const std::string url = leader.Server().Url();
+    // From its first frame on, so that a game on a player's old data never sees time run backwards.
+    DrivenClock::Store(data / "clock.txt", leader.Now());
+    options.insert(options.end(), {"--lockstep", "--server", url, "--data", data});
     return options;
 }
 
@@ -39,10 +69,14 @@ base::Json Companion::Converse(const std::string& command, const std::function<v
     const base::AtExit idle([this] { busy = false; });
     process.WriteLine(command);
     std::string logged;
+    auto frameStart = std::chrono::steady_clock::now();
     for (std::string line; !(line = process.ReadLine()).empty();) {
         if (line == FrameLine) {
+            lastFrameTime = std::chrono::steady_clock::now() - frameStart;
             beforeFrame();
             process.WriteLine(std::to_string(leader.Now().count()));
+            frameStart = std::chrono::steady_clock::now();
+            if (DiesNow()) return nullptr;
         } else if (line.starts_with(R"({"ok")")) {
             base::Json answer = base::Json::parse(line);
             if (answer["ok"] == true) return answer;
@@ -52,6 +86,27 @@ base::Json Companion::Converse(const std::string& command, const std::function<v
         }
     }
     throw std::runtime_error("The companion has ended:\n" + logged);
+}
+
+bool Companion::DiesNow() {
+    if (!doom) return false;
+    const bool last = --doom->frames <= 0;
+    if (!(doom->sign ? Watch(doom->sign) || last : last)) return false;
+    if (!doom->sign) std::this_thread::sleep_for(lastFrameTime * doom->share);
+    doom.reset();
+    process.Finish(SIGKILL);
+    killed = true;
+    return true;
+}
+
+bool Companion::Watch(const std::function<bool()>& sign) const {
+    constexpr double FramesWatched = 1.5;
+    constexpr std::chrono::microseconds Glance{50};
+    for (const auto end = std::chrono::steady_clock::now() + lastFrameTime * FramesWatched;
+         std::chrono::steady_clock::now() < end; std::this_thread::sleep_for(Glance)) {
+        if (sign()) return true;
+    }
+    return false;
 }
 
 }  // namespace test

@@ -11,7 +11,11 @@ DrivenClock::DrivenClock(std::filesystem::path path) : file(std::move(path)) {
 }
 
 DrivenClock::~DrivenClock() {
-    std::ofstream(file) << Now().count() << '\n';
+    Store(file, Now());
+}
+
+void DrivenClock::Store(const std::filesystem::path& file, base::Ticks now) {
+    std::ofstream(file) << now.count() << '\n';
 }
 
 }  // namespace test

@@ -17,6 +17,8 @@ public:
         std::chrono::minutes(9);
 
     explicit DrivenClock(std::filesystem::path file);
+    /// Where the next clock on that file starts.
+    static void Store(const std::filesystem::path& file, base::Ticks now);
     ~DrivenClock();
 
     /// From any thread.

@@ -1,6 +1,8 @@
-#include "journeys/whole/Monkey.h"
+#include "drive/Monkey.h"
 
 #include "base/Files.h"
+#include "drive/Companion.h"
+#include "drive/DrivenClock.h"
 #include "drive/Sight.h"
 #include "game/field/party/ControlSwitcher.h"
 #include "game/world/travel/SceneTravel.h"
@@ -45,19 +47,82 @@ protected:
         Server().Restart();
     }
 
-    /// What the game writes as it quits is undone, as if it had had no time to.
+    /// The server applies a batch, but answers only once the game has given up on it, so that the game sends it again.
+    void WithAnAnswerLost() {
+        constexpr double BeforeTheRetry = .5;
+        Settle();
+        StallServer(true);
+        std::optional<double> sent;
+        const base::Subscription watch = BeforeFrame.Subscribe([&] {
+            if (!sent && !ServerSync::Idle()) sent = engine::Time::Real();
+        });
+        if (monkey.Seek(Monkey::Moment::Batch, BoutSeconds) == Monkey::Moment::Batch)
+            Wait(*sent + ServerSync::CallTimeoutSeconds + BeforeTheRetry - engine::Time::Real());
+        StallServer(false);
+    }
+
+    /// The game's process is killed in the middle of something, as by a crash or a power cut, and started again on
+    /// the same data. It must come back with all that the server answered.
     void KillAndComeBack() {
-        const core::SaveData before = Record();
-        const bool answered = ServerSync::Idle();
-        const std::string onDisk = base::ReadFile(SaveFile()).value();
+        const std::string player = game::CloudSync::PlayerId();
+        const core::SaveData before = Server().Record(player);
         Quit();
-        ASSERT_TRUE(base::WriteFileAtomically(SaveFile(), onDisk));
+        KillAGame();
+        if (exists(SaveFile())) EXPECT_TRUE(core::SaveData::FromJson(base::ReadFile(SaveFile()).value()));
+
         ComeBack();
-        const auto gains = [](const core::SaveData& record) {
-            return std::tuple(record.purse.gold, record.purse.gems, record.tamer.level, record.tamer.exp);
+        Settle();
+        const core::SaveData after = Server().Record(player);
+        EXPECT_EQ(Record().Summary(), after.Summary());
+        EXPECT_GE(std::tuple(after.tamer.level, after.tamer.exp, after.stats.kills),
+                  std::tuple(before.tamer.level, before.tamer.exp, before.stats.kills));
+    }
+
+    /// Plays the player's game in a process of its own, and kills it: as it starts, as it writes the save, or soon
+    /// after one of the monkey's moments, which it plays towards.
+    void KillAGame() {
+        struct Aim {
+            std::string_view name;
+            int withinFrames;
+            bool sought = true;
         };
-        if (answered) EXPECT_EQ(gains(Record()), gains(before));
-        EXPECT_GE(Record().stats.kills, before.stats.kills);
+        constexpr Aim Aims[] = {{"Boot", 300, false}, {"Play", 1800, false}, {"Save", 1800, false},
+                                {"Travel", 90},       {"Batch", 60},         {"Capture", 120}};
+        constexpr double MonkeySeconds = 40;
+        const Aim aim = Aims[monkey.Roll(std::size(Aims))];
+        const bool wasInCompany = inCompany;
+        Companion game(*this, DataFolder(),
+                       {"--platform", seed % 2 ? "desktop" : "phone", "--size",
+                        fmt::format("{}x{}", options.size.width, options.size.height), "--seed",
+                        std::to_string(seed * 1000 + ++kills)});
+        // The staging copy of a save that is being written.
+        const std::filesystem::path staging = SaveFile().string() + ".tmp";
+        const auto kill = [&] {
+            const int frames = 1 + monkey.Roll(aim.withinFrames);
+            if (aim.name != "Save") return game.KillIn(frames, monkey.Roll(1000) / 1e3);
+            game.KillWhen([&] { return std::filesystem::exists(staging); }, frames);
+        };
+
+        std::string hit = "Boot";
+        if (aim.name == "Boot") kill();
+        if (!game.Do("signin " + save.playerName).is_null()) {
+            hit = "Play";
+            if (aim.name == "Batch") {
+                StallServer(true);
+                game.Do("stall on");
+            }
+            if (aim.sought) {
+                hit = game.Do(fmt::format("monkey {} {}", MonkeySeconds, aim.name))["moment"];
+                EXPECT_THAT(game.Troubles(), testing::Each(testing::HasSubstr("reach")));
+            }
+            if (aim.name != "Boot") kill();
+            game.Do(fmt::format("monkey {}", MonkeySeconds));
+        }
+        StallServer(false);
+        inCompany = wasInCompany;
+        const std::chrono::duration<double> played = Now() - DrivenClock::FirstMorning;
+        fmt::print("At {:.0f} s, killed the game aiming at {}: {}{}\n", played.count(), aim.name,
+                   game.Killed() ? hit : "it had quit", std::filesystem::exists(staging) ? ", mid-save" : "");
     }
 
     void ComeBack() {
@@ -88,12 +153,14 @@ protected:
     const int seed = Setting("TIRVAST_MONKEY_SEED", 1);
     const int rounds = Setting("TIRVAST_MONKEY_ROUNDS", 1);
     Monkey monkey{*this, static_cast<unsigned>(seed)};
+    int kills = 0;
 };
 
 TEST_F(MonkeyJourney, NoFaultCrashesTheGameTrapsThePlayerOrChangesTheirProgress) {
     const std::function<void()> faults[] = {
         [this] { WithASlowServer(1 + monkey.Roll(8)); },
         [this] { WithASlowServer(ServerSync::CallTimeoutSeconds + 10); },  // Its answer is dropped, its call repeated.
+        [this] { WithAnAnswerLost(); },
         [this] { WithNoServer(); },
         [this] {
             WithASlowServer(monkey.Roll(2));
@@ -112,6 +179,8 @@ TEST_F(MonkeyJourney, NoFaultCrashesTheGameTrapsThePlayerOrChangesTheirProgress)
             ExpectAWayOut();
         }
     }
+    const std::chrono::duration<double> played = Now() - DrivenClock::FirstMorning;
+    fmt::print("Played {:.0f} s with seed {}\n", played.count(), seed);
 }
 
 TEST_F(MonkeyJourney, ToursOfTheMapsLeaveNoMemoryBehind) {

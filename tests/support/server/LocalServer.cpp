@@ -36,6 +36,11 @@ void LocalServer::Restart() {
     settings.web.listen = running->Address();
 }
 
+core::SaveData LocalServer::Record(const std::string& playerId) const {
+    const server::Records::Stored stored = Must(server::Records::Read(*OpenStore(), playerId));
+    return Must(base::FromJsonText<server::PlayerState>(stored.state)).save.value();
+}
+
 void LocalServer::ChangeRecord(const std::string& playerId, const std::function<void(core::SaveData&)>& change) const {
     using namespace server;
     const auto database = OpenStore();

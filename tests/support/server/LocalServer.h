@@ -29,6 +29,8 @@ public:
     /// Starts again on the same data and port.
     void Restart();
 
+    /// The record of a player who has a character, as the server keeps it.
+    core::SaveData Record(const std::string& playerId) const;
     /// Changes the record of a player who has a character, behind the game's back.
     void ChangeRecord(const std::string& playerId, const std::function<void(core::SaveData&)>& change) const;
 

@@ -1,4 +1,4 @@
-#include "journeys/whole/Monkey.h"
+#include "drive/Monkey.h"
 
 #include <ranges>
 
@@ -6,28 +6,59 @@
 #include "engine/ui/Ui.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/controls/Control.h"
+#include "game/account/ServerSync.h"
 #include "game/field/eggs/Incubator.h"
 #include "game/field/movement/TamerMotor.h"
 #include "game/field/quests/QuestGiver.h"
+#include "game/field/wild/Capturable.h"
 #include "game/field/wild/WildSpawner.h"
 #include "game/online/gate/BossDungeonGate.h"
 #include "game/world/town/ShopKeeper.h"
+#include "game/world/travel/SceneTravel.h"
 #include "game/world/travel/WarpGate.h"
 
 namespace test {
 
 using namespace engine;
 
+Monkey::Moment Monkey::Now() const {
+    if (!driver.Running()) return Moment::Play;
+    const auto capturing = [] {
+        return std::ranges::any_of(World::Current().FindAll<game::Capturable>(), &game::Capturable::BeingCaptured);
+    };
+    if (game::SceneTravel::Busy()) return Moment::Travel;
+    if (capturing()) return Moment::Capture;
+    if (!game::ServerSync::Idle()) return Moment::Batch;
+    return Moment::Play;
+}
+
 void Monkey::Play(double seconds) {
+    for (const double end = Time::Real() + seconds; driver.Running() && Time::Real() < end;) Habit();
+}
+
+Monkey::Moment Monkey::Seek(Moment wanted, double seconds) {
+    constexpr int NudgeOdds = 4;
+    if (wanted == Moment::Travel) StepIntoAGate();
+    for (const double end = Time::Real() + seconds; driver.Running() && Time::Real() < end && Now() != wanted;) {
+        if (wanted == Moment::Capture && Roll(NudgeOdds) == 0) TryToCapture();
+        Habit();
+    }
+    return Now();
+}
+
+void Monkey::Habit() {
     constexpr std::pair<void (Monkey::*)(), int> Habits[] = {{&Monkey::TapAControl, 50},  {&Monkey::PressAKey, 30},
                                                              {&Monkey::UseThePointer, 8}, {&Monkey::Walk, 4},
                                                              {&Monkey::Idle, 6},          {&Monkey::DropIn, 2}};
     const auto weights = Habits | std::views::values;
     std::discrete_distribution<int> choice(weights.begin(), weights.end());
-    for (const double end = Time::Real() + seconds; driver.Running() && Time::Real() < end;) {
-        std::invoke(Habits[choice(dice)].first, this);
-        driver.Wait(Roll(12) * Session::FrameSeconds);
-    }
+    std::invoke(Habits[choice(dice)].first, this);
+    driver.Wait(Roll(12) * Session::FrameSeconds);
+}
+
+void Monkey::TryToCapture() {
+    DropBeside<game::Capturable>(2.5f);
+    driver.Press(Key::E);
 }
 
 template <class T>
