@@ -100,13 +100,13 @@ bool Companion::DiesNow() {
 }
 
 bool Companion::Watch(const std::function<bool()>& sign) const {
-    constexpr double FramesWatched = 1.5;
     constexpr std::chrono::microseconds Glance{50};
-    for (const auto end = std::chrono::steady_clock::now() + lastFrameTime * FramesWatched;
-         std::chrono::steady_clock::now() < end; std::this_thread::sleep_for(Glance)) {
+    constexpr std::chrono::seconds Longest{5};
+    for (const auto end = std::chrono::steady_clock::now() + Longest;
+         !process.HasWritten() && std::chrono::steady_clock::now() < end; std::this_thread::sleep_for(Glance)) {
         if (sign()) return true;
     }
-    return false;
+    return sign();
 }
 
 }  // namespace test

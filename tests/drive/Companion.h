@@ -49,7 +49,7 @@ private:
     base::Json Converse(const std::string& command, const std::function<void()>& beforeFrame);
     /// In the frame that it has just let go.
     bool DiesNow();
-    /// For about as long as a frame takes.
+    /// Until the frame ends.
     bool Watch(const std::function<bool()>& sign) const;
 
     Session& leader;

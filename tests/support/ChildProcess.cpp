@@ -6,6 +6,7 @@
 #include <utility>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -49,6 +50,11 @@ std::string ChildProcess::ReadLine() {
     std::string line;
     for (char piece[4096]; !line.ends_with('\n') && std::fgets(piece, sizeof piece, output.get());) line += piece;
     return line;
+}
+
+bool ChildProcess::HasWritten() const {
+    pollfd written{.fd = fileno(output.get()), .events = POLLIN};
+    return poll(&written, 1, 0) > 0;
 }
 
 std::chrono::duration<double> ChildProcess::ProcessorTime() const {

@@ -22,6 +22,8 @@ public:
     void WriteLine(const std::string& line);
     /// Of its output or its errors, with the line break; empty at their end.
     std::string ReadLine();
+    /// Whether something that it wrote waits to be read.
+    bool HasWritten() const;
 
     struct Ending {
         int status = 0;  // Its exit code, or minus the signal that ended it.
