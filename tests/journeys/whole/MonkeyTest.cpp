@@ -67,7 +67,7 @@ protected:
         const std::string player = game::CloudSync::PlayerId();
         const core::SaveData before = Server().Record(player);
         Quit();
-        KillAGame();
+        for (int lives = 1 + monkey.Roll(2); lives > 0; --lives) KillAGame();
         if (exists(SaveFile())) EXPECT_TRUE(core::SaveData::FromJson(base::ReadFile(SaveFile()).value()));
 
         ComeBack();
@@ -78,16 +78,17 @@ protected:
                   std::tuple(before.tamer.level, before.tamer.exp, before.stats.kills));
     }
 
-    /// Plays the player's game in a process of its own, and kills it: as it starts, as it writes the save, or soon
-    /// after one of the monkey's moments, which it plays towards.
+    /// Plays the player's game in a process of its own, and kills it: as it starts, as it writes the save, while the
+    /// server is gone, or soon after one of the monkey's moments, which it plays towards.
     void KillAGame() {
         struct Aim {
             std::string_view name;
             int withinFrames;
             bool sought = true;
         };
-        constexpr Aim Aims[] = {{"Boot", 300, false}, {"Play", 1800, false}, {"Save", 1800, false},
-                                {"Travel", 90},       {"Batch", 60},         {"Capture", 120}};
+        constexpr Aim Aims[] = {{"Boot", 300, false},    {"Play", 1800, false}, {"Save", 1800, false},
+                                {"Offline", 600, false}, {"Travel", 90},        {"Batch", 60},
+                                {"Capture", 120}};
         constexpr double MonkeySeconds = 40;
         const Aim aim = Aims[monkey.Roll(std::size(Aims))];
         const bool wasInCompany = inCompany;
@@ -111,6 +112,7 @@ protected:
                 StallServer(true);
                 game.Do("stall on");
             }
+            if (aim.name == "Offline") Server().Stop();
             if (aim.sought) {
                 hit = game.Do(fmt::format("monkey {} {}", MonkeySeconds, aim.name))["moment"];
                 EXPECT_THAT(game.Troubles(), testing::Each(testing::HasSubstr("reach")));
@@ -119,6 +121,7 @@ protected:
             game.Do(fmt::format("monkey {}", MonkeySeconds));
         }
         StallServer(false);
+        if (aim.name == "Offline") Server().Restart();
         inCompany = wasInCompany;
         const std::chrono::duration<double> played = Now() - DrivenClock::FirstMorning;
         fmt::print("At {:.0f} s, killed the game aiming at {}: {}{}\n", played.count(), aim.name,
