@@ -113,10 +113,8 @@ protected:
                 game.Do("stall on");
             }
             if (aim.name == "Offline") Server().Stop();
-            if (aim.sought) {
-                hit = game.Do(fmt::format("monkey {} {}", MonkeySeconds, aim.name))["moment"];
-                EXPECT_THAT(game.Troubles(), testing::Each(testing::HasSubstr("reach")));
-            }
+            if (aim.sought) hit = game.Do(fmt::format("monkey {} {}", MonkeySeconds, aim.name))["moment"];
+            EXPECT_THAT(game.Troubles(), testing::Each(testing::HasSubstr("reach")));
             if (aim.name != "Boot") kill();
             game.Do(fmt::format("monkey {}", MonkeySeconds));
         }
