@@ -9,7 +9,7 @@ namespace test {
 /// Works a driver's controls at random. So that it gets everywhere, it also drops the tamer beside things.
 class Monkey {
 public:
-    /// What the game can be in the middle of when it is killed, besides plain play.
+    /// What the game is in the middle of: plain play, or something that a crash there must not spoil.
     enum class Moment { Play, Travel, Batch, Capture };
 
     Monkey(Driver& driver, unsigned seed) : driver(driver), dice(seed) {}
