@@ -75,6 +75,9 @@ TEST_F(TownJourney, CareersAreLearnedForTheirPriceAndRise) {
     save.tamer.level = 8;
     Enter();
     CareerService::Learn("harmonist", [](bool) {});
+    // A second tap before the answer asks nothing, which the server would refuse.
+    EXPECT_FALSE(CareerService::CanLearn("harmonist"));
+    CareerService::Learn("harmonist", [](bool learned) { EXPECT_FALSE(learned); });
     CareerService::Learn("nestkeeper", [](bool) {});
     Settle();
     EXPECT_EQ(Record().purse.gold, 50);

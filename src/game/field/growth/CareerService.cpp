@@ -16,6 +16,16 @@ using core::CareerIds, core::CareerRules;
 /// The level of each career when the server last told it, in this run.
 struct SeenLevels : std::map<std::string, int> {};
 
+/// The careers asked for, each until its request has been answered or dropped, so that a second tap meanwhile does
+/// not ask for one twice.
+struct Asked : std::map<std::string, std::weak_ptr<void>, std::less<>> {};
+
+bool Asking(std::string_view id) {
+    const Asked& asked = Service<Asked>();
+    const auto entry = asked.find(id);
+    return entry != asked.end() && !entry->second.expired();
+}
+
 std::string NameOf(const std::string& id) {
     const core::CareerDef* career = core::CareerCatalog::Get(id);
     return career ? career->Name() : id;
@@ -47,14 +57,16 @@ int CareerService::NextLearnCost() {
 
 bool CareerService::CanLearn(std::string_view id) {
     const SaveSession* session = SaveSession::Instance();
-    return ServerSync::Active && session && !Entry(id) && core::CareerCatalog::Get(id) &&
+    return ServerSync::Active && session && !Entry(id) && !Asking(id) && core::CareerCatalog::Get(id) &&
            session->Data.purse.CanAfford(NextLearnCost());
 }
 
 void CareerService::Learn(const std::string& id, std::function<void(bool)> done) {
     if (!CanLearn(id)) return done(false);
     const std::string event = fmt::format(R"({{"t":"career_learn","id":{}}})", ServerSync::Quote(id));
-    ServerSync::Request("career_learn", event, [id, done](bool learned) {
+    const auto asking = std::make_shared<bool>();
+    Service<Asked>()[id] = asking;
+    ServerSync::Request("career_learn", event, [id, done, asking](bool learned) {
         // Priced now, as the server did: another career may have been learned since this one was asked for.
         if (learned && SaveSession::Instance()) Enrol(SaveSession::Current(), id, NextLearnCost());
         Changed.Raise();
