@@ -52,12 +52,13 @@ protected:
         constexpr double BeforeTheRetry = .5;
         Settle();
         StallServer(true);
-        std::optional<double> sent;
+        std::optional<double> sent;  // None yet if it was queued in the last frame.
         const base::Subscription watch = BeforeFrame.Subscribe([&] {
             if (!sent && !ServerSync::Idle()) sent = engine::Time::Real();
         });
         if (monkey.Seek(Monkey::Moment::Batch, BoutSeconds) == Monkey::Moment::Batch)
-            Wait(*sent + ServerSync::CallTimeoutSeconds + BeforeTheRetry - engine::Time::Real());
+            Wait(sent.value_or(engine::Time::Real()) + ServerSync::CallTimeoutSeconds + BeforeTheRetry -
+                 engine::Time::Real());
         StallServer(false);
     }
 
