@@ -22,7 +22,7 @@ namespace test {
 using namespace engine;
 
 Monkey::Moment Monkey::Now() const {
-    if (!driver.Running()) return Moment::Play;
+    if (!driver.Running()) return Moment::Quit;
     const auto capturing = [] {
         return std::ranges::any_of(World::Current().FindAll<game::Capturable>(), &game::Capturable::BeingCaptured);
     };

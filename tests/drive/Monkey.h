@@ -9,8 +9,8 @@ namespace test {
 /// Works a driver's controls at random. So that it gets everywhere, it also drops the tamer beside things.
 class Monkey {
 public:
-    /// What the game is in the middle of: plain play, or something that a crash there must not spoil.
-    enum class Moment { Play, Travel, Batch, Capture };
+    /// What the game is in the middle of: plain play, or something that a crash there must not spoil. Or it has quit.
+    enum class Moment { Play, Travel, Batch, Capture, Quit };
 
     Monkey(Driver& driver, unsigned seed) : driver(driver), dice(seed) {}
 

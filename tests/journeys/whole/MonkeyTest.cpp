@@ -116,8 +116,8 @@ protected:
             if (aim.name == "Offline") Server().Stop();
             if (aim.sought) hit = game.Do(fmt::format("monkey {} {}", MonkeySeconds, aim.name))["moment"];
             EXPECT_THAT(game.Troubles(), testing::Each(testing::HasSubstr("reach")));
-            if (aim.name != "Boot") kill();
-            game.Do(fmt::format("monkey {}", MonkeySeconds));
+            if (aim.name != "Boot" && hit != "Quit") kill();
+            if (hit != "Quit") game.Do(fmt::format("monkey {}", MonkeySeconds));
         }
         StallServer(false);
         if (aim.name == "Offline") Server().Restart();
