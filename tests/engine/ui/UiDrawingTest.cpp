@@ -112,5 +112,36 @@ TEST_F(UiDrawingTest, TextShowsOnTheScreenAndInTheWorld) {
     EXPECT_GT(SeenAt({3, 1, 0}).b, .8f);
 }
 
+TEST_F(UiDrawingTest, AWorldCanvasInsideAnotherDrawsOnceInItsOwnOrder) {
+    const auto plate = [](const char* name, float z, const Color& color, int order) {
+        Entity& entity = Entity::Create(name);
+        entity.Add<WorldCanvas>().sortingOrder = order;
+        entity.SetPosition({0, 0, z});
+        entity.SetLocalScale(.01f);
+        Widget(entity).AddBox("Box", At(200, 0, 200), color);
+        return &entity;
+    };
+    Entity* far = plate("Far", 0, Red, 5);
+    Entity& words = far->CreateChild("Words");
+    words.Add<WorldCanvas>().sortingOrder = 6;
+    Widget(words).AddBox("Bubble", At(200, 0, 200), Blue.WithAlpha(.5f));
+    Draw();
+    const Color once = SeenAt({3, 1, 0});
+    EXPECT_NEAR(once.b, once.r, .1f) << "one coat of the half-clear bubble over the plate";
+    EXPECT_GT(once.b, .3f);
+
+    plate("Near", -1, Color{0, 1, 0}, 5);
+    Draw();
+    const Color covered = SeenAt({3, 1, 0});
+    EXPECT_NEAR(covered.b, covered.g, .1f) << "a nearer plate stays below it";
+    EXPECT_GT(covered.b, .3f);
+    EXPECT_LT(covered.r, .1f);
+
+    const Vec3 spot = camera.WorldToScreen({3, 1, 0});
+    screen.AddBox("Hud", At(spot.x - 10, spot.y - 10, 20), Red);
+    Draw();
+    EXPECT_THAT(SeenAt({3, 1, 0}), LooksLike(Red)) << "the screen's canvas covers the world's, whatever their orders";
+}
+
 }  // namespace
 }  // namespace engine

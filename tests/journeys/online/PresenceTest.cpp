@@ -202,7 +202,7 @@ TEST_F(PresenceJourney, APeerCanNeitherMarkUpItsNameNorShowWhatDoesNotExist) {
     EXPECT_EQ(seen.PlayerName().find_first_of("<>\n"), std::string::npos);
     EXPECT_TRUE(Shown("RemoteCostume_female_adventure"));
     EXPECT_EQ(seen.PartnerStandIn(), nullptr);
-    EXPECT_TRUE(Told("hello") && Shown("NamePlate/Bubble"));
+    EXPECT_TRUE(Told("hello") && Shown("NamePlate/Words/Bubble"));
     EXPECT_FALSE(Told("<color") || Told("for my party"));
 
     rogue.StandAt(Tamer().Position() + Vec3(40.f, 0.f, 0.f));

@@ -3,6 +3,7 @@
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/canvas/CanvasGroup.h"
 #include "engine/ui/canvas/Masks.h"
+#include "engine/ui/canvas/WorldCanvas.h"
 
 namespace engine {
 namespace {
@@ -38,7 +39,7 @@ void CanvasContents::Gather(Entity& entity, std::size_t scope) {
     if (graphic && (!mask || mask->showGraphic)) items.push_back({graphic, scope, Role::Shown});
     if (mask) items.push_back({graphic, scope, Role::MaskBegins});
     for (Entity* child : entity.Children()) {
-        if (child->ActiveSelf() && !child->Get<Canvas>()) Gather(*child, scope);
+        if (child->ActiveSelf() && !child->Get<Canvas>() && !child->Get<WorldCanvas>()) Gather(*child, scope);
     }
     if (mask) items.push_back({graphic, scope, Role::MaskEnds});
 }

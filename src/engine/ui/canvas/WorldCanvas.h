@@ -7,7 +7,7 @@ namespace engine {
 
 /// Draws the graphics below it in the world, for name plates and speech bubbles. The entity's scale says how many
 /// metres a unit is. It takes no pointer, and neither clips nor masks; its sprites lie behind all its texts and plain
-/// boxes.
+/// boxes. One inside another draws its own graphics, in its own order.
 class WorldCanvas final : public Renderer {
 public:
     void OnCreate() override;

@@ -9,8 +9,6 @@ namespace game {
 namespace {
 
 constexpr float Height = 1.95f, MetresPerUnit = .01f;
-/// Above the name plates of those standing round, which would otherwise hide what one says.
-constexpr int SortingOrder = 6;
 constexpr Color Paper{1.f, .97f, .86f, .95f};
 
 }  // namespace
@@ -24,7 +22,7 @@ void SelfBubble::Show(std::string_view message) {
 }
 
 void SelfBubble::OnCreate() {
-    Owner().Add<engine::WorldCanvas>().sortingOrder = SortingOrder;
+    Owner().Add<engine::WorldCanvas>().sortingOrder = SpeechBubble::SortingOrder;
     engine::UiRect::Of(Owner()).Place(engine::Sized(700, 80));
     Owner().SetLocalPosition(Axis::Up * Height);
     Owner().SetLocalScale(MetresPerUnit);

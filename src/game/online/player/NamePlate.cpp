@@ -24,7 +24,10 @@ NamePlate::NamePlate(Entity& root) : plate(root.CreateChild("NamePlate")) {
 
     const engine::Widget canvas(*plate);
     nameText = *canvas.AddLabel("Name", {engine::Anchor::Center, {}, NameSize}, "", NameLook);
-    bubble = SpeechBubble::Create(canvas, BubbleFoot, Paper);
+    // Its own canvas, so that no other player's plate covers it, while the plates still share their draws.
+    Entity& words = plate->CreateChild("Words");
+    words.Add<engine::WorldCanvas>().sortingOrder = SpeechBubble::SortingOrder;
+    bubble = SpeechBubble::Create(engine::Widget(words), BubbleFoot, Paper);
 }
 
 void NamePlate::SetName(const std::string& name) const {
