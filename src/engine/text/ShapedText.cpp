@@ -10,6 +10,9 @@
 namespace engine {
 namespace {
 
+/// Words that the Thai dictionary knows only in parts, and that a line must not split.
+constexpr std::string_view WholeWords[] = {"ทีละ"};
+
 /// Finds where lines may break. A service, since its rules and its Thai dictionary are slow to open.
 class LineBreaker {
 public:
@@ -19,6 +22,11 @@ public:
         if (U_FAILURE(status)) return starts;
         breaks->setText(utf8.getAlias(), status);
         for (int at = breaks->next(); at != icu::BreakIterator::DONE; at = breaks->next()) starts[at] = true;
+        for (const std::string_view word : WholeWords) {
+            for (std::size_t at = text.find(word); at != std::string_view::npos; at = text.find(word, at + 1)) {
+                for (std::size_t inside = at + 1; inside < at + word.size(); ++inside) starts[inside] = false;
+            }
+        }
         return starts;
     }
 

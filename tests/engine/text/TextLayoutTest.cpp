@@ -40,6 +40,7 @@ TEST_F(TextLayoutTest, BreaksLinesBetweenWords) {
     EXPECT_THAT(Lines("one two  three", WidthOf("one two")), ElementsAre("one two", "three"));
     EXPECT_THAT(Lines("a\n\nb\n", 1000.f), ElementsAre("a", "", "b", ""));
     EXPECT_THAT(Lines("ที่นี่", 1.f), ElementsAre("ที่", "นี่")) << "a letter never parts from its marks";
+    EXPECT_THAT(Lines("หมุนทีละ", WidthOf("หมุนที")), ElementsAre("หมุน", "ทีละ")) << "a word the dictionary lacks";
     style.wrap = false;
     EXPECT_THAT(Lines("one two", 1.f), ElementsAre("one two"));
 }
