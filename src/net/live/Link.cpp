@@ -66,7 +66,7 @@ void Link::Close() {
     closed = true;
     Heard.Clear();
     Lost.Clear();
-    Drop({"The game is closing", NetworkFailure});
+    Drop({"The game is closing", Closing});
 }
 
 void Link::Tell(const ClientMessage& message) {

@@ -31,6 +31,9 @@ public:
     /// Dropped while there is no connection.
     void Tell(const ClientMessage& message);
 
+    /// The code with which open questions fail when the link closes for good.
+    static constexpr const char* Closing = "closing";
+
     /// For good: the open questions fail, as do all later ones, and nothing more is raised.
     void Close();
     /// Ends a connection that is no longer the signed-in player's.

@@ -96,6 +96,12 @@ TEST_P(FriendsTest, PresenceReachesOnlyFriendsAndOutlivesARestart) {
     EXPECT_THAT(toBo, ElementsAre(Relation::Incoming));
 }
 
+TEST_P(FriendsTest, APublishCutShortByClosingSaysSo) {
+    const auto published = ann.friends.Publish(Availability::Online, {"แอน", "forest"});
+    ann.link.Close();
+    EXPECT_THAT(Await(published), FailsWith(Link::Closing)) << "the game tells it from a lost server";
+}
+
 TEST_P(FriendsTest, FollowsTheSignedInPlayer) {
     Befriend();
     Must(Await(ann.friends.Publish(Availability::Online, {"Ann", "forest"})));

@@ -12,6 +12,7 @@
 #include "game/online/social/SocialParty.h"
 #include "net/Http.h"
 #include "net/Protocol.h"
+#include "net/live/Link.h"
 #include "net/live/LiveServices.h"
 
 namespace game {
@@ -91,10 +92,11 @@ void TellFailure(const std::string& what, const base::Error& error) {
     NetChat::SystemLine(fmt::format("{} ({})", what, known ? Loc::T(known->th, known->en) : unknown));
 }
 
-/// For a change whose failure the player need not see.
+/// For a change whose failure the player need not see. One cut short by the game's closing has not gone wrong.
 void WarnIfFailed(const Task<>& change, std::string_view prefix = "") {
     change.Then([prefix](const base::Result<>& outcome) {
-        if (!outcome) Log::Warning("{}{}", prefix, outcome.error().message);
+        if (!outcome && outcome.error().code != net::Link::Closing)
+            Log::Warning("{}{}", prefix, outcome.error().message);
     });
 }
 
