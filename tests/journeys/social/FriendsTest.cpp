@@ -1,4 +1,3 @@
-#include "core/Loc.h"
 #include "engine/platform/Preferences.h"
 #include "game/account/CloudSync.h"
 #include "game/boss/BossDungeon.h"
@@ -101,10 +100,6 @@ TEST_F(FriendsJourney, AFailedStartIsShownAndTriedAgainOnlyWhenAsked) {
     Until("Friends aren't available right now.");
     EXPECT_TRUE(Sees("The service is unavailable"));
     Look("friends-failed");
-    core::Loc::Set(core::Language::Thai);
-    Until("เซิร์ฟเวอร์ขัดข้องชั่วคราว");
-    EXPECT_FALSE(Sees("The service is unavailable"));
-    core::Loc::Set(core::Language::English);
 
     ASSERT_TRUE(store->Write({{"ALTER TABLE mislaid RENAME TO ties"}}));
     Wait(3);

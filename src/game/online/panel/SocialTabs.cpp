@@ -40,7 +40,7 @@ std::string Whereabouts(const FriendView& row) {
 std::vector<SocialEntry> FriendsUnavailable() {
     if (Social::FriendsStarting()) return OnlyNote("กำลังเชื่อมต่อระบบเพื่อน...", "Connecting to friends...");
     std::string note = Loc::T("ระบบเพื่อนยังไม่พร้อม", "Friends aren't available right now.");
-    if (const auto error = Social::FriendsError()) note += "\n<size=20>" + *error + "</size>";
+    if (Social::FriendsError()) note += "\n<size=20>" + *Social::FriendsError() + "</size>";
     return {{Note, note},
             {.kind = Plain,
              .text = Loc::T("ลองเชื่อมต่อใหม่", "Try again"),

@@ -34,19 +34,9 @@ constexpr Wording Refusals[] = {{net::FriendErrors::AlreadyRelated, "ส่ง�
                                 {net::FriendErrors::OwnLimit, "เพื่อนเต็มแล้ว", "friend list is full"},
                                 {net::FriendErrors::TheirLimit, "เพื่อนของเขาเต็มแล้ว", "their friend list is full"}};
 
-/// What the service says of a failed start is English; a Thai player reads these by the failure's kind.
-constexpr struct ThaiTrouble {
-    std::string_view code, th;
-} ThaiTroubles[] = {{"", "เชื่อมต่อเซิร์ฟเวอร์ไม่ได้"},
-                    {net::NetworkFailure, "เชื่อมต่อเซิร์ฟเวอร์ไม่ได้"},
-                    {net::ErrorCodes::Unavailable, "เซิร์ฟเวอร์ขัดข้องชั่วคราว"},
-                    {net::ErrorCodes::Unauthorized, "ยังไม่ได้เข้าสู่ระบบ"},
-                    {net::ErrorCodes::RateLimited, "ขอถี่เกินไป รอสักครู่"}};
-constexpr std::string_view OtherThaiTrouble = "เซิร์ฟเวอร์ไม่รับคำขอ";
-
 struct FriendsLink {
     bool ready = false, starting = false;
-    std::optional<base::Error> error;
+    std::optional<std::string> error;
     double nextPresenceAt = 0;
     Subscriptions listening;
 };
@@ -134,8 +124,8 @@ void OnStarted(const base::Result<>& outcome) {
         }
         PushPresence();
     } else {
-        link.error = outcome.error();
-        Log::Warning("[Tirvast] Friends service unavailable: {}", link.error->message);
+        link.error = outcome.error().message;
+        Log::Warning("[Tirvast] Friends service unavailable: {}", *link.error);
     }
     Social::Changed.Raise();
 }
@@ -160,12 +150,8 @@ bool Social::FriendsStarting() {
     return Link().starting;
 }
 
-std::optional<std::string> Social::FriendsError() {
-    const std::optional<base::Error>& error = Link().error;
-    if (!error) return std::nullopt;
-    if (Loc::English()) return error->message;
-    const ThaiTrouble* known = base::Find(ThaiTroubles, error->code, &ThaiTrouble::code);
-    return std::string(known ? known->th : OtherThaiTrouble);
+const std::optional<std::string>& Social::FriendsError() {
+    return Link().error;
 }
 
 void Social::RetryFriends() {

@@ -11,8 +11,8 @@ struct Social {
     static void Tick();
     static bool FriendsReady();
     static bool FriendsStarting();
-    /// Why the start failed, in the player's language. None is tried again until `RetryFriends`.
-    static std::optional<std::string> FriendsError();
+    /// Why the start failed. None is tried again until `RetryFriends`.
+    static const std::optional<std::string>& FriendsError();
     static void RetryFriends();
 
     /// By kind, then those who are online, then by name.
