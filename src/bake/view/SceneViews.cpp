@@ -115,6 +115,8 @@ private:
         for (float time = 0.f; time <= request.seconds; time += StepSeconds) world.Step(StepSeconds);
         for (engine::Canvas* canvas : world.FindAll<engine::Canvas>()) canvas->SetEnabled(false);
         engine::Graphics& graphics = *engine::Graphics::Current();
+        // The counts of a frame take in whatever was drawn since the last, such as the minimap's picture.
+        graphics.DrawFrame();
         graphics.DrawFrame();
         const engine::DrawCounters cost = graphics.Counters();
         const std::string caption =
