@@ -56,7 +56,6 @@ void World::Step(double realSeconds) {
     scheduler->RunRoutines();
     At(FramePhase::Navigation).Raise();
     At(FramePhase::Animation).Raise();
-    At(FramePhase::Physics).Raise();
 
     scheduler->RunStarts();
     scheduler->RunLateSteps();

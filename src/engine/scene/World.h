@@ -16,9 +16,8 @@ enum class FramePhase {
     /// After finished background work is delivered. Then come starts, frame steps and routines.
     Loading,
     Navigation,
+    /// Then come starts again, and late steps.
     Animation,
-    /// Then come late steps.
-    Physics,
     Particles,
     /// Then comes destruction.
     Audio,
