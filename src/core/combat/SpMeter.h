@@ -15,7 +15,6 @@ public:
     double Normalized() const { return max > 0 ? current / max : 0; }
     bool Has(double amount) const { return amount <= 0 || amount <= current + Tolerance; }
 
-    void SetMax(int value) { max = value; }
     void SetCurrent(double value) { current = value; }
     void Refill() { current = max; }
 

@@ -17,7 +17,6 @@ public:
     explicit Hatchery(int nestSlots = DefaultNestSlots);
 
     int NestSlots() const { return nestSlots; }
-    void SetNestSlots(int count) { nestSlots = count; }
     const std::vector<Egg>& Eggs() const { return eggs; }
     Egg Find(std::string_view memberId) const;
 

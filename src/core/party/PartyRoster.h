@@ -20,7 +20,6 @@ public:
     static bool IsValidIndex(int index) { return index >= 0 && index < MaxSlots; }
 
     int ActiveIndex() const { return activeIndex; }
-    double SwapCooldownSeconds() const { return swapCooldownSeconds; }
     double CooldownRemaining(double now) const;
 
     /// Empty for an empty slot, and for an index that is no slot.

@@ -86,10 +86,6 @@ bool CloudSync::Ready() {
     return TheLink().ready;
 }
 
-std::string CloudSync::LastError() {
-    return TheLink().lastError;
-}
-
 std::string CloudSync::PlayerId() {
     return Ready() ? Accounts().PlayerId() : "";
 }

@@ -27,7 +27,6 @@ struct CredResult {
 class CloudSync {
 public:
     static bool Ready();
-    static std::string LastError();
     /// Empty until `Ready`.
     static std::string PlayerId();
     /// For the services that act as the signed-in player.

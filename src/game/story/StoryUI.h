@@ -18,7 +18,6 @@ public:
     void Describe(Fields& fields) override;
     void OnCreate() override;
 
-    bool Skipping() const { return skipping; }
     /// A span of the story, which passes in a moment while it is being skipped.
     float Dur(float seconds) const { return skipping ? seconds * .15f : seconds; }
     void ShowSkip(bool on) { skipButton->Owner().SetActive(on && !skipping); }

@@ -46,7 +46,6 @@ public:
     Ps& Speed(float a, float b) { return Set(settings.speed, {a, b}); }
     Ps& Size(float a, float b) { return Set(settings.size, {a, b}); }
     Ps& Size(float size) { return Size(size, size); }
-    Ps& Size3(float x, float y, float z) { return Size(1.f).Set(settings.proportions, {x, y, z}); }
     Ps& Tint(const Color& a, const Color& b) { return Set(settings.color, {a, b}); }
     Ps& Tint(const Color& color) { return Tint(color, color); }
     Ps& Spin(float minDegrees, float maxDegrees) { return Set(settings.roll, {minDegrees, maxDegrees}); }
