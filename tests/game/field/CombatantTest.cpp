@@ -1,18 +1,12 @@
 #include "game/field/combat/Combatant.h"
 
 #include "engine/WorldTest.h"
+#include "game/field/Fighters.h"
 
 namespace game {
 
 class CombatantTest : public test::WorldTest {
 protected:
-    static Combatant& Fighter(Faction faction, float x = 0.f) {
-        Combatant& fighter = Entity::Create("Fighter").Add<Combatant>();
-        fighter.faction = faction;
-        fighter.Owner().SetPosition({x, 0.f, 0.f});
-        return fighter;
-    }
-
     Combatant& partner = Fighter(Faction::Player);
     Combatant& wild = Fighter(Faction::Wild, 3.f);
 };

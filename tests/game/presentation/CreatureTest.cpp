@@ -2,6 +2,7 @@
 #include "engine/assets/Template.h"
 #include "engine/models/Model.h"
 #include "engine/render/renderers/SkinnedMeshRenderer.h"
+#include "game/field/Fighters.h"
 #include "game/presentation/characters/CreatureAnimator.h"
 #include "game/presentation/characters/MonsterAnimator.h"
 #include "game/presentation/characters/PartnerFace.h"
@@ -36,13 +37,6 @@ protected:
         }
     }
 
-    static Combatant& Fighter(Faction faction, float x) {
-        Combatant& fighter = Entity::Create("Fighter").Add<Combatant>();
-        fighter.faction = faction;
-        fighter.Owner().SetPosition({x, 0.f, 0.f});
-        return fighter;
-    }
-
     static void ExpectComplete(const Entity& creature) {
         SCOPED_TRACE(creature.Path());
         EXPECT_TRUE(creature.Get<MonsterAnimator>() && creature.Get<PartnerFace>());
@@ -67,7 +61,7 @@ protected:
         EXPECT_LE(triangles, 3000u);
     }
 
-    Combatant& self = Fighter(Faction::Player, 0.f);
+    Combatant& self = Fighter(Faction::Player);
     Combatant& enemy = Fighter(Faction::Wild, 11.f);
 
 private:
