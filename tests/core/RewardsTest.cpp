@@ -59,9 +59,9 @@ TEST(Gear, DropsByCreditedLevel) {
 }
 
 TEST(Gear, ReadsStatLinesAndCapsThem) {
-    EXPECT_EQ(GearRules::TryParse(" MAX HP ", "up to +12.5%")->amount, 12.5);
-    EXPECT_EQ(GearRules::TryParse("ฟื้นฟู SP", "- 3e2")->amount, -3);
-    EXPECT_EQ(GearRules::TryParse("โชค", "1")->stat, GearStat::Luck);
+    EXPECT_EQ(GearRules::TryParse(" MAX HP ", "up to +12.5%").value().amount, 12.5);
+    EXPECT_EQ(GearRules::TryParse("ฟื้นฟู SP", "- 3e2").value().amount, -3);
+    EXPECT_EQ(GearRules::TryParse("โชค", "1").value().stat, GearStat::Luck);
     EXPECT_FALSE(GearRules::TryParse("charm", "1") || GearRules::TryParse("luck", "lots"));
 
     GearTotals totals;

@@ -60,7 +60,7 @@ TEST_F(PhysicsTest, FiltersChooseAndHitsComeNearestFirst) {
     EXPECT_EQ(hits[1].collider, &low);
     EXPECT_NEAR(TopAt(0, 0, {.triggers = true}), 4.5f, .02f);
     EXPECT_NEAR(TopAt(0, 0, {.layers = AllLayers}), 6.5f, .02f);
-    EXPECT_EQ(Physics::Raycast({{0, 2, 0}, -Axis::Up}, 5)->collider, &low) << "from inside the upper one";
+    EXPECT_EQ(Physics::Raycast({{0, 2, 0}, -Axis::Up}, 5).value().collider, &low) << "from inside the upper one";
 }
 
 TEST_F(PhysicsTest, TerrainIsHitAtItsSampledHeights) {

@@ -54,7 +54,7 @@ TEST_P(AccountsTest, OnlyATokenThatTheServerRefusesIsReplaced) {
 TEST_P(AccountsTest, ASignOutOvertakesASignInUnderWay) {
     net::Accounts device = Device("phone");
     const auto signIn = device.SignInAnonymously();
-    device.SignOutAndForget();
+    Must(device.SignOutAndForget());
     EXPECT_FALSE(Await(signIn));
     EXPECT_FALSE(device.SignedIn());
     EXPECT_FALSE(exists(folder / "phone"));

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cerrno>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 #include <arpa/inet.h>
 #include <sys/socket.h>
@@ -16,7 +18,10 @@ public:
         const sockaddr_in address{.sin_family = AF_INET,
                                   .sin_port = htons(std::stoi(url.substr(url.rfind(':') + 1))),
                                   .sin_addr = {htonl(INADDR_LOOPBACK)}};
-        connect(descriptor, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+        if (connect(descriptor, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) return;
+        const int failure = errno;
+        close(descriptor);
+        throw std::system_error(failure, std::generic_category(), "connecting to " + url);
     }
     RawClient(const RawClient&) = delete;
     ~RawClient() { close(descriptor); }
