@@ -26,11 +26,13 @@ struct Command {
 
 template <class Method, class... Arguments>
 Deed Call(Method method, Arguments... arguments) {
-    return [=](Driver& driver, Json&) { std::invoke(method, driver, arguments...); };
+    return [method, ... arguments = std::move(arguments)](Driver& driver, Json&) {
+        std::invoke(method, driver, arguments...);
+    };
 }
 
 Deed Tell(const char* key, std::function<Json(Driver&)> ask) {
-    return [=](Driver& driver, Json& answer) { answer[key] = ask(driver); };
+    return [key, ask = std::move(ask)](Driver& driver, Json& answer) { answer[key] = ask(driver); };
 }
 
 engine::Key TakeKey(Words& words) {
