@@ -3,6 +3,7 @@
 #include "base/Files.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/UiRect.h"
+#include "engine/ui/canvas/CanvasGroup.h"
 #include "game/account/ServerSync.h"
 #include "game/state/GameMessages.h"
 #include "game/ui/hud/maps/WorldMapPanel.h"
@@ -11,6 +12,14 @@ namespace test {
 namespace {
 
 using game::ServerSync;
+
+/// Not faded out, as the dance button is in a boss's fight.
+bool Seen(const engine::Entity& entity) {
+    for (const engine::Entity* at = &entity; at; at = at->Parent()) {
+        if (const auto* group = at->Get<engine::CanvasGroup>(); group && group->alpha <= 0.f) return false;
+    }
+    return true;
+}
 
 }  // namespace
 
@@ -65,6 +74,39 @@ engine::Vec2 FieldJourney::OnScreen(const engine::Vec3& point) {
 game::Combatant& FieldJourney::Wild(const std::string& species) {
     const engine::Ref<engine::Entity> monster = engine::World::Current().Find(species + "_1");
     return *monster->Get<game::Combatant>();
+}
+
+std::vector<FieldJourney::Placed> FieldJourney::Controls() {
+    static constexpr std::string_view Names[] = {
+        // Along the top,
+        "HUD_Canvas/TamerCard", "HUD_Canvas/PartnerCard", "PartyBar", "HUD_Canvas/TargetFrame", "HUD_Canvas/Menus",
+        "CombatHud/Auto", "HUD_Canvas/Minimap", "HUD_Canvas/Clock", "HUD_Canvas/Gold", "OnlinePill", "SocialButton",
+        // the left hand's,
+        "HUD_Canvas/Joystick", "ControlSwitch", "DanceButton", "Dodge",
+        // the middle of the bottom,
+        "QuickItemBar", "Stamina",
+        // and the right hand's.
+        "CombatHud/Attack", "Skill1", "Skill2", "CombatHud/Form", "Form/Chip", "CombatHud/Cheer", "CombatHud/Guard",
+        "CombatHud/Hex", "HUD_Canvas/Capture", "LeaveDungeon"};
+    std::vector<Placed> shown;
+    for (const std::string_view name : Names) {
+        if (engine::Entity* entity = engine::World::Current().Find(name); entity && Seen(*entity))
+            shown.push_back({name, engine::UiRect::Of(*entity).OnScreen()});
+    }
+    return shown;
+}
+
+void FieldJourney::ExpectApart(const std::vector<Placed>& pieces) {
+    const auto partOf = [](std::string_view part, std::string_view whole) {
+        const std::string_view last = whole.substr(whole.rfind('/') + 1);
+        return part.starts_with(fmt::format("{}/", last));
+    };
+    for (auto a = pieces.begin(); a != pieces.end(); ++a) {
+        for (auto b = std::next(a); b != pieces.end(); ++b) {
+            if (partOf(a->name, b->name) || partOf(b->name, a->name)) continue;
+            EXPECT_FALSE(a->rect.Overlaps(b->rect)) << a->name << " and " << b->name;
+        }
+    }
 }
 
 void FieldJourney::UntilToast(std::string_view text, double seconds) {

@@ -33,6 +33,16 @@ protected:
     /// The first monster of its species.
     static game::Combatant& Wild(const std::string& species);
 
+    /// A piece of the screen, by the name of its entity.
+    struct Placed {
+        std::string_view name;
+        engine::Rect rect;
+    };
+    /// The HUD's controls and readouts that are shown, and those of a boss's overlay.
+    static std::vector<Placed> Controls();
+    /// Fails for each two that overlap, unless one is part of the other.
+    static void ExpectApart(const std::vector<Placed>& pieces);
+
     template <class T>
     static T& The() {
         return *engine::Ref<T>(engine::World::Current().Find<T>());

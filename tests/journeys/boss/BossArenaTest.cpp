@@ -1,4 +1,5 @@
 #include "engine/assets/Scenes.h"
+#include "engine/ui/Ui.h"
 #include "game/account/ServerSync.h"
 #include "game/field/party/ControlSwitcher.h"
 #include "journeys/boss/BossJourney.h"
@@ -175,6 +176,24 @@ TEST_F(Arena, RollsAndSwingsSpendStaminaAndAReleaseLeavesTheBodyInPlace) {
     The<PartnerBossControl>().SetEnabled(false);
     EXPECT_EQ(visual.LocalPosition(), rest);
 }
+
+class ArenaOnScreen : public Arena, public testing::WithParamInterface<engine::Resolution> {};
+
+TEST_P(ArenaOnScreen, TheOverlayAndTheHudKeepApartAtTheSmallestAndTheLargestUiSize) {
+    options.size = GetParam();
+    EnterDungeon();
+    StartFight();
+    for (const float size : {.7f, 1.1f}) {
+        SCOPED_TRACE(fmt::format("at a UI size of {}", size));
+        engine::Service<engine::Ui>().magnification = size;
+        Wait(.2);
+        ExpectApart(Controls());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(On, ArenaOnScreen,
+                         testing::Values(engine::Resolution{1280, 720}, engine::Resolution{2340, 1080}),
+                         [](const auto& run) { return fmt::format("{}x{}", run.param.width, run.param.height); });
 
 /// A room with one other player, which notes what the arena sends.
 struct Room final : game::IBossNet {
