@@ -1,4 +1,5 @@
 #include "engine/fields/Fields.h"
+#include "engine/ui/Ui.h"
 #include "game/presentation/characters/CostumeDef.h"
 #include "game/presentation/characters/TamerAppearance.h"
 #include "game/presentation/characters/TamerFace.h"
@@ -159,7 +160,15 @@ TEST_F(BagJourney, GearFromTheShopsSecondPageIsWornOnTheCharacterScreen) {
     const auto onScreen = [](std::string_view path) {
         return engine::UiRect::Of(*engine::World::Current().Find(path)).OnScreen();
     };
-    EXPECT_FALSE(onScreen("Toast/Back").Overlaps(onScreen("ShopWindow/Panel/Title"))) << "the notice covers the title";
+    float& size = engine::Service<engine::Ui>().magnification;
+    const float ownSize = size;
+    for (const float shown : {.7f, 1.1f}) {
+        size = shown;
+        Wait(.1);
+        EXPECT_FALSE(onScreen("Toast/Back").Overlaps(onScreen("ShopWindow/Panel"))) << "the notice covers the window";
+    }
+    size = ownSize;
+    Wait(.1);
     Tap("Panel/Close");
 
     Tap("Menu_ตัวละคร");

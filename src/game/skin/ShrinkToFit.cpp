@@ -1,6 +1,7 @@
 #include "game/skin/ShrinkToFit.h"
 
 #include "engine/ui/UiRect.h"
+#include "game/skin/TitleBar.h"
 
 namespace game {
 namespace {
@@ -23,7 +24,9 @@ void ShrinkToFit::Describe(Fields& fields) {
 void ShrinkToFit::OnLateFrame() {
     const engine::UiRect& window = engine::UiRect::Of(Owner());
     const Rect own = window.InParent(), parent = window.Parent()->Local();
-    const Rect room{parent.min + Gap, parent.max - Vec2(Gap, Gap + topClearance)};
+    // A notice goes above a window with a title, so that it covers none of what the window holds.
+    const float top = std::max(Gap + topClearance, Owner().Get<TitleBar>() ? TitleBar::NoticeRoom : 0.f);
+    const Rect room{parent.min + Gap, parent.max - Vec2(Gap, top)};
     const Vec2 pivot = own.min + own.Size() * window.Pivot();
     const float scale = std::min(
         {Share(room.max.x - pivot.x, own.max.x - pivot.x), Share(pivot.x - room.min.x, pivot.x - own.min.x),

@@ -11,6 +11,9 @@ public:
 
     Rect OnScreen() const;
 
+    /// What a window with a title leaves free above itself, in its parent's units: room for one line of notice.
+    static constexpr float NoticeRoom = 96.f;
+
 private:
     /// In the window's own units.
     float height = 112.f;

@@ -1,5 +1,6 @@
 #include "game/ui/hud/notices/ToastView.h"
 
+#include "engine/ui/UiRect.h"
 #include "game/skin/TitleBar.h"
 #include "game/state/GameMessages.h"
 #include "game/story/tutorial/TutorialOverlay.h"
@@ -12,6 +13,8 @@ constexpr std::size_t MaxQueued = 4;
 constexpr float PopSeconds = .18f, PopFrom = .7f;
 constexpr float WidestLine = 640.f, LeastHeight = 72.f;
 constexpr float GapToTutorial = 12.f, GapToTitle = 12.f, GapToEdge = 12.f;
+/// A notice of several lines shrinks this far to stay above a window; a smaller one would be too hard to read.
+constexpr float LeastFit = .6f;
 
 }  // namespace
 
@@ -35,11 +38,10 @@ void ToastView::OnFrame() {
     if (!shownAt || Time::Real() >= *shownAt + SecondsPerMessage) ShowNext();
     if (!shownAt) return;
     const float rest = 1.f - Clamp01(static_cast<float>(Time::Real() - *shownAt) / PopSeconds);
-    background->Owner().SetLocalScale(Vec3(Lerp(1.f, PopFrom, rest * rest)));
-    KeepClear();
+    background->Owner().SetLocalScale(Vec3(Lerp(1.f, PopFrom, rest * rest) * KeepClear()));
 }
 
-void ToastView::KeepClear() const {
+float ToastView::KeepClear() const {
     const engine::UiRect& screen = *background->Parent();
     // Where the toast's place is measured from: the middle of the screen's top edge.
     const auto fromTop = [&](Vec2 pixel) { return screen.FromScreen(pixel) - Vec2(0.f, screen.Local().max.y); };
@@ -47,18 +49,26 @@ void ToastView::KeepClear() const {
     if (const auto* tutorial = World::Current().Find<TutorialOverlay>())
         top = std::min(top, fromTop(tutorial->CardOnScreen().min).y - GapToTutorial);
 
-    // Above the window when there is room, else just below its title.
+    // Above a window, which leaves room there for a line; a longer notice shrinks to fit, and only when even that
+    // would be too small does it go just below the window's title.
     const Vec2 size = background->Size();
+    float fit = 1.f;
     for (const TitleBar* bar : World::Current().FindAll<TitleBar>()) {
-        const Rect band = bar->OnScreen();
-        const Vec2 low = fromTop(band.min), high = fromTop(band.max);
-        const bool clear = top - size.y >= high.y || top <= low.y || usualPlace.x + size.x / 2 <= low.x ||
+        const Rect window = engine::UiRect::Of(bar->Owner()).OnScreen();
+        const Vec2 low = fromTop(window.min), high = fromTop(window.max);
+        const bool clear = top - size.y * fit >= high.y || top <= low.y || usualPlace.x + size.x / 2 <= low.x ||
                            usualPlace.x - size.x / 2 >= high.x;
         if (clear) continue;
-        const float above = high.y + GapToTitle + size.y;
-        top = above <= -GapToEdge ? above : low.y - GapToTitle;
+        fit = Clamp01((-GapToEdge - high.y - GapToTitle) / size.y);
+        if (fit >= LeastFit) {
+            top = fit < 1.f ? -GapToEdge : high.y + GapToTitle + size.y;
+        } else {
+            fit = 1.f;
+            top = fromTop(bar->OnScreen().min).y - GapToTitle;
+        }
     }
     background->SetPosition({usualPlace.x, top});
+    return fit;
 }
 
 void ToastView::ShowNext() {

@@ -19,8 +19,8 @@ public:
 private:
     void Enqueue(const std::string& text);
     void ShowNext();
-    /// Off the tutorial's card and the titles of open windows.
-    void KeepClear() const;
+    /// Off the tutorial's card and open windows. Answers the scale at which the notice fits where it is put.
+    float KeepClear() const;
 
     Ref<engine::UiRect> background;
     Ref<engine::Text> label;
