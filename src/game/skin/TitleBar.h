@@ -11,8 +11,9 @@ public:
 
     Rect OnScreen() const;
 
-    /// What a window with a title leaves free above itself, in its parent's units: room for one line of notice.
-    static constexpr float NoticeRoom = 96.f;
+    /// What a window with a title leaves free above itself, in its parent's units: room for a notice of one line,
+    /// which shrinks a little to fit in the least of it.
+    static constexpr float NoticeRoom = 80.f;
 
 private:
     /// In the window's own units.

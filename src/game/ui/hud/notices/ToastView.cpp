@@ -13,7 +13,7 @@ constexpr std::size_t MaxQueued = 4;
 constexpr float PopSeconds = .18f, PopFrom = .7f;
 constexpr float WidestLine = 640.f, LeastHeight = 72.f;
 constexpr float GapToTutorial = 12.f, GapToTitle = 12.f, GapToEdge = 12.f;
-/// A notice of several lines shrinks this far to stay above a window; a smaller one would be too hard to read.
+/// A notice shrinks this far to stay above a window; a smaller one would be too hard to read.
 constexpr float LeastFit = .6f;
 
 }  // namespace
@@ -49,8 +49,8 @@ float ToastView::KeepClear() const {
     if (const auto* tutorial = World::Current().Find<TutorialOverlay>())
         top = std::min(top, fromTop(tutorial->CardOnScreen().min).y - GapToTutorial);
 
-    // Above a window, which leaves room there for a line; a longer notice shrinks to fit, and only when even that
-    // would be too small does it go just below the window's title.
+    // Above a window, which leaves room there for a line; the notice shrinks to fit when it must, and only when that
+    // would make it too small does it go just below the window's title.
     const Vec2 size = background->Size();
     float fit = 1.f;
     for (const TitleBar* bar : World::Current().FindAll<TitleBar>()) {
