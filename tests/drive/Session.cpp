@@ -76,6 +76,12 @@ base::Ticks Session::Now() const {
     return InRealTime() ? base::SystemUtcNow() + skippedRealTime.load() : clock.value().Now();
 }
 
+const std::filesystem::path& Session::DataFolder() const {
+    if (!options.data.empty()) return options.data;
+    if (!scratch) scratch.emplace();
+    return scratch->Path();
+}
+
 LocalServer& Session::Server() {
     if (server) return *server;
     server::Settings settings = options.ownServer;

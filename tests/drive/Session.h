@@ -55,7 +55,8 @@ public:
     /// How long the game's own work took in the last frame.
     std::chrono::steady_clock::duration LastFrameCost() const { return lastFrameCost; }
 
-    const std::filesystem::path& DataFolder() const { return options.data.empty() ? scratch.Path() : options.data; }
+    /// The one in the options, else a temporary one, made when first asked for: a driver that is killed leaves none.
+    const std::filesystem::path& DataFolder() const;
     /// The session's own, which starts when it is first needed.
     LocalServer& Server();
     /// While stalled it takes the game's calls but answers none, and frames do not wait for background work.
@@ -80,7 +81,7 @@ private:
     void CatchUpWithServer() const;
     void Note(engine::LogType type, std::string_view message);
 
-    TemporaryFolder scratch;
+    mutable std::optional<TemporaryFolder> scratch;
     std::vector<std::string> openedUrls;
     mutable std::mutex troublesMutex;
     std::vector<std::string> troubles;
