@@ -12,7 +12,15 @@ Framebuffer& GpuResources::TargetOf(const RenderTexture& texture) {
 }
 
 Program& GpuResources::Of(const Shader& shader, ShaderVariant variant) {
-    return programs.Of(shader.key).try_emplace(variant, shader, variant).first->second;
+    std::map<ShaderVariant, Program>& variants = programs.Of(shader.key);
+    const auto [found, made] = variants.try_emplace(variant, shader, variant);
+    // Lamps come and go in play, so the twin with or without room for them is made at once, not when one comes on.
+    if (made && shader.Lit() && variant.pass == ShaderVariant::Pass::Color) {
+        ShaderVariant twin = variant;
+        twin.lamps = variant.lamps > 0 ? 0 : ShaderVariant::MostLamps;
+        variants.try_emplace(twin, shader, twin);
+    }
+    return found->second;
 }
 
 void GpuResources::Sweep() {

@@ -15,8 +15,10 @@ struct ShaderVariant {
     bool textured = false;
     bool shadowed = false;
     bool seeThrough = false;
-    /// Room for point lights; how many of them shine is set with `Program::SetLamps`.
+    /// Room for point lights, none or `MostLamps`; how many of them shine is set with `Program::SetLamps`.
     int lamps = 0;
+
+    static constexpr int MostLamps = 8;
 
     auto operator<=>(const ShaderVariant&) const = default;
 };

@@ -3,13 +3,14 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Environment.h"
 #include "engine/render/gl/FrameUniforms.h"
+#include "engine/render/gl/Program.h"
 
 namespace engine {
 
 /// The lights that matter to one camera's picture.
 class Lighting {
 public:
-    static constexpr int MostLamps = 8;
+    static constexpr int MostLamps = ShaderVariant::MostLamps;
 
     /// The point lights of one draw, as "include/Lighting" reads them: place and reach, then light.
     struct Lamps {

@@ -105,12 +105,13 @@ void ScenePass::DrawItem(const Shot& shot, const DrawList::Item& item, Pass pass
     const Material& material = *item.material;
     const bool lit = pass == Pass::Color && material.shader->Lit();
     const Lighting::Lamps lamps = lit ? shot.lighting.LampsFor(item.bounds) : Lighting::Lamps{};
+    // Even a loop over no lamps slows every pixel on a software renderer, so what no lamp reaches has none.
     const ShaderVariant variant{
         .pass = pass,
         .shadowed = lit && shot.shadowed && item.renderer->receiveShadows && shadows.Covers(item.bounds),
         .seeThrough =
             shot.focus && material.GetFloat("_SeeThrough") > 0.f && MayHide(item, shot.view.position, *shot.focus),
-        .lamps = lit ? Lighting::MostLamps : 0,
+        .lamps = lamps.count > 0 ? Lighting::MostLamps : 0,
     };
     const Program* program = painter.Use(material, item.texture, variant, item.renderer->overrides);
     if (!program) return;
