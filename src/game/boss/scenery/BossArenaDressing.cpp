@@ -63,7 +63,7 @@ void BossArenaDressing::OnCreate() {
                          "Boss/Arena/ArenaSigil");
     // Under the warnings.
     innerSigil->sortingOrder = outerSigil->sortingOrder = -1;
-    skyBeam = AddPart("SkyBeam", VfxMeshes::Cylinder(), "Effects/beam");
+    skyBeam = AddPart("SkyBeam", VfxMeshes::Cylinder(), "Boss/Arena/ArenaBeam");
     skyBeam->Owner().SetLocalPosition(Axis::Up * -.5f);
     skyBeam->Owner().SetLocalScale({4.2f, 30.f, 4.2f});
 
