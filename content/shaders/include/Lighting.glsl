@@ -1,8 +1,25 @@
 // Toon light. It is summed in linear terms, and comes back to the screen's terms by a square root.
-#ifdef FRAGMENT
 const float KeyShare = 0.66, LampShare = 1.6;
 const vec3 Warmth = vec3(1.06, 1.0, 0.76), Violet = vec3(0.035, 0.0, 0.115), Moonlit = vec3(0.72, 0.95, 1.2);
 
+// Shade, half light and full light, with soft steps between.
+float Bands(float facing) { return 0.68 * smoothstep(-0.02, 0.16, facing) + 0.32 * smoothstep(0.42, 0.6, facing); }
+
+vec3 Ambient(vec3 normal) {
+    vec3 pole = normal.y > 0.0 ? uAmbientSky.rgb : uAmbientGround.rgb;
+    vec3 around = mix(uAmbientEquator.rgb, uAmbientSky.rgb, 0.45);
+    return mix(around, pole, abs(normal.y) * 0.6);
+}
+
+// The sky's and the fill light's on a surface that faces `normal`.
+vec3 SkyAndFill(vec3 normal) {
+    return Ambient(normal) + uFillLight.rgb * (KeyShare * Saturate(2.0 * dot(normal, uFillDirection.xyz)));
+}
+
+// The key light's, where `key` of it arrives.
+vec3 KeyLight(float key) { return uKeyLight.rgb * Warmth * (KeyShare * key); }
+
+#ifdef FRAGMENT
 uniform highp sampler2DShadow uShadowMap;
 
 // 1 in full sun. Each pixel of a square of four reads the map a little aside, and derivatives share the results: soft
@@ -22,15 +39,6 @@ float SunlightAt(vec3 position) {
 #else
     return 1.0;
 #endif
-}
-
-// Shade, half light and full light, with soft steps between.
-float Bands(float facing) { return 0.68 * smoothstep(-0.02, 0.16, facing) + 0.32 * smoothstep(0.42, 0.6, facing); }
-
-vec3 Ambient(vec3 normal) {
-    vec3 pole = normal.y > 0.0 ? uAmbientSky.rgb : uAmbientGround.rgb;
-    vec3 around = mix(uAmbientEquator.rgb, uAmbientSky.rgb, 0.45);
-    return mix(around, pole, abs(normal.y) * 0.6);
 }
 
 #if LAMPS > 0
@@ -54,17 +62,19 @@ vec3 Lamplight(vec3 position, vec3 normal) {
     return light * LampShare;
 }
 
-// `key` is the share of the key light that arrives.
-vec3 Illuminate(vec3 albedo, vec3 position, vec3 normal, float key) {
-    vec3 light = Ambient(normal) + uKeyLight.rgb * Warmth * (KeyShare * key) +
-                 uFillLight.rgb * (KeyShare * Saturate(2.0 * dot(normal, uFillDirection.xyz))) +
-                 Lamplight(position, normal);
-    // Strong light levels off instead of bleaching, dim light turns colours to blue, and shade leans to violet.
+// What `light` makes of `albedo`, where `key` of the key light arrives. Strong light levels off instead of bleaching,
+// dim light turns colours to blue, and shade leans to violet.
+vec3 Toned(vec3 albedo, vec3 light, float key) {
     float strength = dot(light, vec3(0.35, 0.5, 0.15));
     light /= 1.0 + 0.7 * max(Brightest(light) - 1.0, 0.0);
     float tone = dot(albedo, vec3(0.35, 0.5, 0.15));
     albedo = mix(albedo, Moonlit * (tone + 0.12), 0.5 * Saturate(1.2 - 3.0 * strength));
     return albedo * sqrt(light) + Violet * (Saturate(1.0 - key) * uAmbientSky.b * (0.3 + tone));
+}
+
+// `key` is the share of the key light that arrives.
+vec3 Illuminate(vec3 albedo, vec3 position, vec3 normal, float key) {
+    return Toned(albedo, SkyAndFill(normal) + KeyLight(key) + Lamplight(position, normal), key);
 }
 
 void Output(vec3 color, float alpha, float glow, float range) {
