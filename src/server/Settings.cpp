@@ -1,5 +1,7 @@
 #include "server/Settings.h"
 
+#include <thread>
+
 #include <yaml-cpp/yaml.h>
 
 #include "net/Url.h"
@@ -23,6 +25,7 @@ Fields FieldsOf(Settings& settings) {
         {"behindProxy", &settings.web.behindProxy},
         {"workerThreads", &settings.web.workerThreads},
         {"slowThreads", &settings.web.slowThreads},
+        {"networkThreads", &settings.web.networkThreads},
         {"limits.connections", &settings.web.mostConnections},
         {"limits.connectionsPerAddress", &settings.web.mostConnectionsPerAddress},
         {"limits.bodyBytes", &settings.web.mostBodyBytes},
@@ -94,8 +97,8 @@ bool IsSafe(const std::string& url) {
 }
 
 base::Result<> Check(const Settings& settings) {
-    if (std::max(settings.web.workerThreads, settings.web.slowThreads) > MostThreads) {
-        return base::Fail("\"workerThreads\" and \"slowThreads\" must be {} or less", MostThreads);
+    if (std::max({settings.web.workerThreads, settings.web.slowThreads, settings.web.networkThreads}) > MostThreads) {
+        return base::Fail("\"workerThreads\", \"slowThreads\" and \"networkThreads\" must be {} or less", MostThreads);
     }
     if (!settings.nodeUrl.empty() && !IsSafe(settings.nodeUrl))
         return base::Fail("\"nodeUrl\" must begin with https://");
@@ -116,6 +119,11 @@ base::Result<YAML::Node> ParseYaml(const std::string& text) {
 }
 
 }  // namespace
+
+int DefaultNetworkThreads() {
+    constexpr int MostByDefault = 4;
+    return std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, MostByDefault);
+}
 
 Providers KnownProviders() {
     return {

@@ -10,6 +10,9 @@
 
 namespace server {
 
+/// The machine's cores, up to a few: more would mostly wait for the one strand of the rooms.
+int DefaultNetworkThreads();
+
 /// How the server meets the network.
 struct WebSettings {
     std::string listen = "127.0.0.1:7450";  // Port 0 takes any free one.
@@ -18,6 +21,7 @@ struct WebSettings {
     bool behindProxy = false;
     int workerThreads = 48;  // They mostly wait for the disk, and all that wait share one commit.
     int slowThreads = 4;
+    int networkThreads = DefaultNetworkThreads();
     int mostConnections = 20'000;
     int mostConnectionsPerAddress = 64;
     int mostBodyBytes = 512 * 1024;

@@ -11,7 +11,7 @@
 namespace server {
 
 /// Keeps connected players' lists of friends current. Ties are in the store; a presence lasts only while its player is
-/// connected to one of the nodes. Used on the network's one thread.
+/// connected to one of the nodes. Used by one caller at a time, as `PeerHandler`.
 class FriendService {
 public:
     FriendService(Database& database, Cluster& cluster, Clock clock)

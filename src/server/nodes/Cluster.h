@@ -20,7 +20,7 @@ struct RoomPlace {
     bool full = false;
 };
 
-/// What a node does about the others. Called on the network's one thread.
+/// What a node does about the others. Called by one caller at a time, as `PeerHandler`.
 class ClusterHandler {
 public:
     virtual ~ClusterHandler() = default;
@@ -34,7 +34,7 @@ public:
 /// The nodes that share a store, as one of them knows them. No call waits, and all take effect in order.
 class Cluster {
 public:
-    /// Runs a function on the network's thread.
+    /// Runs a function with the peer handler to itself, in order.
     using Post = std::function<void(std::function<void()>)>;
     using Placed = std::function<void(const RoomPlace&)>;
 

@@ -7,7 +7,7 @@
 namespace server {
 
 /// Seats a player in a room of this node, or sends them to the node where the room lives. It keeps the cluster told
-/// which rooms are here, and which of them are full. Used on the network's one thread.
+/// which rooms are here, and which of them are full. Used by one caller at a time, as `PeerHandler`.
 class Usher {
 public:
     Usher(Relay& relay, Cluster& cluster);

@@ -15,7 +15,8 @@ namespace server {
 template <class Stream>
 class HttpConnection final : public Connection {
 public:
-    HttpConnection(Hub& hub, Stream stream, Origin peer) : hub(hub), stream(std::move(stream)), peer(std::move(peer)) {}
+    HttpConnection(Hub& hub, Stream stream, Origin peer)
+        : Connection(stream.get_executor()), hub(hub), stream(std::move(stream)), peer(std::move(peer)) {}
     ~HttpConnection() override { hub.Leave(*this, peer); }
 
     asio::awaitable<void> Serve() {

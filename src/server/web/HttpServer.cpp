@@ -1,7 +1,6 @@
 #include "server/web/HttpServer.h"
 
 #include <charconv>
-#include <thread>
 
 #include <boost/asio/detached.hpp>
 #include <boost/asio/ssl/context.hpp>
@@ -10,6 +9,7 @@
 
 #include "server/Log.h"
 #include "server/web/HttpConnection.h"
+#include "server/web/NetworkThreads.h"
 
 namespace server {
 namespace {
@@ -42,19 +42,19 @@ asio::awaitable<void> Converse(Hub& hub, Stream stream, Origin peer) {
 class Listener final : public HttpServer {
 public:
     Listener(const WebSettings& settings, Router router, PeerHandler* peers)
-        : hub(settings, std::move(router), peers) {}
+        : network(settings.networkThreads), hub(settings, std::move(router), peers, network.First()) {}
 
     ~Listener() override {
-        if (!thread.joinable()) return;
-        asio::post(network, [this] {
+        asio::post(network.First(), [this] {
             hub.Stop();
             acceptor.close();
+            network.Finish();
         });
-        thread.join();
+        network.Join();
     }
 
     std::string Address() const override { return address; }
-    void Post(std::function<void()> function) override { asio::post(network, std::move(function)); }
+    void Post(std::function<void()> function) override { hub.PostToPeers(std::move(function)); }
 
     base::Result<> LoadCertificate() {
         const WebSettings& settings = hub.settings;
@@ -88,8 +88,8 @@ public:
         if (error) return base::Fail("Cannot listen on {}: {}", hub.settings.listen, error.message());
 
         address = fmt::to_string(fmt::streamed(acceptor.local_endpoint()));
-        asio::co_spawn(network, AcceptAll(), asio::detached);
-        thread = std::thread([this] { network.run(); });
+        asio::co_spawn(network.First(), AcceptAll(), asio::detached);
+        network.Start();
         return {};
     }
 
@@ -98,31 +98,33 @@ private:
         while (!hub.Stopping()) {
             beast::error_code error;
             tcp::endpoint peer;
-            auto socket = co_await acceptor.async_accept(peer, asio::redirect_error(asio::use_awaitable, error));
+            auto socket =
+                co_await acceptor.async_accept(network.Next(), peer, asio::redirect_error(asio::use_awaitable, error));
             if (!error) {
                 Welcome(std::move(socket), OriginOf(peer.address()));
             } else if (!hub.Stopping()) {
                 LogError("Cannot accept a connection: " + error.message());
-                co_await asio::steady_timer(network, AcceptRetryTime).async_wait(asio::use_awaitable);
+                co_await asio::steady_timer(network.First(), AcceptRetryTime).async_wait(asio::use_awaitable);
             }
         }
     }
 
+    /// Each connection keeps to the thread that it was accepted on.
     void Welcome(tcp::socket socket, const Origin& peer) {
         beast::error_code ignored;
         socket.set_option(tcp::no_delay(true), ignored);
+        const auto strand = socket.get_executor();
         beast::tcp_stream stream(std::move(socket));
         auto conversation = tls ? Converse(hub, beast::ssl_stream<beast::tcp_stream>(std::move(stream), *tls), peer)
                                 : Converse(hub, std::move(stream), peer);
-        asio::co_spawn(network, std::move(conversation), asio::detached);
+        asio::co_spawn(strand, std::move(conversation), asio::detached);
     }
 
     std::optional<asio::ssl::context> tls;
-    asio::io_context network{1};
+    NetworkThreads network;
     Hub hub;
-    tcp::acceptor acceptor{network};
+    tcp::acceptor acceptor{network.First()};
     std::string address;
-    std::thread thread;
 };
 
 }  // namespace

@@ -22,7 +22,7 @@ public:
     /// "127.0.0.1:7450", with the port that it was given.
     virtual std::string Address() const = 0;
 
-    /// Runs a function on the network's thread, in order. From any thread.
+    /// Runs a function with the peer handler to itself, in order. From any thread.
     virtual void Post(std::function<void()> function) = 0;
 };
 

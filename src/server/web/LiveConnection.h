@@ -1,5 +1,6 @@
 #pragma once
 
+#include <boost/asio/dispatch.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/core/tcp_stream.hpp>
@@ -15,12 +16,17 @@ namespace beast = boost::beast;
 namespace http = beast::http;
 
 /// One player's WebSocket, over plain TCP or TLS. What waits for the client leaves as one message, so that a crowded
-/// room costs each member a few dozen writes a second.
+/// room costs each member a few dozen writes a second. The socket is used on the connection's strand; what waits to
+/// be written is shared with the other connections' senders, under a mutex of its own.
 template <class Stream>
 class LiveConnection final : public Connection, public Peer {
 public:
     LiveConnection(Hub& hub, Stream stream, Origin origin, std::string player)
-        : Peer(std::move(player)), hub(hub), origin(std::move(origin)), socket(std::move(stream)) {}
+        : Connection(stream.get_executor()),
+          Peer(std::move(player)),
+          hub(hub),
+          origin(std::move(origin)),
+          socket(std::move(stream)) {}
 
     void Accept(const http::request<http::string_body>& request) {
         if (!hub.Admit(*this, origin)) return;
@@ -36,19 +42,30 @@ public:
     }
 
     void Send(std::string_view bytes, Haste haste) override {
+        std::unique_lock lock(mutex);
         if (dismissed) return;
         if (waiting.size() > SheddingBytes) {
-            const bool stalled = !writing.empty() && Steady::now() - lastWrite > hub.settings.silenceTime;
-            if (stalled || waiting.size() > MostWaitingBytes) return Dismiss();
+            const bool stalled = writingNow && Steady::now() - lastWrite > hub.settings.silenceTime;
+            if (stalled || waiting.size() > MostWaitingBytes) {
+                lock.unlock();
+                return Close();
+            }
             if (haste == Haste::Sheddable) return;
         }
         waiting += bytes;
         urgent |= haste == Haste::AtOnce;
-        WriteWhenDue();
+        // A write or a paced one that is due looks at what waits anyway, unless this cannot wait for that.
+        if (writingNow || woken || (pacing && !urgent)) return;
+        woken = true;
+        asio::post(strand, [self = Self()] { self->WriteWhenDue(); });
     }
 
-    void Run(Errand errand) override { hub.RunErrand(socket.get_executor(), std::move(errand)); }
-    void Close() override { Dismiss(); }
+    void Run(Errand errand) override { hub.RunErrand(std::move(errand)); }
+    /// Nothing that the player sends after it is handed on.
+    void Close() override {
+        dismissed = true;
+        asio::dispatch(strand, [self = Self()] { self->Dismiss(); });
+    }
 
     void Dismiss() override {
         dismissed = true;
@@ -76,7 +93,8 @@ private:
 
     bool HandOn() {
         const std::string_view bytes(static_cast<const char*>(incoming.data().data()), incoming.size());
-        const bool taken = !dismissed && socket.got_binary() && hub.peers->Receive(*this, bytes);
+        const bool taken = socket.got_binary() &&
+                           hub.WithPeers([&](PeerHandler& peers) { return !dismissed && peers.Receive(*this, bytes); });
         incoming.clear();
         return taken;
     }
@@ -84,29 +102,39 @@ private:
     void End() {
         Dismiss();
         hub.Leave(*this, origin);
-        hub.peers->Closed(*this);
+        hub.WithPeers([&](PeerHandler& peers) { peers.Closed(*this); });
     }
 
-    void WriteWhenDue() {
-        if (dismissed || waiting.empty() || !writing.empty()) return;
-        if (urgent) return Write();
+    /// On the connection's strand. One that has just written waits for its next turn even with nothing to write yet,
+    /// so that the senders to a busy connection need not wake it.
+    void WriteWhenDue(bool justWrote = false) {
+        std::unique_lock lock(mutex);
+        woken = false;
+        writingNow &= !justWrote;
+        if (dismissed || writingNow || (waiting.empty() && !justWrote)) return;
+        if (urgent) return Write(lock);
         if (std::exchange(pacing, true)) return;
         pace.expires_at(lastWrite + WriteInterval);
         pace.async_wait([self = Self()](beast::error_code) {
-            self->pacing = false;
-            self->urgent = !self->waiting.empty();
+            {
+                const std::scoped_lock paced(self->mutex);
+                self->pacing = false;
+                self->urgent = !self->waiting.empty();
+            }
             self->WriteWhenDue();
         });
     }
 
-    void Write() {
+    void Write(std::unique_lock<std::mutex>& lock) {
         writing.swap(waiting);
+        writingNow = true;
         urgent = false;
         lastWrite = Steady::now();
+        lock.unlock();
         socket.async_write(asio::buffer(writing), [self = Self()](beast::error_code error, std::size_t) {
             self->writing.clear();
             if (self->writing.capacity() > SheddingBytes) self->writing.shrink_to_fit();
-            error ? self->Dismiss() : self->WriteWhenDue();
+            error ? self->Dismiss() : self->WriteWhenDue(true);
         });
     }
 
@@ -114,13 +142,18 @@ private:
     const Origin origin;
     beast::websocket::stream<Stream, false> socket;
     beast::flat_buffer incoming;
-    std::string waiting;
     std::string writing;
-    asio::steady_timer pace{socket.get_executor()};
+    asio::steady_timer pace{strand};
+    std::atomic<bool> dismissed = false;
+
+    std::mutex mutex;  // For what follows.
+    std::string waiting;
     Steady::time_point lastWrite;
-    bool urgent = false;
+    bool writingNow = false;
     bool pacing = false;
-    bool dismissed = false;
+    bool urgent = false;
+    /// A call to `WriteWhenDue` is on its way.
+    bool woken = false;
 };
 
 }  // namespace server

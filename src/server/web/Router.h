@@ -13,7 +13,7 @@ namespace server {
 /// Which threads run a handler. Hashing passwords and asking other servers have their own, so as to hold up no player.
 enum class Lane { Quick, Slow };
 
-/// Runs off the network's thread, so it may block.
+/// Runs off the network's threads, so it may block.
 using Handler = std::function<base::Result<Response>(const Request&)>;
 
 struct Route {
