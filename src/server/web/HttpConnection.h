@@ -10,8 +10,8 @@
 
 namespace server {
 
-/// One client's requests and their answers, in turn, over plain TCP or TLS. Every wait on the client has a deadline;
-/// a missed one or a broken socket throws, which ends the connection.
+/// One client's requests and their answers, in turn, over plain TCP or TLS, once the hub has admitted it. Every wait on
+/// the client has a deadline; a missed one or a broken socket throws, which ends the connection.
 template <class Stream>
 class HttpConnection final : public Connection {
 public:
@@ -20,7 +20,6 @@ public:
     ~HttpConnection() override { hub.Leave(*this, peer); }
 
     asio::awaitable<void> Serve() {
-        if (!hub.Admit(*this, peer)) co_return;
         Allow(hub.settings.requestTime);
         if constexpr (!std::same_as<Stream, beast::tcp_stream>) {
             co_await stream.async_handshake(Stream::server, asio::use_awaitable);

@@ -34,9 +34,18 @@ base::Result<tcp::endpoint> ParseEndpoint(std::string_view listen) {
 }
 
 template <class Stream>
-asio::awaitable<void> Converse(Hub& hub, Stream stream, Origin peer) {
-    HttpConnection<Stream> connection(hub, std::move(stream), std::move(peer));
-    co_await connection.Serve();
+asio::awaitable<void> Serve(std::unique_ptr<HttpConnection<Stream>> connection) {
+    co_await connection->Serve();
+}
+
+/// Counts the connection in on the spot, so that connections are counted in the order that they came. It then keeps to
+/// the network thread that it was accepted on.
+template <class Stream>
+void Converse(Hub& hub, Stream stream, const Origin& peer) {
+    auto connection = std::make_unique<HttpConnection<Stream>>(hub, std::move(stream), peer);
+    if (!hub.Admit(*connection, peer)) return;
+    const auto strand = connection->strand;
+    asio::co_spawn(strand, Serve(std::move(connection)), asio::detached);
 }
 
 class Listener final : public HttpServer {
@@ -109,15 +118,12 @@ private:
         }
     }
 
-    /// Each connection keeps to the thread that it was accepted on.
     void Welcome(tcp::socket socket, const Origin& peer) {
         beast::error_code ignored;
         socket.set_option(tcp::no_delay(true), ignored);
-        const auto strand = socket.get_executor();
         beast::tcp_stream stream(std::move(socket));
-        auto conversation = tls ? Converse(hub, beast::ssl_stream<beast::tcp_stream>(std::move(stream), *tls), peer)
-                                : Converse(hub, std::move(stream), peer);
-        asio::co_spawn(strand, std::move(conversation), asio::detached);
+        if (tls) return Converse(hub, beast::ssl_stream<beast::tcp_stream>(std::move(stream), *tls), peer);
+        Converse(hub, std::move(stream), peer);
     }
 
     std::optional<asio::ssl::context> tls;
