@@ -70,6 +70,7 @@ TEST_F(CaptureJourney, AMonsterBreaksFreeIsCaughtAndHatchesIntoTheBox) {
     UntilToast("Bonded with Ripplet");
     EXPECT_FALSE(visual.ActiveInHierarchy());
     StandBy("Incubator");
+    Look("incubator-prompt");
     Until([&] { return wild.IsTargetable(); }, "the respawn");
     EXPECT_TRUE(visual.ActiveInHierarchy());
     EXPECT_GT(visual.LocalScale().y, .8f);
