@@ -210,5 +210,18 @@ TEST_F(CaptureJourney, AHatchMayBeAnsweredAfterItsSceneHasEnded) {
     Settle();
 }
 
+class IncubatorOnScreen : public CaptureJourney, public testing::WithParamInterface<engine::Resolution> {};
+
+TEST_P(IncubatorOnScreen, ItsPromptAndTheHudKeepApartAtTheSmallestAndTheLargestUiSize) {
+    options.size = GetParam();
+    Enter();
+    StandBy("Incubator");
+    ExpectClearOfThePrompt();
+}
+
+INSTANTIATE_TEST_SUITE_P(On, IncubatorOnScreen,
+                         testing::Values(engine::Resolution{1280, 720}, engine::Resolution{2340, 1080}),
+                         [](const auto& run) { return fmt::format("{}x{}", run.param.width, run.param.height); });
+
 }  // namespace
 }  // namespace test

@@ -42,6 +42,8 @@ protected:
     static std::vector<Placed> Controls();
     /// Fails for each two that overlap, unless one is part of the other.
     static void ExpectApart(const std::vector<Placed>& pieces);
+    /// At the smallest and the largest UI size, the prompt that is shown and the controls keep apart.
+    void ExpectClearOfThePrompt();
 
     template <class T>
     static T& The() {

@@ -1,5 +1,4 @@
 #include "engine/navigation/Navigation.h"
-#include "engine/ui/Ui.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "game/field/input/PromptBar.h"
 #include "game/online/gate/BossDungeonGate.h"
@@ -42,17 +41,7 @@ TEST_F(KeeperJourney, TheVolcanosKeeperTalksToThoseWhoStandNear) {
                      ->Get<engine::UiRect>()
                      ->OnScreen()
                      .Overlaps(game::PromptBar::OnScreen().at(0)));
-    float& size = engine::Service<engine::Ui>().magnification;
-    const float ownSize = size;
-    for (const float shown : {.7f, 1.1f}) {
-        SCOPED_TRACE(fmt::format("at a UI size of {}", shown));
-        size = shown;
-        Wait(.2);
-        std::vector<Placed> pieces = Controls();
-        pieces.push_back({"Prompt", game::PromptBar::OnScreen().at(0)});
-        ExpectApart(pieces);
-    }
-    size = ownSize;
+    ExpectClearOfThePrompt();
     Press(engine::Key::R);
     EXPECT_TRUE(Sees("Boss: Pyroclast Drake  Lv 99"));
     EXPECT_TRUE(Sees("Going alone"));
