@@ -1,5 +1,4 @@
 #include "engine/fields/Fields.h"
-#include "engine/ui/Ui.h"
 #include "game/presentation/characters/CostumeDef.h"
 #include "game/presentation/characters/TamerAppearance.h"
 #include "game/presentation/characters/TamerFace.h"
@@ -160,15 +159,9 @@ TEST_F(BagJourney, GearFromTheShopsSecondPageIsWornOnTheCharacterScreen) {
     const auto onScreen = [](std::string_view path) {
         return engine::UiRect::Of(*engine::World::Current().Find(path)).OnScreen();
     };
-    float& size = engine::Service<engine::Ui>().magnification;
-    const float ownSize = size;
-    for (const float shown : {.7f, 1.1f}) {
-        size = shown;
-        Wait(.1);
+    AtEachUiSize([&] {
         EXPECT_FALSE(onScreen("Toast/Back").Overlaps(onScreen("ShopWindow/Panel"))) << "the notice covers the window";
-    }
-    size = ownSize;
-    Wait(.1);
+    });
     Tap("Panel/Close");
 
     Tap("Menu_ตัวละคร");

@@ -210,7 +210,7 @@ TEST_F(CaptureJourney, AHatchMayBeAnsweredAfterItsSceneHasEnded) {
     Settle();
 }
 
-class IncubatorOnScreen : public CaptureJourney, public testing::WithParamInterface<engine::Resolution> {};
+class IncubatorOnScreen : public CaptureJourney, public OnEachScreen {};
 
 TEST_P(IncubatorOnScreen, ItsPromptAndTheHudKeepApartAtTheSmallestAndTheLargestUiSize) {
     options.size = GetParam();
@@ -219,9 +219,7 @@ TEST_P(IncubatorOnScreen, ItsPromptAndTheHudKeepApartAtTheSmallestAndTheLargestU
     ExpectClearOfThePrompt();
 }
 
-INSTANTIATE_TEST_SUITE_P(On, IncubatorOnScreen,
-                         testing::Values(engine::Resolution{1280, 720}, engine::Resolution{2340, 1080}),
-                         [](const auto& run) { return fmt::format("{}x{}", run.param.width, run.param.height); });
+INSTANTIATE_TEST_SUITE_P(On, IncubatorOnScreen, OnEachScreen::Screens(), OnEachScreen::Name);
 
 }  // namespace
 }  // namespace test

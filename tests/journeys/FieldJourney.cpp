@@ -2,7 +2,6 @@
 
 #include "base/Files.h"
 #include "engine/render/Camera.h"
-#include "engine/ui/Ui.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/canvas/CanvasGroup.h"
 #include "game/account/ServerSync.h"
@@ -112,17 +111,11 @@ void FieldJourney::ExpectApart(const std::vector<Placed>& pieces) {
 }
 
 void FieldJourney::ExpectClearOfThePrompt() {
-    float& size = engine::Service<engine::Ui>().magnification;
-    const float ownSize = size;
-    for (const float shown : {.7f, 1.1f}) {
-        SCOPED_TRACE(fmt::format("at a UI size of {}", shown));
-        size = shown;
-        Wait(.2);
+    AtEachUiSize([] {
         std::vector<Placed> pieces = Controls();
         pieces.push_back({"Prompt", game::PromptBar::OnScreen().at(0)});
         ExpectApart(pieces);
-    }
-    size = ownSize;
+    });
 }
 
 void FieldJourney::UntilToast(std::string_view text, double seconds) {

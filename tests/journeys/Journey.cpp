@@ -5,6 +5,12 @@
 #include "engine/ui/Ui.h"
 
 namespace test {
+namespace {
+
+// The ends of the display settings' steps: a screen that fits at both fits between them.
+constexpr float UiSizes[] = {.7f, 1.1f};
+
+}  // namespace
 
 void Journey::StartIn(std::string testScene) {
     options.scene = std::move(testScene);
@@ -16,8 +22,6 @@ void Journey::Look(std::string_view name, const std::function<void()>& reopen) {
     using core::Language, core::Loc;
     const char* folder = std::getenv("TIRVAST_LOOK");
     if (!folder) return;
-    // The ends of the display settings' steps: a screen that fits at both fits between them.
-    constexpr float Sizes[] = {.7f, 1.1f};
     float& size = engine::Service<engine::Ui>().magnification;
     const Language ownLanguage = Loc::Current;
     const float ownSize = size;
@@ -28,7 +32,7 @@ void Journey::Look(std::string_view name, const std::function<void()>& reopen) {
         Wait(3 * FrameSeconds);
     };
     for (const auto& [language, code] : {std::pair(Language::Thai, "th"), {Language::English, "en"}}) {
-        for (const float shownSize : Sizes) {
+        for (const float shownSize : UiSizes) {
             Loc::Set(language);
             size = shownSize;
             settle();
@@ -39,6 +43,19 @@ void Journey::Look(std::string_view name, const std::function<void()>& reopen) {
     Loc::Set(ownLanguage);
     size = ownSize;
     settle();
+}
+
+void Journey::AtEachUiSize(const std::function<void()>& check) {
+    float& size = engine::Service<engine::Ui>().magnification;
+    const float ownSize = size;
+    for (const float shownSize : UiSizes) {
+        SCOPED_TRACE(fmt::format("at a UI size of {}", shownSize));
+        size = shownSize;
+        Wait(.2);
+        check();
+    }
+    size = ownSize;
+    Wait(.2);
 }
 
 void Journey::SetUp() {

@@ -1,5 +1,4 @@
 #include "engine/assets/Scenes.h"
-#include "engine/ui/Ui.h"
 #include "game/account/ServerSync.h"
 #include "game/field/party/ControlSwitcher.h"
 #include "journeys/boss/BossJourney.h"
@@ -177,23 +176,16 @@ TEST_F(Arena, RollsAndSwingsSpendStaminaAndAReleaseLeavesTheBodyInPlace) {
     EXPECT_EQ(visual.LocalPosition(), rest);
 }
 
-class ArenaOnScreen : public Arena, public testing::WithParamInterface<engine::Resolution> {};
+class ArenaOnScreen : public Arena, public OnEachScreen {};
 
 TEST_P(ArenaOnScreen, TheOverlayAndTheHudKeepApartAtTheSmallestAndTheLargestUiSize) {
     options.size = GetParam();
     EnterDungeon();
     StartFight();
-    for (const float size : {.7f, 1.1f}) {
-        SCOPED_TRACE(fmt::format("at a UI size of {}", size));
-        engine::Service<engine::Ui>().magnification = size;
-        Wait(.2);
-        ExpectApart(Controls());
-    }
+    AtEachUiSize([] { ExpectApart(Controls()); });
 }
 
-INSTANTIATE_TEST_SUITE_P(On, ArenaOnScreen,
-                         testing::Values(engine::Resolution{1280, 720}, engine::Resolution{2340, 1080}),
-                         [](const auto& run) { return fmt::format("{}x{}", run.param.width, run.param.height); });
+INSTANTIATE_TEST_SUITE_P(On, ArenaOnScreen, OnEachScreen::Screens(), OnEachScreen::Name);
 
 /// A room with one other player, which notes what the arena sends.
 struct Room final : game::IBossNet {
