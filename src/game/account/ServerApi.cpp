@@ -27,7 +27,11 @@ std::string WithSession(std::string_view payloadJson) {
 }
 
 Task<core::ServerResponse> CallAsync(std::string action, std::string payloadJson, std::int64_t batchId) {
-    if (const auto ready = co_await CloudSync::InitAsync(); !ready) co_return base::Fail(ready);
+    if (const auto ready = co_await CloudSync::InitAsync(); !ready) {
+        base::Error why = ready.error();
+        if (why.message.empty()) why.message = "sign-in failed";
+        co_return std::unexpected(std::move(why));
+    }
 
     const auto text =
         co_await net::CallScript(CloudSync::Accounts(), Script, {action, WithSession(payloadJson), batchId});

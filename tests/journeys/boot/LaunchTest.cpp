@@ -1,7 +1,9 @@
+#include "engine/assets/Assets.h"
 #include "engine/platform/Application.h"
 #include "engine/ui/UiRect.h"
 #include "game/state/SaveStore.h"
 #include "game/ui/settings/UiScale.h"
+#include "game/world/boot/patch/PatchConfig.h"
 #include "journeys/boot/BootJourney.h"
 
 namespace test {
@@ -28,6 +30,11 @@ TEST_F(Launch, AFreshInstallEndsInTheForestAndTheCharacterOutlivesARestart) {
     Look("sign-in");
     Tap("Terms of Service");
     EXPECT_THAT(OpenedUrls(), ElementsAre(EndsWith("/terms.html")));
+    engine::Assets::Find<game::PatchConfig>("PatchConfig")->privacyUrl.clear();
+    Tap("Privacy Policy");
+    Until("Set this document's web link");
+    EXPECT_THAT(OpenedUrls(), ElementsAre(EndsWith("/terms.html")));
+    Tap("InfoBox/Window/Ok");
     Tap("Terms");
     Tap("Play as Guest");
     Until("Choose a player name");

@@ -100,9 +100,12 @@ void GachaPanel::AddBannerColumn() {
         }
         column.AddLabel("Name", Below(732, {280, 60}, x), GachaService::CostumeName(id), OnPaper(22, Align::Top));
     }
+    const bool wearable = std::ranges::any_of(banner->costumes, Wardrobe::CanBeWorn);
+    const std::string how =
+        wearable ? Loc::T(" ชุด  ·  แตะชุดที่มีเพื่อสวมหรือถอด", "  ·  tap an outfit you own to wear or take it off")
+                 : Loc::T(" ชุด  ·  ชุดจะสวมได้เมื่อโมเดลพร้อม", "  ·  outfits can be worn once their models are in");
     column.AddLabel("OwnedLine", {Anchor::Bottom, {0, 46}, {900, 34}},
-                    Loc::T(fmt::format("มีแล้ว {} / {} ชุด  ·  แตะชุดที่มีเพื่อสวมหรือถอด", owned, total),
-                           fmt::format("Owned {} / {}  ·  tap an outfit you own to wear or take it off", owned, total)),
+                    Loc::T(fmt::format("มีแล้ว {} / {}", owned, total), fmt::format("Owned {} / {}", owned, total)) + how,
                     OnPaper(20, Align::Center, TextDim));
 }
 

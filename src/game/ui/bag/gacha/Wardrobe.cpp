@@ -18,6 +18,10 @@ bool Wears(std::string_view costumeId) {
     return Look().Current() && Look().Current()->id == costumeId;
 }
 
+bool CanBeWorn(std::string_view costumeId) {
+    return Look().Catalog().Find(costumeId);
+}
+
 std::string WearOrTakeOff(std::string_view costumeId) {
     const std::string name = GachaService::CostumeName(costumeId), &gender = SaveSession::Current().Data.gender;
     if (!GachaService::OwnsCostume(costumeId))

@@ -63,7 +63,10 @@ Routine PatchService::CheckRemoteContent() {
 Routine PatchService::Download() {
     Current = Stage::Downloading;
     const auto downloaded = co_await Service<RemoteContent>().Download(config->contentLabel);
-    if (!downloaded) co_return Fail(Stage::Error, downloaded.error().message);
+    if (!downloaded) {
+        const std::string& why = downloaded.error().message;
+        co_return Fail(Stage::Error, why.empty() ? "download failed" : why);
+    }
     NoteInstalled();
     Current = Stage::Done;
 }

@@ -71,8 +71,8 @@ void LoginView::OnCreate() {
     nameConfirmed.Watch(*nameConfirm);
     nameConfirmed.Watch(nameInput->Submitted);
     subscriptions += switchAccount->Clicked.Subscribe([this] { OnSwitchAccount(); });
-    subscriptions += termsLink->Clicked.Subscribe([this] { OpenPage(PatchConfig::OnSite(config->termsUrl)); });
-    subscriptions += privacyLink->Clicked.Subscribe([this] { OpenPage(PatchConfig::OnSite(config->privacyUrl)); });
+    subscriptions += termsLink->Clicked.Subscribe([this] { Legal(true); });
+    subscriptions += privacyLink->Clicked.Subscribe([this] { Legal(false); });
     subscriptions += infoClose->Clicked.Subscribe([this] { infoBox->SetActive(false); });
     subscriptions += termsToggle->Changed.Subscribe([this](bool on) {
         AccountService::AcceptTerms(on);
@@ -155,6 +155,17 @@ void LoginView::ApplyVersion() {
     versionText->SetText(fmt::format("v{}  ·  {} ({})", engine::Application::Version(),
                                      Loc::T("เซิร์ฟเวอร์: ทีร์วาสต์-1", "Server: Tirvast-1"),
                                      serverOnline ? Loc::T("ออนไลน์", "online") : Loc::T("ออฟไลน์", "offline")));
+}
+
+void LoginView::Legal(bool terms) {
+    const std::string url = !config ? "" : terms ? config->termsUrl : config->privacyUrl;
+    if (!url.empty()) {
+        OpenPage(PatchConfig::OnSite(url));
+        return;
+    }
+    Info(terms ? Loc::T("ข้อตกลงการใช้งาน", "Terms of Service") : Loc::T("นโยบายความเป็นส่วนตัว", "Privacy Policy"),
+         Loc::T("ยังไม่ได้ใส่เนื้อหา\nใส่ลิงก์หน้าเว็บของเอกสารนี้ได้ที่ PatchConfig (termsUrl / privacyUrl)",
+                "No content yet.\nSet this document's web link in PatchConfig (termsUrl / privacyUrl)."));
 }
 
 void LoginView::Info(const std::string& head, const std::string& body) {

@@ -23,6 +23,8 @@ private:
     void OnSwitchAccount();
     void RefreshWelcome();
     void ApplyVersion();
+    /// The terms of service, or else the privacy policy.
+    void Legal(bool terms);
     void Info(const std::string& head, const std::string& body);
 
     /// The sign-in box: ends with an account signed in and named, or with the box closed.
