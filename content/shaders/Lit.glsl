@@ -82,6 +82,8 @@ void GiveWay(vec3 toEye) {
 
 void main() {
     vec3 toEye = ToEye(vPosition);
+    // First, so that a software renderer shades nothing in a block that has given way whole.
+    GiveWay(toEye);
     float range = length(toEye);
 #ifdef TEXTURED
     vec4 texel = texture(uTexture, vUv, -_Crispness);
@@ -115,6 +117,5 @@ void main() {
     color = mix(color, albedo * 1.1, Saturate(ownGlow)) + emitted;
     Output(color, vColor.a * texel.a, ownGlow + Brightest(emitted) * 0.4, range);
 #endif
-    GiveWay(toEye);
 }
 #endif
