@@ -29,7 +29,7 @@ void Go(Recipe& fx, float life) {
 FxMesh::Motion& Quad(Recipe& fx, std::string name, Look look, const Color& color, float life, float from, float to,
                      float delay = 0.f) {
     const FxMesh::Motion motion{color, {from, 1.f, from}, {to, 1.f, to}, life, delay, .06f, .45f};
-    return fx.Mesh(std::move(name), VfxMeshes::QuadFlat(), look, motion).motion;
+    return fx.Mesh(std::move(name), VfxMeshes::FlatFor(look), look, motion).motion;
 }
 
 /// The width at which the ring's texture shows a circle of this diameter.

@@ -21,7 +21,7 @@ FxMesh& Recipe::Mesh(std::string name, std::shared_ptr<engine::Mesh> mesh, VfxMa
 
 void Recipe::Disc(std::string name, VfxMaterial material, const Color& color, const DiscShape& shape) {
     const Vec2 width = shape.radius * (2.f / EdgeOf(material));
-    Mesh(std::move(name), VfxMeshes::QuadFlat(), material,
+    Mesh(std::move(name), VfxMeshes::FlatFor(material), material,
          {.color = color,
           .scaleFrom = {width[0], 1.f, width[0]},
           .scaleTo = {width[1], 1.f, width[1]},

@@ -23,6 +23,27 @@ Mesh MakeQuad() {
     return mesh;
 }
 
+Mesh MakeRing() {
+    // The ring's texture is clear within half its half-width and beyond .93 of it.
+    constexpr float Inner = .49f * .5f, Outer = .94f * .5f;
+    constexpr std::uint32_t Sides = 48;
+    Mesh mesh;
+    for (std::uint32_t side = 0; side < Sides; ++side) {
+        const float angle = Tau * static_cast<float>(side) / Sides;
+        const Vec2 outwards(std::cos(angle), std::sin(angle));
+        // The outer corners stand further out, so that its edges pass outside the circle.
+        for (const float radius : {Inner, Outer / std::cos(Pi / Sides)}) {
+            mesh.positions.emplace_back(outwards.x * radius, 0.f, outwards.y * radius);
+            mesh.uvs.emplace_back(outwards * radius + .5f);
+        }
+    }
+    for (std::uint32_t side = 0; side < Sides; ++side) {
+        const std::uint32_t at = 2 * side, next = 2 * ((side + 1) % Sides);
+        mesh.indices.insert(mesh.indices.end(), {at, next, at + 1, next, next + 1, at + 1});
+    }
+    return mesh;
+}
+
 Mesh MakeCylinder() {
     constexpr std::uint32_t Sides = 24;
     Mesh mesh;
@@ -97,6 +118,15 @@ Mesh MakeRock() {
 const std::shared_ptr<Mesh>& QuadFlat() {
     static const auto mesh = Finished("VfxQuad", MakeQuad());
     return mesh;
+}
+
+const std::shared_ptr<Mesh>& RingFlat() {
+    static const auto mesh = Finished("VfxRing", MakeRing());
+    return mesh;
+}
+
+const std::shared_ptr<Mesh>& FlatFor(VfxMaterial material) {
+    return material == VfxMaterial::Ring ? RingFlat() : QuadFlat();
 }
 
 const std::shared_ptr<Mesh>& Cylinder() {

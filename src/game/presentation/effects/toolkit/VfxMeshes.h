@@ -1,12 +1,18 @@
 #pragma once
 
 #include "engine/render/resources/Mesh.h"
+#include "game/presentation/effects/toolkit/VfxLibrary.h"
 
 /// The shapes that effects share. Nobody changes them.
 namespace game::VfxMeshes {
 
 /// One unit square, lying flat, with the top of its texture ahead.
 const std::shared_ptr<engine::Mesh>& QuadFlat();
+/// The band of QuadFlat where the ring's texture shows anything, with the same texture coordinates.
+const std::shared_ptr<engine::Mesh>& RingFlat();
+/// What a flat picture in this material is drawn on: a ring leaves the middle and the corners out, which would cost
+/// as much to fill as what shows.
+const std::shared_ptr<engine::Mesh>& FlatFor(VfxMaterial material);
 /// An open tube of radius 1, from height 0 to 1.
 const std::shared_ptr<engine::Mesh>& Cylinder();
 /// These two are one unit wide.
