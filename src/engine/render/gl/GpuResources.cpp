@@ -14,10 +14,14 @@ Framebuffer& GpuResources::TargetOf(const RenderTexture& texture) {
 Program& GpuResources::Of(const Shader& shader, ShaderVariant variant) {
     std::map<ShaderVariant, Program>& variants = programs.Of(shader.key);
     const auto [found, made] = variants.try_emplace(variant, shader, variant);
-    // Lamps come and go in play, so the twin with or without room for them is made at once, not when one comes on.
-    if (made && shader.Lit() && variant.pass == ShaderVariant::Pass::Color) {
+    // Lamps come and go in play, and so do pictures on the screen's plain shapes: the twin with or without room for
+    // them is made at once, not in the middle of a fight when the first one shows.
+    if (made && variant.pass == ShaderVariant::Pass::Color) {
         ShaderVariant twin = variant;
-        twin.lamps = variant.lamps > 0 ? 0 : ShaderVariant::MostLamps;
+        if (shader.Lit())
+            twin.lamps = variant.lamps > 0 ? 0 : ShaderVariant::MostLamps;
+        else
+            twin.textured = !variant.textured;
         variants.try_emplace(twin, shader, twin);
     }
     return found->second;
