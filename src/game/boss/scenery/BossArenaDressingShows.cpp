@@ -65,7 +65,7 @@ Routine BossArenaDressing::IgniteRoutine(float startAngle) {
     };
     BossFx::Play(BossSound::Shock, .55f, .75f);
     BossFx::Shake(.22f, .5f);
-    FxMesh::Create(Owner(), "IgniteWave", VfxMeshes::RingFlat(), VfxMaterial::Ring,
+    FxMesh::Create(Owner(), "IgniteWave", VfxMeshes::FlatFor(VfxMaterial::Ring), VfxMaterial::Ring,
                    {.color = Bright(cfg.runeGlow, .4f),
                     .scaleFrom = ringOf(1.f),
                     .scaleTo = ringOf(cfg.arenaRadius + 1.5f),

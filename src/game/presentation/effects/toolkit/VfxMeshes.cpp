@@ -120,13 +120,9 @@ const std::shared_ptr<Mesh>& QuadFlat() {
     return mesh;
 }
 
-const std::shared_ptr<Mesh>& RingFlat() {
-    static const auto mesh = Finished("VfxRing", MakeRing());
-    return mesh;
-}
-
 const std::shared_ptr<Mesh>& FlatFor(VfxMaterial material) {
-    return material == VfxMaterial::Ring ? RingFlat() : QuadFlat();
+    static const auto ring = Finished("VfxRing", MakeRing());
+    return material == VfxMaterial::Ring ? ring : QuadFlat();
 }
 
 const std::shared_ptr<Mesh>& Cylinder() {

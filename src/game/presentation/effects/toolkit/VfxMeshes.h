@@ -8,10 +8,9 @@ namespace game::VfxMeshes {
 
 /// One unit square, lying flat, with the top of its texture ahead.
 const std::shared_ptr<engine::Mesh>& QuadFlat();
-/// The band of QuadFlat where the ring's texture shows anything, with the same texture coordinates.
-const std::shared_ptr<engine::Mesh>& RingFlat();
-/// What a flat picture in this material is drawn on: a ring leaves the middle and the corners out, which would cost
-/// as much to fill as what shows.
+/// What a flat picture in this material is drawn on: QuadFlat, or for a ring only the band of it where the ring's
+/// texture shows anything, with the same texture coordinates, since filling the clear middle and corners costs as
+/// much as what shows.
 const std::shared_ptr<engine::Mesh>& FlatFor(VfxMaterial material);
 /// An open tube of radius 1, from height 0 to 1.
 const std::shared_ptr<engine::Mesh>& Cylinder();
