@@ -2,6 +2,7 @@
 
 #include <condition_variable>
 #include <deque>
+#include <future>
 #include <mutex>
 #include <thread>
 #include <utility>
@@ -87,6 +88,19 @@ std::size_t RunPosted() {
 
 void Offload(Work work) {
     TheShared().workers.Start(std::move(work));
+}
+
+void Alongside(Work work, Work meanwhile) {
+    std::packaged_task<void()> offloaded(std::move(work));
+    std::future<void> done = offloaded.get_future();
+    Offload(std::move(offloaded));
+    try {
+        meanwhile();
+    } catch (...) {
+        done.wait();
+        throw;
+    }
+    done.get();
 }
 
 std::stop_token Exiting() {

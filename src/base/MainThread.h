@@ -18,6 +18,10 @@ std::size_t RunPosted();
 /// Runs `work` on another thread. It may block: a busy thread never holds up other work.
 void Offload(Work work);
 
+/// Offloads `work` while this thread does `meanwhile`, and returns when both are done. What either throws comes out
+/// here.
+void Alongside(Work work, Work meanwhile);
+
 /// Asks for a stop when the process exits, which waits for offloaded work: work that may block for long watches it.
 std::stop_token Exiting();
 

@@ -65,8 +65,9 @@ void Graphics::DrawWorld() {
     auto& world = passes->world;
     if (!world || world->Size() != size) world.emplace(size, Framebuffer::Depth::With);
     passes->scene.Draw(*camera, *world, Painter::Alpha::Glow);
+    passes->scene.LeaveDepthsForSharp(*world, screen);
     passes->post.Draw(*world, screen, PostEffects::Current());
-    passes->scene.DrawSharp(*world, screen);
+    passes->scene.DrawSharp();
 }
 
 void Graphics::DrawToTarget(const Camera& camera) {

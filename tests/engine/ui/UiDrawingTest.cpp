@@ -1,3 +1,4 @@
+#include "engine/render/RenderSettings.h"
 #include "engine/render/RenderTest.h"
 #include "engine/text/TextMesh.h"
 #include "engine/ui/canvas/Canvas.h"
@@ -106,10 +107,22 @@ TEST_F(UiDrawingTest, TextShowsOnTheScreenAndInTheWorld) {
     EXPECT_GT(PixelsLike(Red), 100);
     EXPECT_GT(SeenAt({3, 1, 0}).b, .8f);
 
-    Place(Primitive::Cube, Unlit(Color::Black), {0, 0, -3}, {2, 6, 1});
+    Renderer& wall = Place(Primitive::Cube, Unlit(Color::Black), {0, 0, -3}, {2, 6, 1});
     Draw();
     EXPECT_EQ(PixelsLike(Red), 0) << "what stands before it hides it";
     EXPECT_GT(SeenAt({3, 1, 0}).b, .8f);
+
+    // The sign leans far back, and the scene's depths are coarser than the screen.
+    const Quat leaning = Euler({60, 0, 0});
+    sign.Owner().SetRotation(leaning);
+    RenderSettings::Current().renderScale = .5f;
+    wall.Owner().SetPosition({0, 0, 90});
+    Draw();
+    const int alone = PixelsLike(Red);
+    wall.Owner().SetRotation(leaning);
+    wall.Owner().SetPosition(leaning * Vec3(0, 0, .5f));
+    Draw();
+    EXPECT_GT(PixelsLike(Red), alone * 9 / 10) << "it does not sink into a board that it lies on";
 }
 
 TEST_F(UiDrawingTest, AWorldCanvasInsideAnotherDrawsOnceInItsOwnOrder) {

@@ -5,18 +5,15 @@ namespace {
 
 /// Every OpenGL ES 3.0 device has this many.
 constexpr int MostSamples = 4;
+/// The screen's, so that they may be copied to it.
+constexpr GLenum DepthFormat = GL_DEPTH24_STENCIL8, DepthAttachment = GL_DEPTH_STENCIL_ATTACHMENT;
 
+/// With no more than one sample, a plain one.
 void Attach(GLenum attachment, GLuint renderbuffer, GLenum format, Pixels size, int samples) {
     glBindRenderbuffer(GL_RENDERBUFFER, renderbuffer);
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, std::min(samples, MostSamples), format, size.x, size.y);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples > 1 ? std::min(samples, MostSamples) : 0, format, size.x,
+                                     size.y);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, renderbuffer);
-}
-
-void AttachDepths(GLuint texture, Pixels size) {
-    BindTexture(TextureUnit::Main, texture);
-    glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT24, size.x, size.y);
-    SetSampling(GL_NEAREST, GL_CLAMP_TO_EDGE);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, texture, 0);
 }
 
 }  // namespace
@@ -35,10 +32,9 @@ Framebuffer::Framebuffer(Pixels size, Depth depth, int samples) : size(size) {
     if (samples > 1) {
         glBindFramebuffer(GL_FRAMEBUFFER, multisampled.emplace().framebuffer);
         Attach(GL_COLOR_ATTACHMENT0, multisampled->color, GL_RGBA8, size, samples);
-        if (depth == Depth::With)
-            Attach(GL_DEPTH_ATTACHMENT, multisampled->depths, GL_DEPTH_COMPONENT24, size, samples);
+        if (depth == Depth::With) Attach(DepthAttachment, multisampled->depths, DepthFormat, size, samples);
     } else if (depth == Depth::With) {
-        AttachDepths(depths, size);
+        Attach(DepthAttachment, depths, DepthFormat, size, 1);
     }
     glBindFramebuffer(GL_FRAMEBUFFER, bound);
 }
@@ -66,6 +62,12 @@ void Framebuffer::Resolve() const {
         glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     }
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+}
+
+void Framebuffer::CopyDepthsToScreen(Pixels screen) const {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, screen.x, screen.y, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
 }
 
 }  // namespace engine

@@ -20,12 +20,12 @@ public:
 
     Pixels Size() const { return size; }
     GLuint ColorTexture() const { return color; }
-    /// Only of one with depth and a single sample.
-    GLuint DepthTexture() const { return depths; }
 
     void Bind() const;
     /// Brings the texture up to date with what was drawn, and leaves it bound for `Read`.
     void Resolve() const;
+    /// Gives the screen the depths of one with a single sample, stretched to fit.
+    void CopyDepthsToScreen(Pixels screen) const;
 
 private:
     struct Multisampled {
@@ -35,7 +35,8 @@ private:
 
     Pixels size;
     GlFramebuffer framebuffer;
-    GlTexture color, depths;
+    GlTexture color;
+    GlRenderbuffer depths;
     std::optional<Multisampled> multisampled;
 };
 

@@ -26,11 +26,14 @@ using GlFramebuffer = GlObject<glGenFramebuffers, glDeleteFramebuffers>;
 using GlRenderbuffer = GlObject<glGenRenderbuffers, glDeleteRenderbuffers>;
 using GlTexture = GlObject<glGenTextures, glDeleteTextures>;
 
-/// Gives a buffer new contents without waiting for draws that use the old.
+/// Gives a buffer new contents without waiting for draws that use the old. Given data of the size it had, a driver
+/// may write over the old storage once those draws are done; given none, it always takes new storage.
 template <class List>
 void Fill(GLenum target, GLuint buffer, const List& list, GLenum usage = GL_STREAM_DRAW) {
+    const auto bytes = static_cast<GLsizeiptr>(list.size() * sizeof(list[0]));
     glBindBuffer(target, buffer);
-    glBufferData(target, static_cast<GLsizeiptr>(list.size() * sizeof(list[0])), list.data(), usage);
+    glBufferData(target, bytes, nullptr, usage);
+    if (bytes > 0) glBufferSubData(target, 0, bytes, list.data());
 }
 
 inline void SetCapability(GLenum capability, bool on) {

@@ -1,5 +1,6 @@
 #include "engine/render/passes/ScenePass.h"
 
+#include "base/MainThread.h"
 #include "engine/platform/Time.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/renderers/Renderer.h"
@@ -53,7 +54,7 @@ void Clear(const Color& background, Painter::Alpha alpha) {
         glClearColor(premultiplied.r, premultiplied.g, premultiplied.b, premultiplied.a);
     }
     glDepthMask(GL_TRUE);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 }
 
 }  // namespace
@@ -68,9 +69,15 @@ void ScenePass::Draw(const Camera& camera, const Framebuffer& target, Painter::A
     const Light* sun = shot.lighting.Key();
     shot.shadowed =
         camera.shadows && sun && sun->shadows && RenderSettings::Current().shadowDistance >= ShortestShadowDistance;
-    if (shot.shadowed) uniforms.worldToShadow = shadows.Draw(view, *sun, camera.layers, uniforms);
-
-    list.Gather(shot.view, camera.layers);
+    if (shot.shadowed) {
+        shadows.Gather(view, *sun, camera.layers);
+        // Drawing the map leaves the scene alone, so another thread gathers what the camera sees meanwhile: a
+        // software renderer has nothing else to fill pixels with until the camera's first draws.
+        base::MainThread::Alongside([&] { list.Gather(shot.view, camera.layers); },
+                                    [&] { uniforms.worldToShadow = shadows.Draw(uniforms); });
+    } else {
+        list.Gather(shot.view, camera.layers);
+    }
     target.Bind();
     Clear(camera.background, alpha);
     painter.BeginPass(uniforms, alpha);
@@ -89,16 +96,21 @@ void ScenePass::Draw(const Camera& camera, const Framebuffer& target, Painter::A
     target.Resolve();
 }
 
-void ScenePass::DrawSharp(const Framebuffer& drawn, Pixels screen) {
-    MaterialProperties overScreen;
-    overScreen.Set("uScreen", Vec4(screen, 0.f, 0.f));
+void ScenePass::LeaveDepthsForSharp(const Framebuffer& drawn, Pixels screen) const {
+    if (std::ranges::any_of(list.Blended(), [](const DrawList::Item& item) { return item.material->sharp; }))
+        drawn.CopyDepthsToScreen(screen);
+}
+
+void ScenePass::DrawSharp() {
+    MaterialProperties overPicture;
+    overPicture.Set("uOverPicture", 1.f);
     painter.BeginPass(uniforms, Painter::Alpha::Coverage);
     Painter::SetCulling(Cull::None);
-    BindTexture(TextureUnit::Second, drawn.DepthTexture());
+    glEnable(GL_DEPTH_TEST);
     for (const DrawList::Item& item : list.Blended()) {
-        if (item.material->sharp && painter.Use(*item.material, item.texture, {}, overScreen)) painter.Draw(item);
+        if (item.material->sharp && painter.Use(*item.material, item.texture, {}, overPicture)) painter.Draw(item);
     }
-    BindTexture(TextureUnit::Second, 0);
+    glDisable(GL_DEPTH_TEST);
 }
 
 void ScenePass::DrawItem(const Shot& shot, const DrawList::Item& item, Pass pass) {

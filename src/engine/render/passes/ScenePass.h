@@ -11,8 +11,11 @@ public:
     explicit ScenePass(Painter& painter) : painter(painter), shadows(painter) {}
 
     void Draw(const Camera& camera, const Framebuffer& target, Painter::Alpha alpha);
-    /// A picture whose alpha is glow has post-processing ahead, and leaves its sharp materials for this call after it.
-    void DrawSharp(const Framebuffer& drawn, Pixels screen);
+    /// A picture whose alpha is glow has post-processing ahead, and leaves its sharp materials for `DrawSharp`, which
+    /// draws them over the finished picture on the screen. This call first gives the screen the picture's depths, to
+    /// hide them: read later, once the picture is being finished, they would have a software renderer wait for that.
+    void LeaveDepthsForSharp(const Framebuffer& drawn, Pixels screen) const;
+    void DrawSharp();
 
 private:
     /// What holds for all draws of one picture.

@@ -36,10 +36,12 @@ View ShadowPass::SunView(const View& eye, const Light& sun) {
             Pixels(MapSize)};
 }
 
-Mat4 ShadowPass::Draw(const View& eye, const Light& sun, LayerMask layers, FrameUniforms uniforms) {
+void ShadowPass::Gather(const View& eye, const Light& sun, LayerMask layers) {
     view = SunView(eye, sun);
     list.Gather(eye, layers, &*view);
+}
 
+Mat4 ShadowPass::Draw(FrameUniforms uniforms) {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(0, 0, MapSize, MapSize);
     glEnable(GL_DEPTH_TEST);
