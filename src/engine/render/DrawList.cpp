@@ -129,8 +129,9 @@ void DrawList::Add(const Renderer& renderer, const Triangles& added, const Mater
     triangles.Append(added);
 }
 
-void DrawList::AddPosed(const Renderer& renderer, const Mesh& mesh, std::span<const PosedVertex> vertices, int level) {
-    Item* item = Append(renderer, renderer.material.get(), renderer.WorldBounds());
+void DrawList::AddPosed(const Renderer& renderer, const Mesh& mesh, std::span<const PosedVertex> vertices, int level,
+                        const Bounds& bounds) {
+    Item* item = Append(renderer, renderer.material.get(), bounds);
     if (!item) return;
     item->mesh = &mesh;
     item->level = level;

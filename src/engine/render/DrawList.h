@@ -69,8 +69,9 @@ public:
     /// `texture` for the material's.
     void Add(const Renderer& renderer, const Triangles& added, const Material* material = nullptr,
              const Texture* texture = nullptr);
-    /// One posed vertex for each of the mesh's.
-    void AddPosed(const Renderer& renderer, const Mesh& mesh, std::span<const PosedVertex> vertices, int level);
+    /// One posed vertex for each of the mesh's, within `bounds`.
+    void AddPosed(const Renderer& renderer, const Mesh& mesh, std::span<const PosedVertex> vertices, int level,
+                  const Bounds& bounds);
 
     const std::vector<Item>& Items() const { return items; }
     std::span<const Item> Opaque() const { return std::span(items).first(opaqueCount); }

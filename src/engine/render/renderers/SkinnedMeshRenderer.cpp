@@ -33,7 +33,7 @@ std::vector<std::uint32_t> VerticesOf(const Mesh& mesh, int level) {
     return vertices;
 }
 
-Mat4 Blended(const std::vector<Mat4>& matrices, const SkinWeights& skin) {
+Mat4 Blended(std::span<const Mat4> matrices, const SkinWeights& skin) {
     Mat4 matrix = matrices[skin.bones[0]] * skin.weights[0];
     for (int i = 1; i < 4; ++i) {
         if (skin.weights[i] > 0.f) matrix += matrices[skin.bones[i]] * skin.weights[i];
@@ -58,37 +58,31 @@ void SkinnedMeshRenderer::SetBlendShapeWeight(std::string_view name, float weigh
 
 std::vector<Vec3> SkinnedMeshRenderer::PosedPositions() const {
     std::vector<PosedVertex> vertices;
-    if (mesh) Pose(0, vertices);
+    if (mesh) Pose(0, SkinMatrices(), vertices);
     std::vector<Vec3> positions(vertices.size());
     std::ranges::transform(vertices, positions.begin(), &PosedVertex::position);
     return positions;
 }
 
 Bounds SkinnedMeshRenderer::WorldBounds() const {
-    if (!mesh) return {};
-    if (mesh->skin.empty()) return mesh->LocalBounds().Transformed(Owner().WorldMatrix());
-    Bounds bounds;
-    const std::vector<Bounds>& boneBounds = CurrentLayout().boneBounds;
-    for (std::size_t bone = 0; bone < boneBounds.size(); ++bone) {
-        if (!boneBounds[bone].Empty()) bounds.Include(boneBounds[bone].Transformed(SkinMatrix(bone)));
-    }
-    return bounds;
+    return mesh ? BoundsOf(SkinMatrices()) : Bounds{};
 }
 
 void SkinnedMeshRenderer::Submit(DrawList& list) {
     Seen.Raise();
+    const std::vector<Mat4>& matrices = SkinMatrices();
+    const Bounds bounds = BoundsOf(matrices);
     // What casts no shadow only lies on a body, like a face. In a crowd most are too small to read, or turned away.
-    const Bounds bounds = WorldBounds();
     const bool decal = !castShadows && material && material->cull == Cull::Back && !list.Eye().Orthographic();
     if (decal && list.Eye().PixelsAcross(bounds) * detail < SmallestDecal) return;
 
     const int level = list.LevelFor(*mesh, bounds, LargestScale(Owner().WorldMatrix()) * detail);
-    Pose(level, posed);
+    Pose(level, matrices, posed);
     const auto facesEye = [&](std::uint32_t i) {
         return glm::dot(posed[i].normal, list.Eye().position - posed[i].position) > 0.f;
     };
     if (decal && !mesh->normals.empty() && std::ranges::none_of(CurrentLayout().levelVertices[level], facesEye)) return;
-    list.AddPosed(*this, *mesh, posed, level);
+    list.AddPosed(*this, *mesh, posed, level, bounds);
 }
 
 void SkinnedMeshRenderer::Describe(Fields& fields) {
@@ -106,12 +100,26 @@ const SkinnedMeshRenderer::Layout& SkinnedMeshRenderer::CurrentLayout() const {
     return layout;
 }
 
-Mat4 SkinnedMeshRenderer::SkinMatrix(std::size_t bone) const {
-    const Entity* entity = bone < bones.size() ? bones[bone].Get() : nullptr;
-    return entity ? entity->WorldMatrix() * mesh->bindPoses[bone] : Owner().WorldMatrix();
+const std::vector<Mat4>& SkinnedMeshRenderer::SkinMatrices() const {
+    skinMatrices.resize(mesh->skin.empty() ? 1 : mesh->bindPoses.size());
+    for (std::size_t bone = 0; bone < skinMatrices.size(); ++bone) {
+        const Entity* entity = bone < bones.size() && !mesh->skin.empty() ? bones[bone].Get() : nullptr;
+        skinMatrices[bone] = entity ? entity->WorldMatrix() * mesh->bindPoses[bone] : Owner().WorldMatrix();
+    }
+    return skinMatrices;
 }
 
-void SkinnedMeshRenderer::Pose(int level, std::vector<PosedVertex>& vertices) const {
+Bounds SkinnedMeshRenderer::BoundsOf(std::span<const Mat4> matrices) const {
+    if (mesh->skin.empty()) return mesh->LocalBounds().Transformed(matrices.front());
+    Bounds bounds;
+    const std::vector<Bounds>& boneBounds = CurrentLayout().boneBounds;
+    for (std::size_t bone = 0; bone < boneBounds.size(); ++bone) {
+        if (!boneBounds[bone].Empty()) bounds.Include(boneBounds[bone].Transformed(matrices[bone]));
+    }
+    return bounds;
+}
+
+void SkinnedMeshRenderer::Pose(int level, std::span<const Mat4> matrices, std::vector<PosedVertex>& vertices) const {
     const std::vector<std::uint32_t>& used = CurrentLayout().levelVertices[level];
     vertices.resize(mesh->positions.size());
     for (const std::uint32_t i : used)
@@ -126,10 +134,8 @@ void SkinnedMeshRenderer::Pose(int level, std::vector<PosedVertex>& vertices) co
         }
     }
 
-    std::vector<Mat4> matrices(mesh->bindPoses.size());
-    for (std::size_t bone = 0; bone < matrices.size(); ++bone) matrices[bone] = SkinMatrix(bone);
     for (const std::uint32_t i : used) {
-        const Mat4 matrix = mesh->skin.empty() ? Owner().WorldMatrix() : Blended(matrices, mesh->skin[i]);
+        const Mat4 matrix = mesh->skin.empty() ? matrices.front() : Blended(matrices, mesh->skin[i]);
         vertices[i] = {TransformPoint(matrix, vertices[i].position), matrix * Vec4(vertices[i].normal, 0.f)};
     }
 }

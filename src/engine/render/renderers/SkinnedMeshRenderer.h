@@ -42,12 +42,15 @@ private:
     };
 
     const Layout& CurrentLayout() const;
-    Mat4 SkinMatrix(std::size_t bone) const;
+    /// From the mesh's space into the world's, for each bone: one for all when the mesh has no skin weights.
+    const std::vector<Mat4>& SkinMatrices() const;
+    Bounds BoundsOf(std::span<const Mat4> matrices) const;
     /// Leaves the vertices that the level does not use as they were.
-    void Pose(int level, std::vector<PosedVertex>& vertices) const;
+    void Pose(int level, std::span<const Mat4> matrices, std::vector<PosedVertex>& vertices) const;
 
     std::map<std::string, float, std::less<>> blendShapeWeights;
     mutable Layout layout;
+    mutable std::vector<Mat4> skinMatrices;
     std::vector<PosedVertex> posed;
 };
 
