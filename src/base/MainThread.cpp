@@ -21,8 +21,10 @@ class Workers {
 public:
     void Start(Work work) {
         const std::scoped_lock lock(mutex);
+        // First the thread, so that one that cannot be made leaves no work waiting for it.
+        if (unfinished + 1 > threads.size()) threads.emplace_back([this](std::stop_token stop) { Serve(stop); });
         waiting.push_back(std::move(work));
-        if (++unfinished > threads.size()) threads.emplace_back([this](std::stop_token stop) { Serve(stop); });
+        ++unfinished;
         workCame.notify_one();
     }
 

@@ -16,6 +16,14 @@ void Attach(GLenum attachment, GLuint renderbuffer, GLenum format, Pixels size, 
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, renderbuffer);
 }
 
+/// Of the bound framebuffer; 0 for an attachment that it lacks.
+GLint AttachmentsOwn(GLenum attachment, GLenum property) {
+    GLint type = GL_NONE, value = 0;
+    glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, attachment, GL_FRAMEBUFFER_ATTACHMENT_OBJECT_TYPE, &type);
+    if (type != GL_NONE) glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, attachment, property, &value);
+    return value;
+}
+
 }  // namespace
 
 Framebuffer::Framebuffer(Pixels size, Depth depth, int samples) : size(size) {
@@ -62,6 +70,14 @@ void Framebuffer::Resolve() const {
         glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     }
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+}
+
+bool Framebuffer::ScreenTakesDepths() {
+    GLint samples = 0;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glGetIntegerv(GL_SAMPLE_BUFFERS, &samples);
+    return samples == 0 && AttachmentsOwn(GL_DEPTH, GL_FRAMEBUFFER_ATTACHMENT_DEPTH_SIZE) == 24 &&
+           AttachmentsOwn(GL_STENCIL, GL_FRAMEBUFFER_ATTACHMENT_STENCIL_SIZE) == 8;
 }
 
 void Framebuffer::CopyDepthsToScreen(Pixels screen) const {

@@ -26,6 +26,8 @@ public:
     void Resolve() const;
     /// Gives the screen the depths of one with a single sample, stretched to fit.
     void CopyDepthsToScreen(Pixels screen) const;
+    /// Whether the screen has depths of the kind that `CopyDepthsToScreen` copies.
+    static bool ScreenTakesDepths();
 
 private:
     struct Multisampled {

@@ -90,18 +90,20 @@ void ScenePass::Draw(const Camera& camera, const Framebuffer& target, Painter::A
     }
     if (camera.clear == Camera::Clear::Sky && environment.sky) DrawSky(view, environment);
     for (const DrawList::Item& item : list.Blended()) {
-        if (!item.material->sharp || alpha != Painter::Alpha::Glow) DrawItem(shot, item, Pass::Color);
+        if (!item.material->sharp || alpha != Painter::Alpha::Glow || !sharpOverPicture)
+            DrawItem(shot, item, Pass::Color);
     }
     glDisable(GL_DEPTH_TEST);
     target.Resolve();
 }
 
 void ScenePass::LeaveDepthsForSharp(const Framebuffer& drawn, Pixels screen) const {
-    if (std::ranges::any_of(list.Blended(), [](const DrawList::Item& item) { return item.material->sharp; }))
-        drawn.CopyDepthsToScreen(screen);
+    const auto sharp = [](const DrawList::Item& item) { return item.material->sharp; };
+    if (sharpOverPicture && std::ranges::any_of(list.Blended(), sharp)) drawn.CopyDepthsToScreen(screen);
 }
 
 void ScenePass::DrawSharp() {
+    if (!sharpOverPicture) return;
     MaterialProperties overPicture;
     overPicture.Set("uOverPicture", 1.f);
     painter.BeginPass(uniforms, Painter::Alpha::Coverage);

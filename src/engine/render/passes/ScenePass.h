@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/gl/Framebuffer.h"
 #include "engine/render/passes/Lighting.h"
 #include "engine/render/passes/ShadowPass.h"
 
@@ -8,7 +9,8 @@ namespace engine {
 /// Draws what a camera sees: shadows, opaque surfaces, their outlines, the sky, and then what blends.
 class ScenePass {
 public:
-    explicit ScenePass(Painter& painter) : painter(painter), shadows(painter) {}
+    explicit ScenePass(Painter& painter)
+        : painter(painter), shadows(painter), sharpOverPicture(Framebuffer::ScreenTakesDepths()) {}
 
     void Draw(const Camera& camera, const Framebuffer& target, Painter::Alpha alpha);
     /// A picture whose alpha is glow has post-processing ahead, and leaves its sharp materials for `DrawSharp`, which
@@ -31,6 +33,8 @@ private:
 
     Painter& painter;
     ShadowPass shadows;
+    /// Else sharp materials are drawn with the rest, within reach of the render scale and of edge smoothing.
+    const bool sharpOverPicture;
     DrawList list;
     FrameUniforms uniforms;
 };

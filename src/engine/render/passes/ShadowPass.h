@@ -13,7 +13,7 @@ public:
     /// Chooses what throws shadows near `eye`.
     void Gather(const View& eye, const Light& sun, LayerMask layers);
     /// Draws what was gathered, leaves the map bound for lit shaders, and answers with the way from the world into
-    /// it. It reads nothing of the scene but what `Gather` took from it, so the scene may change meanwhile.
+    /// it. It reads nothing but what `Gather` took and looks up no service, so the scene may change meanwhile.
     Mat4 Draw(FrameUniforms uniforms);
     /// Whether the map last drawn reaches there.
     bool Covers(const Bounds& bounds) const { return view->Sees(bounds); }

@@ -29,8 +29,8 @@ public:
 
     /// Empty while there is nothing to draw.
     virtual Bounds WorldBounds() const = 0;
-    /// Called for each picture that sees the bounds. The main camera's may come on another thread while the main one
-    /// draws the shadow map, so it changes nothing outside its renderer, its entities and the list.
+    /// Called for each picture that sees the bounds. The main camera's come on another thread while the main one
+    /// draws the shadow map, which touches nothing but its list and the materials, meshes and shaders in it.
     virtual void Submit(DrawList& list) = 0;
 
     void Describe(Fields& fields) override;

@@ -33,7 +33,7 @@ public:
     /// Off, it shows through whatever stands before it.
     bool depthTest = true;
     /// For lettering, which blends: drawn over the finished picture, out of reach of the render scale and of edge
-    /// smoothing. Its shader does the depth test, as "WorldText" does.
+    /// smoothing, against the scene's depths. Its shader leans towards the eye by its own slope, as "WorldText" does.
     bool sharp = false;
     /// Draws a line round it, as wide as "_OutlineWidth" says.
     bool outline = false;
