@@ -7,8 +7,9 @@
 namespace engine {
 namespace {
 
-/// How many pixels a level of detail may stray.
-constexpr float PixelTolerance = 1.f, ShadowPixelTolerance = 6.f;
+/// How many pixels a level of detail may stray. Two are hardly seen once edges are smoothed, and a software renderer
+/// places every triangle on the one thread that feeds it.
+constexpr float PixelTolerance = 2.f, ShadowPixelTolerance = 6.f;
 /// A shadow may also stray by this share of its caster's size, up to these metres: a house's needs no window frames.
 constexpr float ShadowSizeTolerance = .025f, WidestShadowError = .45f;
 /// In pixels across.
