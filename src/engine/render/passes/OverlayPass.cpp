@@ -23,8 +23,7 @@ void OverlayPass::Draw(Pixels screen) {
     Service<RenderScene>().FillingOverlay.Raise(overlay);
 
     Framebuffer::BindScreen(screen);
-    if (std::ranges::any_of(overlay.Batches(), [](const auto& batch) { return batch.style.mask != Mask::None; }))
-        glClear(GL_STENCIL_BUFFER_BIT);
+    stencilCleared = false;
     const Vec2 size = screen;
     painter.BeginPass({.worldToClip = glm::ortho(0.f, size.x, 0.f, size.y)}, Painter::Alpha::Coverage);
     painter.Send(overlay.Geometry());
@@ -41,6 +40,12 @@ void OverlayPass::DrawBatch(const Overlay::Batch& batch) {
     const Material& material = style.mask != Mask::None ? painter.Builtin("Interface/Mask", Blend::Alpha)
                                : style.material         ? *style.material
                                                         : painter.Builtin("Interface/Image", Blend::Alpha);
+    // Cleared once something has been drawn: on a software renderer, a clear of the stencil alone that comes first
+    // has the next draw wait for all that was given before.
+    if (style.mask != Mask::None && !std::exchange(stencilCleared, true)) {
+        SetScissor(std::nullopt);
+        glClear(GL_STENCIL_BUFFER_BIT);
+    }
     SetScissor(style.scissor);
     SetMasking(style.mask);
     if (painter.Use(material, style.texture ? style.texture : material.texture.get()))

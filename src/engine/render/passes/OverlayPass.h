@@ -20,6 +20,7 @@ private:
     Painter& painter;
     Overlay overlay;
     int maskDepth = 0;
+    bool stencilCleared = false;
 };
 
 }  // namespace engine
