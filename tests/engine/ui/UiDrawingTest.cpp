@@ -90,6 +90,21 @@ TEST_F(UiDrawingTest, SharesDrawsWithoutChangingWhatCoversWhat) {
     EXPECT_THAT(Pixel({193, 13}), LooksLike(Blue));
 }
 
+TEST_F(UiDrawingTest, IconsOfTheirOwnLeaveWhatLiesOverThemSharingADraw) {
+    Draw();
+    const int drawsWithout = graphics->Counters().draws;
+    const Widget panel = screen.AddBox("Panel", At(0, 0, 240), Red);
+    for (const float x : {0.f, 60.f, 120.f, 180.f}) {
+        const Widget icon = panel.AddPicture("Icon", At(x, 0, 50), HalfSprite());
+        icon.AddBox("Badge", At(5, 5, 16), Blue);
+    }
+    Draw();
+    EXPECT_EQ(graphics->Counters().draws - drawsWithout, 6);
+    EXPECT_THAT(Pixel({193, 13}), LooksLike(Blue));
+    EXPECT_THAT(Pixel({190, 35}), LooksLike(Color::White));
+    EXPECT_THAT(Pixel({215, 30}), LooksLike(Red));
+}
+
 TEST_F(UiDrawingTest, TextShowsOnTheScreenAndInTheWorld) {
     const auto label = screen.AddLabel("Label", {}, "ที่<color=#ff0000>นี่</color>", {.size = 90, .outline = {Blue, 3}});
     Draw();

@@ -34,8 +34,11 @@ void Batcher::Add(const Graphic::Drawing& drawing, const Overlay::Style& style) 
     const auto reached = std::ranges::find_if(batches.rbegin(), batches.rend(), [&](const Batch& batch) {
         return batch.style == style || batch.Blocks(drawing.bounds);
     });
-    const bool joins = style.mask == Overlay::Mask::None && reached != batches.rend() && reached->style == style;
-    Batch& batch = joins ? *reached : batches.emplace_back(style, drawing.bounds);
+    const bool masks = style.mask != Overlay::Mask::None;
+    const bool joins = !masks && reached != batches.rend() && reached->style == style;
+    // A batch of its own goes straight after what lies under it, so that what comes later may join those beyond. A
+    // mask's changes what is drawn after it, and so stays last.
+    Batch& batch = joins ? *reached : *batches.emplace(masks ? batches.end() : reached.base(), style, drawing.bounds);
     batch.bounds = {glm::min(batch.bounds.min, drawing.bounds.min), glm::max(batch.bounds.max, drawing.bounds.max)};
     batch.drawings.push_back(&drawing);
 }

@@ -5,7 +5,8 @@
 
 namespace engine {
 
-/// Hands graphics to the overlay in few draws: each joins an earlier one of its style unless something lies between.
+/// Hands graphics to the overlay in few draws: each joins an earlier one of its style unless something lies between,
+/// and one of a style of its own is drawn as early as what lies under it allows.
 class Batcher {
 public:
     void Add(CanvasContents& contents);
