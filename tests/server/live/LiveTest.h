@@ -1,5 +1,6 @@
 #pragma once
 
+#include <stdexcept>
 #include <thread>
 
 #include "net/live/LiveServices.h"
@@ -28,9 +29,13 @@ struct LivePlayer : private net::Accounts, net::LiveServices {
     std::vector<std::pair<net::ClientId, std::string>> calls;
 };
 
-/// Plays the main thread until the condition holds.
+/// Plays the main thread until the condition holds, and fails the test if it has not within two minutes.
 inline void Eventually(const std::function<bool()>& condition) {
-    while (base::MainThread::RunPosted(), !condition()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+    while (base::MainThread::RunPosted(), !condition()) {
+        if (std::chrono::steady_clock::now() > deadline) throw std::runtime_error("it never came about");
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
 }
 
 }  // namespace test
