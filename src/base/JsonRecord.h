@@ -129,8 +129,10 @@ private:
             value = json.get<T>();
         } else if constexpr (std::floating_point<T>) {
             if (!json.is_number()) return Refuse("must be a number");
-            if (!(std::abs(json.get<double>()) <= std::numeric_limits<T>::max())) return Refuse("is out of range");
-            value = json.get<T>();
+            // The shortest text of the largest float reads as a double a little above it, and must still be read.
+            const T narrowed = static_cast<T>(json.get<double>());
+            if (!std::isfinite(narrowed)) return Refuse("is out of range");
+            value = narrowed;
         } else if constexpr (Optional<T>) {
             return Read(json, *(value = typename T::value_type()));
         } else if constexpr (Record<T>) {

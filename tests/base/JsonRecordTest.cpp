@@ -35,6 +35,15 @@ TEST(JsonRecord, RoundTripsExactlyAndInOrder) {
     EXPECT_EQ(ToJsonText(FromJsonText<Nest>(text).value()), text);
 }
 
+TEST(JsonRecord, ReadsBackEveryFloatItWrites) {
+    for (const float warmth : {std::numeric_limits<float>::max(), -std::numeric_limits<float>::max(),
+                               std::numeric_limits<float>::denorm_min()}) {
+        const Result<Nest> read = FromJsonText<Nest>(ToJsonText(Nest{.warmth = warmth}));
+        ASSERT_TRUE(read) << read.error().message;
+        EXPECT_EQ(read->warmth, warmth);
+    }
+}
+
 TEST(JsonRecord, KeepsDefaultsForAbsentKeys) {
     const Nest nest = FromJsonText<Nest>(R"({"name":null,"later":1,"eggs":[{"size":"Large"},null]})").value();
     EXPECT_EQ(ToJsonText(nest), R"({"name":"nest","slots":2,"warmth":0.1,"open":false,)"
