@@ -9,6 +9,9 @@ namespace {
 
 constexpr std::size_t LongestSession = 64;
 constexpr std::int64_t HighestBatchId = std::int64_t{1} << 53;
+// The game sends the id after the last, and the same again when it gets no answer. The leeway is for a store put back
+// from a backup, whose players are a little ahead of it; it would take billions of calls to use up the ids.
+constexpr std::int64_t MostBatchesAhead = 1'000;
 
 struct Envelope {
     std::string _sid;
@@ -57,6 +60,7 @@ core::ServerResponse RunQueued(const Action& action, const std::string& session,
         return {.error = "signed in on another device", .elsewhere = true};
     }
     if (batchId <= 0 || batchId > HighestBatchId) return Refusal("batchId is out of range");
+    if (batchId - state.lastBatch > MostBatchesAhead) return Refusal("batchId is too far ahead");
     if (batchId == state.lastBatch) return Acceptance(state.verdict, true);
     if (batchId < state.lastBatch) return Acceptance(StaleVerdict(context.payload), true);
 
@@ -79,7 +83,12 @@ core::ServerResponse Decide(PlayerState& state, const ScriptCall& call, const co
 
     const ActionContext context = {state, call, *payload, tables, random};
     if (action->queued) return RunQueued(*action, session, context);
-    if (call.action == "load") state.session = session;
+    if (call.action == "load") {
+        state.session = session;
+        // A record that a far id left at the last one has no next id: its count starts again, and the game that loads
+        // it takes it from there.
+        if (state.lastBatch >= HighestBatchId) state.lastBatch = 0;
+    }
     const base::Result<> applied = action->apply(context);
     return applied ? Acceptance({}, false) : Refusal(applied.error().message);
 }

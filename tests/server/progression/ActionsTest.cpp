@@ -40,6 +40,22 @@ TEST_F(ScriptActions, ABatchIsAppliedOnceAndAnsweredAlikeEachTime) {
     EXPECT_EQ(Held("bond_tonic"), 4);
 }
 
+TEST_F(ScriptActions, NoBatchIdLeavesThePlayerUnableToGoOn) {
+    Begin();
+    const std::int64_t highest = std::int64_t{1} << 53;
+    EXPECT_EQ(Call("events", {{"events", Json::array()}}, highest).error, "batchId is too far ahead");
+    EXPECT_TRUE(Call("events", {{"events", Json::array()}}, lastBatch + 1'000).ok);
+    EXPECT_TRUE(Next("events", {{"events", Json::array()}}).ok);
+
+    // A record that a far id brought to the last one before ids were bounded starts counting again when loaded.
+    auto state = Must(base::FromJsonText<server::PlayerState>(stored));
+    state.lastBatch = highest;
+    stored = base::ToJsonText(state);
+    EXPECT_EQ(Call("load", {}, 0).lastBatch, 0);
+    EXPECT_TRUE(Next("events", {{"events", Json::array()}}).ok);
+    EXPECT_EQ(lastBatch, 1);
+}
+
 TEST_F(ScriptActions, OnlyTheGameThatLoadedLastMayPlay) {
     Begin();
     EXPECT_TRUE(Call("load", {{"_sid", "tablet"}}, 0).ok);
@@ -64,6 +80,7 @@ TEST_F(ScriptActions, BadCallsChangeNothingAndKeepTheBatchId) {
         {"events", tooMany, 3, "more than 40"},
         {"events", R"({"_sid":"phone","events":[]})", 0, "batchId"},
         {"events", R"({"_sid":"phone","events":[]})", INT64_MAX, "batchId"},
+        {"events", R"({"_sid":"phone","events":[]})", 1'003, "too far ahead"},
         {"capture", R"({"_sid":"phone","hp01":1e999})", 3, "too large"},
         {"gacha", R"({"_sid":"phone","count":"10"})", 3, "whole number"},
     };
