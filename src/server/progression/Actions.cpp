@@ -49,6 +49,7 @@ void Normalise(const ActionContext& context) {
 
 base::Result<> Load(const ActionContext& context) {
     if (!context.state.save) return {};
+    RepairPreferences(*context.state.save, context.tables);
     context.state.save->purse.AddGems(context.call.grantedGems);
     Normalise(context);
     return {};

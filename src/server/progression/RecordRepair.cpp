@@ -3,13 +3,17 @@
 #include <set>
 
 #include "base/Lists.h"
+#include "core/TirvastInfo.h"
 #include "core/boot/NameRules.h"
 #include "core/careers/CareerRules.h"
 #include "core/eggs/HatchRules.h"
 #include "core/gacha/GachaRules.h"
+#include "core/gacha/Wardrobe.h"
+#include "core/items/ItemIds.h"
 #include "core/party/Team.h"
 #include "core/quests/BossRewards.h"
 #include "core/quests/QuestCatalog.h"
+#include "server/progression/events/EventNumbers.h"
 
 namespace server {
 namespace {
@@ -24,7 +28,6 @@ constexpr int MostOfOneItem = 999;
 constexpr int MostNests = 50;
 constexpr int MostDeeds = 1'000'000;
 constexpr std::size_t MostQuickSlots = 16;
-constexpr std::size_t LongestId = 64;
 
 void Limit(auto& value, auto least, auto most) {
     value = std::clamp<std::remove_reference_t<decltype(value)>>(value, least, most);
@@ -131,21 +134,33 @@ void RepairRecord(SaveData& save, const Tables& tables, base::Ticks now) {
 }
 
 void RepairPreferences(SaveData& save, const Tables& tables) {
-    const auto clearIfOverlong = [](std::string& id) {
-        if (id.size() > LongestId) id.clear();
-    };
-    clearIfOverlong(save.equippedCostume);
-    clearIfOverlong(save.lastScene);
-    save.quickItems.resize(std::min(save.quickItems.size(), MostQuickSlots));
-    std::ranges::for_each(save.quickItems, clearIfOverlong);
-    KeepKnown(save.lockedItems, [&](const auto& id) { return tables.items.Get(id); });
+    if (!core::Wardrobe::MayWear(save, save.equippedCostume)) save.equippedCostume.clear();
+    if (!IsResumeScene(save.lastScene)) save.lastScene.clear();
+    const bool placed = Within(save.lastX, WorldReach) && Within(save.lastY, WorldReach) &&
+                        Within(save.lastZ, WorldReach) && Within(save.lastYaw, FullTurn);
+    if (!placed) {
+        save.hasLastPos = false;
+        save.lastX = save.lastY = save.lastZ = save.lastYaw = 0;
+    }
 
+    // A slot keeps its item when the last one is used up, and the bar starts with items that a tamer may not have yet.
+    save.quickItems.resize(std::min(save.quickItems.size(), MostQuickSlots));
+    for (std::string& id : save.quickItems) {
+        if (!base::Contains(core::ItemIds::Consumables, id)) id.clear();
+    }
+
+    const auto isHeld = [&](const std::string& id) { return base::Contains(save.items, id, &core::ItemStack::id); };
+    KeepKnown(save.lockedItems, isHeld);
     std::set<std::string> slotsTaken;
     std::erase_if(save.equippedItems, [&](const std::string& id) {
         const core::ItemDefinition* item = tables.items.Get(id);
-        const bool wearable = item && item->IsEquipment() && base::Contains(save.items, id, &core::ItemStack::id);
+        const bool wearable = item && item->IsEquipment() && isHeld(id);
         return !wearable || !slotsTaken.insert(item->equipSlot).second;
     });
+}
+
+bool IsResumeScene(std::string_view scene) {
+    return scene.empty() || base::Contains(core::TirvastInfo::WorldScenes, scene);
 }
 
 }  // namespace server

@@ -55,6 +55,17 @@ TEST_F(ScriptEvents, ForgeriesAreRejectedAndChangeNothing) {
         {R"({"t":"boss_defeat","id":"pyroclast","secs":24})", "won too fast"},
         {R"({"t":"boss_defeat","id":"rat","secs":99})", "unknown boss"},
         {R"({"t":"name","name":"a"})", "not a valid name"},
+        {R"({"t":"kill","lvl":-1,"exp":5})", "lvl is out of range"},
+        {R"({"t":"gold","amount":-8})", "amount is out of range"},
+        {R"({"t":"boss_defeat","id":"pyroclast","secs":2000000000})", "secs is out of range"},
+        {R"({"t":"prefs","tutorialDone":true,"hasLastPos":true,"lastX":3.4028234e38})", "lastX is out of range"},
+        {R"({"t":"prefs","lastY":1e39})", "lastY is out of range"},
+        {R"({"t":"prefs","lastYaw":-361})", "lastYaw is out of range"},
+        {R"({"t":"prefs","equippedCostume":"male_paladin"})", "not a costume that the tamer has"},
+        {R"({"t":"prefs","equippedCostume":"female_adventure"})", "not a costume that the tamer has"},
+        {R"({"t":"prefs","equippedCostume":"thai_suit"})", "not a costume that the tamer has"},
+        {R"({"t":"prefs","lastScene":"Tirvast_Boot"})", "not a world scene"},
+        {R"({"t":"prefs","lastScene":"Tirvast_BossRift","prologueDone":true})", "not a world scene"},
         {R"({"t":"gems"})", "unknown event"},
         {"7", "JSON must be an object"},
     };
@@ -217,6 +228,7 @@ TEST_F(ScriptEvents, BossWinsPayByTierAndOnlyTheForestBossCountsForItsQuest) {
 }
 
 TEST_F(ScriptEvents, PreferencesAreKeptButTheStoryStaysDone) {
+    Change([](core::SaveData& record) { record.ownedCostumes = {"male_mage"}; });
     Send(R"({"t":"prefs","tutorialDone":true,"quickItems":["nest_slot"],"equippedCostume":"male_mage",
              "lastScene":"Tirvast_Capital","hasLastPos":true,"lastX":1.25,"lastY":2,"lastZ":-3,"lastYaw":90})");
     Send(R"({"t":"prefs","tutorialDone":false,"prologueDone":false,"equippedItems":["magma_orb","bond_tonic"]},
@@ -226,6 +238,44 @@ TEST_F(ScriptEvents, PreferencesAreKeptButTheStoryStaysDone) {
     EXPECT_EQ(std::tuple(save.lastScene, save.equippedCostume, save.lastX, save.lastYaw),
               std::tuple("Tirvast_Capital", "male_mage", 1.25f, 90.f));
     EXPECT_THAT(save.quickItems, ElementsAre("nest_slot", "", "", "", ""));
+}
+
+TEST_F(ScriptEvents, SlotsAndLocksOfItemsJustGoneAreDroppedNotRefused) {
+    // Starting items hold five bond tonics and no nest slot; the bar starts with both.
+    EXPECT_EQ(Send(R"({"t":"prefs","lockedItems":["bond_tonic"]},{"t":"prefs","lockedItems":[]},)"
+                   R"({"t":"sell","id":"bond_tonic"},{"t":"use","id":"bond_tonic"},{"t":"use","id":"bond_tonic"},)"
+                   R"({"t":"use","id":"bond_tonic"},{"t":"use","id":"bond_tonic"},)"
+                   R"({"t":"prefs","lockedItems":["bond_tonic","incubator_warmth"],"equippedCostume":"male_adventure",)"
+                   R"("quickItems":["bond_tonic","nest_slot","magma_orb","","hatch_catalyst","crown"],)"
+                   R"("equippedItems":["traveler_weapon"],"lastScene":"Tirvast_Volcano"})"),
+              "");
+    EXPECT_EQ(Held("bond_tonic"), 0);
+    EXPECT_THAT(save.lockedItems, ElementsAre("incubator_warmth"));
+    EXPECT_THAT(save.quickItems, ElementsAre("bond_tonic", "nest_slot", "", "", "hatch_catalyst", ""));
+    EXPECT_TRUE(save.equippedItems.empty());
+    EXPECT_EQ(std::tuple(save.equippedCostume, save.lastScene), std::tuple("male_adventure", "Tirvast_Volcano"));
+
+    // Clearing both is allowed, and so is sending again what the record holds.
+    EXPECT_EQ(Send(R"({"t":"prefs","equippedCostume":"","lastScene":""},)"
+                   R"({"t":"prefs","equippedCostume":"","lastScene":""})"),
+              "");
+}
+
+TEST_F(ScriptEvents, ARecordKeptBeforeItsChecksIsMendedWhenLoaded) {
+    Change([](core::SaveData& record) {
+        record.equippedCostume = "male_paladin";
+        record.lastScene = "Tirvast_Boot";
+        record.hasLastPos = true;
+        record.lastX = std::numeric_limits<float>::max();
+        record.quickItems = {"crown", "nest_slot"};
+        record.lockedItems = {"magma_orb", "bond_tonic"};
+    });
+    EXPECT_TRUE(save.equippedCostume.empty() && save.lastScene.empty() && !save.hasLastPos && save.lastX == 0);
+    EXPECT_THAT(save.quickItems, ElementsAre("", "nest_slot", "", "", ""));
+    EXPECT_THAT(save.lockedItems, ElementsAre("bond_tonic"));
+    EXPECT_EQ(Send(R"({"t":"prefs","hasLastPos":true,"lastScene":"Tirvast_Capital","lastX":-99999.5,"lastYaw":359.9})"),
+              "");
+    EXPECT_EQ(std::tuple(save.hasLastPos, save.lastX, save.lastYaw), std::tuple(true, -99999.5f, 359.9f));
 }
 
 }  // namespace

@@ -70,5 +70,24 @@ TEST_P(ScriptOverHttp, APlayerUsesEveryActionEventAndClaim) {
     Call("report", R"({"target":"someone","name":"Arun","reason":"rude","map":"forest","room":"1","lines":["hi"]})");
 }
 
+TEST_P(ScriptOverHttp, NoNumberOrBatchIdThatIsSentLocksThePlayerOut) {
+    Next("newCharacter", R"({"gender":"female","name":"Mali"})");
+    const Json refused = player.Call("events", Json::parse(R"({"events":[{"t":"prefs","lastX":3.4028234e38}]})"), 2);
+    EXPECT_EQ(refused["rejected"], Json::parse(R"([{"t":"prefs","why":"lastX is out of range"}])"));
+    EXPECT_EQ(player.Call("events", {{"events", Json::array()}}, std::int64_t{1} << 53)["error"],
+              "batchId is too far ahead");
+
+    // As a record stored before numbers were checked holds it.
+    Server().ChangeRecord(player.id, [](core::SaveData& record) {
+        record.lastScene = "Tirvast_Capital";
+        record.hasLastPos = true;
+        record.lastX = std::numeric_limits<float>::max();
+    });
+    const core::ServerResponse loaded = Call("load", "{}");
+    EXPECT_TRUE(loaded.exists && !loaded.state.value().hasLastPos && loaded.state->lastX == 0);
+    batch = loaded.lastBatch;
+    Send(R"({"t":"prefs","hasLastPos":true,"lastX":12.5})");
+}
+
 }  // namespace
 }  // namespace test

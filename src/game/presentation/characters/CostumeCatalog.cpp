@@ -10,6 +10,13 @@ void CostumeCatalog::Describe(Fields& fields) {
     fields.Required("costumes", costumes);
     for (const CostumeDef* costume : {Find(defaultId), Find(defaultMaleId)})
         fields.Expect(costume && costume->ownedByDefault, "both default costumes must be listed and ownedByDefault");
+    // The server knows no other costumes that every tamer has.
+    const bool startersAreDefaults =
+        defaultId == core::Wardrobe::FemaleStarter && defaultMaleId == core::Wardrobe::MaleStarter &&
+        std::ranges::all_of(costumes, [&](const CostumeDef& costume) {
+            return !costume.ownedByDefault || costume.id == defaultId || costume.id == defaultMaleId;
+        });
+    fields.Expect(startersAreDefaults, "only the two default costumes, the server's starters, may be ownedByDefault");
 }
 
 const CostumeDef* CostumeCatalog::Find(std::string_view id) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/gacha/Wardrobe.h"
 #include "engine/assets/Record.h"
 #include "game/presentation/characters/CostumeDef.h"
 
@@ -8,7 +9,8 @@ namespace game {
 /// Every costume, in the order in which menus list them.
 class CostumeCatalog final : public engine::Record<CostumeCatalog> {
 public:
-    std::string defaultId = "female_adventure", defaultMaleId = "male_adventure";
+    // The server lets every tamer wear these two.
+    std::string defaultId{core::Wardrobe::FemaleStarter}, defaultMaleId{core::Wardrobe::MaleStarter};
     std::vector<CostumeDef> costumes;
 
     void Describe(Fields& fields);

@@ -1,6 +1,7 @@
 #include "server/progression/events/Events.h"
 
 #include "base/Lists.h"
+#include "server/progression/events/EventNumbers.h"
 
 namespace server {
 namespace {
@@ -38,7 +39,9 @@ constexpr EventType EventTypes[] = {
 
 base::Result<> ApplyEvent(Player& player, const GameEvent& event) {
     const EventType* type = base::Find(EventTypes, event.t, &EventType::name);
-    return type ? type->apply(player, event) : base::Fail("unknown event");
+    if (!type) return base::Fail("unknown event");
+    if (base::Result<> numbers = CheckNumbers(event); !numbers) return numbers;
+    return type->apply(player, event);
 }
 
 }  // namespace server

@@ -1,8 +1,18 @@
 #include "core/boot/NameRules.h"
+#include "core/gacha/Wardrobe.h"
 #include "server/progression/RecordRepair.h"
 #include "server/progression/events/Events.h"
 
 namespace server {
+namespace {
+
+/// What the record already holds is no choice, and is never refused: a record from before a check was made is mended
+/// instead.
+bool Changes(const std::optional<std::string>& given, const std::string& held) {
+    return given && *given != held;
+}
+
+}  // namespace
 
 base::Result<> OnName(Player& player, const GameEvent& event) {
     if (core::NameRules::Validate(event.name)) return base::Fail("not a valid name");
@@ -12,6 +22,16 @@ base::Result<> OnName(Player& player, const GameEvent& event) {
 
 base::Result<> OnPrefs(Player& player, const GameEvent& event) {
     core::SaveData& save = player.save;
+    // The game offers only the costumes and scenes that the record allows. Items may be gone by the time their slots
+    // and locks arrive, used or sold in the same batch, so those are mended below rather than refused.
+    if (Changes(event.equippedCostume, save.equippedCostume) &&
+        !core::Wardrobe::MayWear(save, *event.equippedCostume)) {
+        return base::Fail("not a costume that the tamer has");
+    }
+    if (Changes(event.lastScene, save.lastScene) && !IsResumeScene(*event.lastScene)) {
+        return base::Fail("not a world scene");
+    }
+
     const auto take = [](auto& field, const auto& given) {
         if (given) field = *given;
     };
