@@ -169,6 +169,15 @@ TEST_F(HudJourney, AQuickSlotIsUsedReassignedAndKept) {
     Settle();
 }
 
+TEST_F(HudJourney, TheWordUnderAMenuButtonPressesIt) {
+    Enter();
+    const Vec3 start = Tamer().Position();
+    Tap(*Sight::PointOf("Menu_กระเป๋า/Tag"));
+    Wait(1);
+    EXPECT_TRUE(Sees("3/100"));
+    EXPECT_LT(engine::FlatDistance(Tamer().Position(), start), .1f);
+}
+
 TEST_F(HudJourney, ATapOnTheWorldMapWalksThere) {
     Enter("Tirvast_SecretForest");
     const Vec3 start = Tamer().Position();
