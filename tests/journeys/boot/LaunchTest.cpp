@@ -86,11 +86,14 @@ TEST_F(Launch, AFreshInstallEndsInTheForestAndTheCharacterOutlivesARestart) {
 
 TEST_F(Launch, ANewCharacterReplacesTheOldOneOnlyAfterTheWarningAndANewName) {
     save.purse.gold = 321;
+    save.ownedMembers = {"embit"};
     PlaySaved();
     Restart();
     ReachTitle();
     Tap("TapArea");
     Until("Your character");
+    EXPECT_TRUE(Sees("   ·   1 partner"));
+    EXPECT_FALSE(Sees("1 partners"));
     Tap("New");
     Wait(.5);
     Look("start-over");

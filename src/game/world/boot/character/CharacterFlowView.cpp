@@ -109,11 +109,12 @@ Routine CharacterFlowView::CreatePage(bool* chosen) {
 
 void CharacterFlowView::DescribeSaved() {
     if (!saved) return;
+    const std::size_t partners = saved->ownedMembers.size();
     const std::string summary =
-        Loc::T("เลเวล {0}   ·   เพศ{1}   ·   คู่หู {2} ตัว", "Level {0}   ·   {1}   ·   {2} partners");
+        Loc::T("เลเวล {0}   ·   เพศ{1}   ·   คู่หู {2} ตัว",
+               partners == 1 ? "Level {0}   ·   {1}   ·   {2} partner" : "Level {0}   ·   {1}   ·   {2} partners");
     selectName->SetText(AccountService::PlayerName());
-    selectInfo->SetText(
-        fmt::format(fmt::runtime(summary), saved->tamer.level, GenderName(saved->gender), saved->ownedMembers.size()));
+    selectInfo->SetText(fmt::format(fmt::runtime(summary), saved->tamer.level, GenderName(saved->gender), partners));
     selectNote->SetText(saved->prologueDone
                             ? ""
                             : Loc::T("บทนำของตัวละครนี้ยังไม่จบ จะเริ่มฉากเปิดเรื่องอีกครั้ง",
