@@ -55,14 +55,24 @@ TEST(EggCare, SharesItsEggsWithTheRecord) {
     EXPECT_TRUE(save.eggs.empty());
 }
 
-TEST(EggCare, ACapturedEggCostsItsFee) {
+TEST(EggCare, ACapturedEggCostsItsFeeAndHatchesAtItsLevel) {
     SaveData save = {.purse = {.gold = 299}};
     EggCare eggs(save, Start);
     eggs.LayCaptured("floret", 10, Start);
-    EXPECT_FALSE(eggs.HatchCaptured("floret", Start));
+    EXPECT_FALSE(eggs.HatchCaptured("floret", Start, 30));
     save.purse.Add(1);
-    EXPECT_TRUE(eggs.HatchCaptured(save.eggs[0]->memberId, Start));
+    EXPECT_TRUE(eggs.HatchCaptured(save.eggs[0]->memberId, Start, 30));
     EXPECT_EQ(save.Summary(), "0|0|1|0|||embit|||5");
+    EXPECT_EQ(save.GetOrCreate("floret").level, 10);
+
+    // No higher than the tamer lets it be, and never lower than it was.
+    save.purse.Add(1'000);
+    for (const auto& [captured, cap, was, hatches] : {std::tuple(12, 8, 1, 8), {6, 30, 9, 9}}) {
+        save.GetOrCreate("sparkit").level = was;
+        eggs.LayCaptured("sparkit", captured, Start);
+        ASSERT_TRUE(eggs.HatchCaptured("sparkit", Start, cap));
+        EXPECT_EQ(save.GetOrCreate("sparkit").level, hatches);
+    }
 }
 
 }  // namespace

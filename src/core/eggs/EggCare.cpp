@@ -28,9 +28,11 @@ std::vector<Egg> EggCare::Collect(base::Ticks now) {
     return collected;
 }
 
-bool EggCare::HatchCaptured(std::string_view memberId, base::Ticks now) {
+bool EggCare::HatchCaptured(std::string_view memberId, base::Ticks now, int levelCap) {
     const Egg egg = hatchery.Find(memberId);
     if (!egg || !egg->captured || !save.purse.TryPay(HatchRules::HatchFee(egg->level))) return false;
+    MonsterProgress& member = save.GetOrCreate(memberId);
+    member.level = std::max(member.level, std::min(egg->level, levelCap));
     hatchery.Remove(egg, now);
     SyncToSave();
     return true;

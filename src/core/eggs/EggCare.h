@@ -25,8 +25,9 @@ public:
     /// Takes out the ready eggs of fainted partners.
     std::vector<Egg> Collect(base::Ticks now);
 
-    /// Pays a captured egg's fee and takes it out, ready or not. The caller lets the species join.
-    bool HatchCaptured(std::string_view memberId, base::Ticks now);
+    /// Pays a captured egg's fee and takes it out, ready or not. The species comes out at the egg's level, as far as
+    /// `levelCap` allows and unless it is higher already. The caller lets it join.
+    bool HatchCaptured(std::string_view memberId, base::Ticks now, int levelCap);
 
     bool ApplyWarmth(const Egg& egg, base::Ticks now);
     void AddNest(base::Ticks now);

@@ -126,7 +126,7 @@ TEST_F(ScriptEvents, AFaintedPartnerReturnsWhenCollected) {
     EXPECT_EQ(std::tuple(save.stats.hatches, save.stats.uses, Held("hatch_catalyst")), std::tuple(1, 2, 0));
 }
 
-TEST_F(ScriptEvents, ACapturedEggHatchesForItsFeeAtLevelOne) {
+TEST_F(ScriptEvents, ACapturedEggHatchesForItsFeeAtItsLevelAsFarAsTheTamerAllows) {
     Change([&](core::SaveData& record) {
         record.purse.gold = 239;
         record.items.push_back({"nest_slot", 1});
@@ -143,7 +143,7 @@ TEST_F(ScriptEvents, ACapturedEggHatchesForItsFeeAtLevelOne) {
     EXPECT_EQ(SendId("use", "nest_slot"), "");
     EXPECT_EQ(save.Summary(),
               "1|0|1|0|bond_tonic:5,incubator_warmth:5|"
-              "embit/1/0/0/0/0,floret/1/0/0/0/0,pebbur/1/0/0/0/0|embit,floret,pebbur|||6");
+              "embit/1/0/0/0/0,floret/6/0/0/0/0,pebbur/6/0/0/0/0|embit,floret,pebbur|||6");
 }
 
 TEST_F(ScriptEvents, ShopsTradeAtTheTablesPrices) {

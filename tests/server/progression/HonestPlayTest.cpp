@@ -97,7 +97,9 @@ private:
         core::EggCare eggs(mine, now);
         if (!eggs.Collect(now).empty()) queue.push_back({{"t", "collect"}});
         for (const core::Egg& egg : std::vector(mine.eggs)) {
-            if (!core::Hatchery::IsReady(egg, now) || !eggs.HatchCaptured(egg->memberId, now)) continue;
+            if (!core::Hatchery::IsReady(egg, now) ||
+                !eggs.HatchCaptured(egg->memberId, now, tables.LevelCapFor(egg->memberId, mine.tamer.level)))
+                continue;
             Team::Join(mine, egg->memberId);
             queue.push_back({{"t", "hatch"}, {"memberId", egg->memberId}});
         }

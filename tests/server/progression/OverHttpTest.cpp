@@ -61,11 +61,11 @@ TEST_P(ScriptOverHttp, APlayerUsesEveryActionEventAndClaim) {
     Send(R"({"t":"hatch","memberId":"ripplet"})");
     EXPECT_EQ(Call("load", "{}").summary,
               "5629|0|19|9|bond_tonic:5,charm_storm_feather:1,hatch_catalyst:3,incubator_warmth:5|"
-              "embit/1/0/0/0/0,floret/1/5/0/3/0,ripplet/1/0/0/0/0|embit,floret,ripplet|||5");
+              "embit/1/0/0/0/0,floret/1/5/0/3/0,ripplet/4/0/0/0/0|embit,floret,ripplet|||5");
 
     Server().ChangeRecord(player.id, [](core::SaveData& record) { record.purse.gems = 900; });
     EXPECT_EQ(Next("gacha", R"({"banner":"dreamy","count":10})").gacha.value().results.size(), 10u);
-    EXPECT_EQ(Call("leaderboard", R"({"board":"partner_power","limit":10})").me.value().score, 3);
+    EXPECT_EQ(Call("leaderboard", R"({"board":"partner_power","limit":10})").me.value().score, 6);
     EXPECT_EQ(Call("profile", Json{{"playerId", player.id}}.dump()).profile.value().name, "มะลิ");
     Call("report", R"({"target":"someone","name":"Arun","reason":"rude","map":"forest","room":"1","lines":["hi"]})");
 }

@@ -6,6 +6,7 @@
 #include "game/field/eggs/Incubator.h"
 #include "game/field/party/PartyFieldController.h"
 #include "game/state/GameMessages.h"
+#include "game/state/GameTables.h"
 #include "game/state/SaveSession.h"
 
 namespace game {
@@ -21,6 +22,10 @@ std::string NameOf(const Egg& egg) {
 /// Hatching a species that has no body would take the fee and give nothing.
 bool HasBody(const Egg& egg) {
     return PartyFieldController::SlotOfSpecies(egg->memberId) >= 0;
+}
+
+int LevelCapOf(std::string_view memberId) {
+    return GameTables().LevelCapFor(memberId, SaveSession::Current().Data.tamer.level);
 }
 
 }  // namespace
@@ -210,7 +215,7 @@ void HatcheryController::RestTeam() {
 
 bool HatcheryController::CompleteCapturedHatch(std::string memberId) {
     const Egg egg = Hatchery().Find(memberId);
-    if (!egg || !HasBody(egg) || !care->HatchCaptured(memberId, Now())) return false;
+    if (!egg || !HasBody(egg) || !care->HatchCaptured(memberId, Now(), LevelCapOf(memberId))) return false;
     readyNotified.erase(memberId);
 
     // A partner that was bought while this egg waited may have fainted since, with no egg of its own to come back from.

@@ -23,7 +23,8 @@ void CountHatch(Player& player, const std::string& memberId) {
 }
 
 base::Result<> HatchCaptured(Player& player, const std::string& memberId) {
-    if (!player.eggs.HatchCaptured(memberId, player.now)) return base::Fail("not enough coins");
+    const int levelCap = player.tables.LevelCapFor(memberId, player.save.tamer.level);
+    if (!player.eggs.HatchCaptured(memberId, player.now, levelCap)) return base::Fail("not enough coins");
     Team::Join(player.save, memberId);
     CountHatch(player, memberId);
     return {};
