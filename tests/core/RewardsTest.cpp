@@ -14,13 +14,20 @@ namespace {
 
 using namespace std::chrono_literals;
 
-TEST(QuestCatalog, DescribesRewardsInBothLanguages) {
+TEST(QuestCatalog, DescribesRewardsInBothLanguagesAndNamesTheirItems) {
+    const ItemCatalog items{
+        .items = {{.id = "ring_azure_gem", .displayName = "แหวนอัญมณีฟ้า", .displayNameEn = "Azure Gem Ring"},
+                  {.id = "bond_tonic", .displayName = "ยาสายสัมพันธ์", .displayNameEn = "Bond Tonic"}}};
     EXPECT_EQ(QuestCatalog::All().size(), 30u);
     EXPECT_EQ(QuestCatalog::Get("S01"), nullptr);
-    EXPECT_EQ(QuestCatalog::RewardText(*QuestCatalog::Get("s01")), "100 เหรียญ  ·  20 EXP");
+    EXPECT_EQ(QuestCatalog::RewardText(*QuestCatalog::Get("s01"), items), "100 เหรียญ  ·  20 EXP");
+    EXPECT_EQ(QuestCatalog::RewardText(*QuestCatalog::Get("a08"), items), "4,000 เหรียญ  ·  1,500 EXP  ·  แหวนอัญมณีฟ้า");
+    EXPECT_EQ(QuestCatalog::RewardText(*QuestCatalog::Get("s04"), items), "300 เหรียญ  ·  120 EXP  ·  Bond Tonic x3");
     const test::Speaking english(Language::English);
-    EXPECT_EQ(QuestCatalog::RewardText(*QuestCatalog::Get("s04")), "300 coins  ·  120 EXP  ·  Bond Tonic x3");
-    EXPECT_EQ(QuestCatalog::RewardText(*QuestCatalog::Get("a08")), "4,000 coins  ·  1,500 EXP  ·  ring_azure_gem");
+    EXPECT_EQ(QuestCatalog::RewardText(*QuestCatalog::Get("s04"), items), "300 coins  ·  120 EXP  ·  Bond Tonic x3");
+    EXPECT_EQ(QuestCatalog::RewardText(*QuestCatalog::Get("a08"), items),
+              "4,000 coins  ·  1,500 EXP  ·  Azure Gem Ring");
+    EXPECT_EQ(items.NameOf("armor_royal_violet"), "armor_royal_violet");
 }
 
 BossTier Win(SaveData& save, std::string_view boss, int today) {

@@ -3,7 +3,6 @@
 #include "base/Lists.h"
 #include "base/NumberFormat.h"
 #include "base/Text.h"
-#include "core/items/ItemIds.h"
 
 namespace core {
 
@@ -123,13 +122,13 @@ std::string QuestCatalog::NpcName(std::string_view id) {
     return std::string(id);
 }
 
-std::string QuestCatalog::RewardText(const QuestDef& quest) {
+std::string QuestCatalog::RewardText(const QuestDef& quest, const ItemCatalog& items) {
     std::vector<std::string> parts;
     if (quest.gold > 0) parts.push_back(base::Grouped(quest.gold) + Loc::T(" เหรียญ", " coins"));
     if (quest.exp > 0) parts.push_back(base::Grouped(quest.exp) + " EXP");
     if (!quest.itemId.empty()) {
         const std::string count = quest.itemCount >= 2 ? " x" + std::to_string(quest.itemCount) : "";
-        parts.push_back(ItemIds::DisplayName(quest.itemId) + count);
+        parts.push_back(items.NameOf(quest.itemId) + count);
     }
     return base::Join(parts, "  ·  ");
 }

@@ -5,6 +5,7 @@
 
 #include "core/Loc.h"
 #include "core/TirvastInfo.h"
+#include "core/tables/ItemCatalog.h"
 
 namespace core {
 
@@ -44,7 +45,7 @@ struct QuestCatalog {
     static const QuestDef* Get(std::string_view id);
 
     static std::string NpcName(std::string_view id);
-    static std::string RewardText(const QuestDef& quest);
+    static std::string RewardText(const QuestDef& quest, const ItemCatalog& items);
 };
 
 }  // namespace core

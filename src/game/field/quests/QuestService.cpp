@@ -7,6 +7,7 @@
 #include "game/account/ServerSync.h"
 #include "game/field/growth/ProgressionService.h"
 #include "game/state/GameMessages.h"
+#include "game/state/GameTables.h"
 #include "game/state/SaveSession.h"
 
 namespace game {
@@ -38,7 +39,7 @@ void Pay(SaveSession& session, const QuestDef& quest) {
     }
     if (!quest.itemId.empty()) session.Inventory.Add(quest.itemId, std::max(1, quest.itemCount));
     session.Persist();
-    GameMessages::Post(Loc::T("รับรางวัล: ", "Reward received: ") + QuestCatalog::RewardText(quest));
+    GameMessages::Post(Loc::T("รับรางวัล: ", "Reward received: ") + QuestCatalog::RewardText(quest, GameTables().items));
 }
 
 void AnnounceCompleted(const std::vector<QuestProgress>& entries) {

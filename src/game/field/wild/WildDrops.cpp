@@ -1,7 +1,6 @@
 #include "game/field/wild/WildDrops.h"
 
 #include "core/items/GearDrops.h"
-#include "core/items/ItemIds.h"
 #include "game/account/ServerSync.h"
 #include "game/state/GameMessages.h"
 #include "game/state/GameTables.h"
@@ -36,7 +35,7 @@ bool RollLoot(SaveSession& session, const SpawnerKind& kind) {
     bool dropped = false;
     for (const auto& [itemId, chance] : kind.loot) {
         if (Random().Value() > chance) continue;
-        Give(session, itemId, "+1 " + core::ItemIds::DisplayName(itemId));
+        Give(session, itemId, "+1 " + GameTables().items.NameOf(itemId));
         dropped = true;
     }
     return dropped;

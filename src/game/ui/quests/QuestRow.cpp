@@ -1,6 +1,7 @@
 #include "game/ui/quests/QuestRow.h"
 
 #include "game/field/quests/QuestService.h"
+#include "game/state/GameTables.h"
 #include "game/ui/quests/RowAction.h"
 
 namespace game {
@@ -48,7 +49,8 @@ void AddQuestRow(const engine::Widget& list, const QuestDef& quest, std::string_
     };
     addLine("Title", 12, quest.Title(), 38, completed ? CompletedInk : Unlocked(quest) ? Color::White : LockedInk);
     addLine("Desc", 60, Description(quest), 28, Skin::Pale);
-    addLine("Reward", 110, Loc::T("รางวัล: ", "Reward: ") + QuestCatalog::RewardText(quest), 27, Skin::Gold);
+    addLine("Reward", 110, Loc::T("รางวัล: ", "Reward: ") + QuestCatalog::RewardText(quest, GameTables().items), 27,
+            Skin::Gold);
 
     const int progress = completed ? quest.target : QuestService::Progress(quest);
     Skin::AddBar(row, "Bar", {Anchor::TopRight, {-30, -22}, {300, 26}}, static_cast<float>(progress) / quest.target,
