@@ -5,6 +5,7 @@
 #include "game/field/combat/SpPool.h"
 #include "game/field/movement/IsoCameraRig.h"
 #include "game/field/party/MonsterForms.h"
+#include "game/field/party/PartyFieldController.h"
 #include "game/presentation/characters/TamerAppearance.h"
 #include "game/state/GameMessages.h"
 #include "game/ui/hud/items/QuickItemBar.h"
@@ -176,6 +177,18 @@ TEST_F(HudJourney, TheWordUnderAMenuButtonPressesIt) {
     Wait(1);
     EXPECT_TRUE(Sees("3/100"));
     EXPECT_LT(engine::FlatDistance(Tamer().Position(), start), .1f);
+}
+
+TEST_F(HudJourney, AnEmptyPartnerCardSpeaksThePlayersLanguage) {
+    Enter();
+    Until("Unlock Lv 15");
+    The<game::PartyFieldController>().MarkFainted(0);
+    Until("No partner in the field");
+    core::Loc::Set(core::Language::Thai);
+    Until("ไม่มีคู่หูในสนาม");
+    EXPECT_TRUE(Sees("ปลด Lv 15"));
+    EXPECT_FALSE(Sees("Unlock Lv 15"));
+    core::Loc::Set(core::Language::English);
 }
 
 TEST_F(HudJourney, ATapOnTheWorldMapWalksThere) {

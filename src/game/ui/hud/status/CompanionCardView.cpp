@@ -34,7 +34,10 @@ void CompanionCardView::OnFrame() {
     const Entity* body = party->ActiveBody();
     Ease(group->alpha, body ? 1.f : AbsentAlpha, FadeRate);
     levelText->SetShown(body);
-    if (!body) return nameText->SetText(Loc::T("ไม่มีคู่หูในสนาม", "No partner in the field"));
+    if (!body) {
+        if (energyNote != EnergyNote::None) energy->Show(0.f, Wording(energyNote));
+        return nameText->SetText(Loc::T("ไม่มีคู่หูในสนาม", "No partner in the field"));
+    }
     ShowPartner(*body, party->Roster().ActiveIndex());
 }
 
@@ -52,12 +55,16 @@ void CompanionCardView::ShowPartner(const Entity& body, int slot) {
     ShowGrowth(slot);
 }
 
-void CompanionCardView::ShowEnergy(MonsterForms& forms) const {
-    if (!forms.hasBloom) return energy->Show(0.f, Loc::T("ยังไม่มีร่างวิวัฒน์", "No evolution yet"));
-    if (!forms.IsUnlocked(FormStage::Bloom)) {
-        const int level = core::LevelRules::UnlockLevel(FormStage::Bloom);
-        return energy->Show(0.f, fmt::format("{} Lv {}", Loc::T("ปลด", "Unlock"), level));
-    }
+std::string CompanionCardView::Wording(EnergyNote note) {
+    if (note == EnergyNote::NoEvolution) return Loc::T("ยังไม่มีร่างวิวัฒน์", "No evolution yet");
+    return fmt::format("{} Lv {}", Loc::T("ปลด", "Unlock"), core::LevelRules::UnlockLevel(FormStage::Bloom));
+}
+
+void CompanionCardView::ShowEnergy(MonsterForms& forms) {
+    energyNote = !forms.hasBloom                       ? EnergyNote::NoEvolution
+                 : !forms.IsUnlocked(FormStage::Bloom) ? EnergyNote::Locked
+                                                       : EnergyNote::None;
+    if (energyNote != EnergyNote::None) return energy->Show(0.f, Wording(energyNote));
     energy->Show(static_cast<float>(forms.Energy().Normalized()), base::Fixed(forms.Energy().Value(), 0));
 }
 

@@ -17,7 +17,12 @@ public:
 
 private:
     void ShowPartner(const Entity& body, int slot);
-    void ShowEnergy(MonsterForms& forms) const;
+    /// What the evolve energy bar says in words instead of a number.
+    enum class EnergyNote { None, NoEvolution, Locked };
+
+    static std::string Wording(EnergyNote note);
+
+    void ShowEnergy(MonsterForms& forms);
     void ShowGrowth(int slot) const;
 
     Ref<PartyFieldController> party;
@@ -27,6 +32,7 @@ private:
     Ref<engine::Text> nameText, levelText;
     Ref<Gauge> hp, sp, energy, exp;
     int shownSlot = -1;
+    EnergyNote energyNote = EnergyNote::None;  // Kept while no partner is out, and worded in the language of the day.
 };
 
 }  // namespace game
