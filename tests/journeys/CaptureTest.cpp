@@ -9,6 +9,7 @@
 #include "game/field/movement/IsoCameraRig.h"
 #include "game/field/wild/Capturable.h"
 #include "game/presentation/characters/TamerRaiseHand.h"
+#include "game/state/GameMessages.h"
 #include "journeys/FieldJourney.h"
 
 namespace test {
@@ -55,6 +56,8 @@ protected:
 
 TEST_F(CaptureJourney, AMonsterBreaksFreeIsCaughtAndHatchesIntoTheBox) {
     save.ownedMembers = {"embit", "zephyl", "pebbur", "floret"};
+    std::vector<std::string> posted;
+    const auto noting = game::GameMessages::Posted.Subscribe([&](const std::string& text) { posted.push_back(text); });
     Enter();
     Press(engine::Key::E);
     UntilToast("No capturable monster nearby");
@@ -68,6 +71,13 @@ TEST_F(CaptureJourney, AMonsterBreaksFreeIsCaughtAndHatchesIntoTheBox) {
 
     Capture(wild, true);
     UntilToast("Bonded with Ripplet");
+    // The quest that the capture finished is told of after the capture's outcome.
+    const auto first = [&](std::string_view start) {
+        return std::ranges::find_if(posted, [&](const std::string& text) { return text.starts_with(start); }) -
+               posted.begin();
+    };
+    Until([&] { return first("Quest complete: Making bonds") < std::ssize(posted); }, "the finished quest");
+    EXPECT_LT(first("Bonded with Ripplet"), first("Quest complete: Making bonds"));
     EXPECT_FALSE(visual.ActiveInHierarchy());
     StandBy("Incubator");
     Look("incubator-prompt");

@@ -9,6 +9,7 @@
 #include "game/field/movement/Steering.h"
 #include "game/field/movement/TamerMotor.h"
 #include "game/field/party/PartyFieldController.h"
+#include "game/field/quests/QuestService.h"
 #include "game/field/wild/Capturable.h"
 #include "game/presentation/characters/TamerRaiseHand.h"
 #include "game/presentation/effects/capture/CaptureShow.h"
@@ -121,6 +122,7 @@ Routine TamerCombat::Capture(Ref<Capturable> monster, std::string name) {
     std::optional<Grip> grip(std::in_place, *monster);
     ServerSync::CaptureRoll roll = Roll(monster->MemberId, *wild, *self);
     auto show = std::make_shared<bool>();
+    const std::shared_ptr<void> quests = QuestService::HoldNotices();
     Component& receipt = CreatePersistent<Component>("~CaptureReceipt");
     receipt.Run(LayIfCutShort(receipt.Owner(), roll, show, monster->MemberId, wild->Level));
 

@@ -15,11 +15,30 @@ namespace {
 
 using core::QuestCatalog, core::QuestDef, core::QuestKind, core::QuestProgress;
 
+/// Notices of finished quests that wait for a hold to be let go.
+struct HeldNotices {
+    HeldNotices() = default;
+    HeldNotices(const HeldNotices&) = delete;
+    HeldNotices& operator=(const HeldNotices&) = delete;
+    ~HeldNotices() {
+        for (const std::string& notice : waiting) GameMessages::Post(notice);
+    }
+
+    std::vector<std::string> waiting;
+};
+
 /// What this run has told the player. Quests that were complete when it began are no news.
 struct Announcements {
     bool begun = false;
     std::set<std::string> notified;
+    std::weak_ptr<HeldNotices> held;
 };
+
+void Announce(std::string notice) {
+    const std::shared_ptr<HeldNotices> held = Service<Announcements>().held.lock();
+    if (!held) return GameMessages::Post(notice);
+    held->waiting.push_back(std::move(notice));
+}
 
 QuestProgress* FindEntry(std::string_view id) {
     SaveSession* session = SaveSession::Instance();
@@ -43,18 +62,26 @@ void Pay(SaveSession& session, const QuestDef& quest) {
 }
 
 void AnnounceCompleted(const std::vector<QuestProgress>& entries) {
-    auto& [begun, notified] = Service<Announcements>();
+    auto& [begun, notified, held] = Service<Announcements>();
     for (const QuestProgress& entry : entries) {
         const QuestDef* quest = QuestCatalog::Get(entry.id);
         if (!quest || entry.claimed || entry.progress < quest->target) continue;
         if (!notified.insert(entry.id).second || !begun) continue;
-        GameMessages::Post("ภารกิจสำเร็จ: " + quest->Title() + " · เปิดเมนูภารกิจเพื่อรับรางวัล",
-                           "Quest complete: " + quest->Title() + " · Open the quest menu to claim your reward");
+        Announce(Loc::T("ภารกิจสำเร็จ: " + quest->Title() + " · เปิดเมนูภารกิจเพื่อรับรางวัล",
+                        "Quest complete: " + quest->Title() + " · Open the quest menu to claim your reward"));
     }
     begun = true;
 }
 
 }  // namespace
+
+std::shared_ptr<void> QuestService::HoldNotices() {
+    std::weak_ptr<HeldNotices>& held = Service<Announcements>().held;
+    if (std::shared_ptr<HeldNotices> kept = held.lock()) return kept;
+    auto hold = std::make_shared<HeldNotices>();
+    held = hold;
+    return hold;
+}
 
 void QuestService::Boot() {
     Service<engine::Scenes>().Loaded.Listen([](const std::string& scene) {

@@ -34,6 +34,10 @@ struct QuestService {
     static void Claim(const Quest& quest, std::function<void(bool paid)> done);
 
     static void OnServerState(const core::SaveData& server, core::SaveData& local);
+
+    /// While one is kept, the quests that the server finds complete are told of only once it is let go, so that the
+    /// outcome of a capture comes before the quest that it completed.
+    [[nodiscard]] static std::shared_ptr<void> HoldNotices();
 };
 
 }  // namespace game
