@@ -54,6 +54,8 @@ Routine SceneTextLocalizer::ApplySoon() {
 }
 
 void SceneTextLocalizer::ApplyAll() {
+    // Without a table the scenes stay as authored, their lettered sprites included.
+    if (table.Empty()) return;
     const auto knownTexts = std::exchange(texts, {});
     ApplyTexts<engine::Text>(knownTexts);
     ApplyTexts<engine::TextMesh>(knownTexts);

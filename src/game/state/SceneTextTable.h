@@ -16,6 +16,7 @@ public:
     static base::Result<SceneTextTable> Parse(std::string_view json);
 
     const std::string* EnglishOf(std::string_view thai) const;
+    bool Empty() const { return toEnglish.empty(); }
 
 private:
     std::map<std::string, std::string, std::less<>> toEnglish;

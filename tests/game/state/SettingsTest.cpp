@@ -1,4 +1,7 @@
+#include "base/Files.h"
+#include "base/TemporaryFolder.h"
 #include "engine/ContentTest.h"
+#include "engine/assets/ContentFiles.h"
 #include "engine/platform/Preferences.h"
 #include "engine/render/resources/Sprite.h"
 #include "engine/ui/graphics/Text.h"
@@ -34,6 +37,22 @@ TEST_F(SettingsTest, SceneTextsAndLetteredSpritesFollowTheLanguageUntilCodeRewri
     EXPECT_EQ(counter.GetText(), "12");
     EXPECT_EQ(button.sprite->Name(), "attack_button");
     EXPECT_EQ(SceneTextLocalizer::Translate("ภูเขาไฟ"), "ภูเขาไฟ");
+}
+
+TEST_F(SettingsTest, WithAnEmptyTextTableTheScenesStayAsAuthored) {
+    base::TemporaryFolder empty;
+    ASSERT_TRUE(base::WriteFileAtomically(empty / "text/L10n/scene_en.json", R"({"entries": []})"));
+    ASSERT_TRUE(engine::ContentFiles::Mount(empty.Path()));
+    Loc::Set(Language::English);
+    auto& sign = Entity::Create("Sign").Add<engine::Text>();
+    auto& button = Entity::Create("Button").Add<engine::UiImage>();
+    sign.SetText("เมืองหลวง");
+    button.sprite = Assets::Find<engine::Sprite>("UI/Hud/attack_button");
+
+    EXPECT_EQ(SceneTextLocalizer::Translate("เมืองหลวง"), "เมืองหลวง");
+    Step(2);
+    EXPECT_EQ(sign.GetText(), "เมืองหลวง");
+    EXPECT_EQ(button.sprite->Name(), "attack_button");
 }
 
 TEST_F(SettingsTest, TheChatSettingCyclesAndSurvivesABadValue) {
