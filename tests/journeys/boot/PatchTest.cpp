@@ -127,7 +127,7 @@ TEST_F(Patch, ADownloadThatBreaksCountsForNothingAndIsRetried) {
     EXPECT_EQ(PatchService::InstalledContentVersion(), 7);
 }
 
-TEST_F(Patch, WhatCouldNotBeCheckedIsNeverCalledUpToDate) {
+TEST_F(Patch, WithoutAServerTheGameGoesOnAndAfterAFailedCheckOnlyByChoice) {
     Write("patch.json", R"({"minVersion": )");
     Write("aa/dxt/catalog.json", "<html>");
     Start();
@@ -140,7 +140,7 @@ TEST_F(Patch, WhatCouldNotBeCheckedIsNeverCalledUpToDate) {
     Until("Update check failed");
     Look("check-failed");
     Tap("Play offline");
-    Until("Couldn't check the version");
+    Until("The game is up to date (v");
 
     RestoreBundles();
     Restart();

@@ -123,7 +123,8 @@ Routine PatchView::Run(std::shared_ptr<PatchConfig> config) {
     PatchService service(config);
     for (bool again = true; again;) co_await Attempt(&service, &again);
     if (service.AppUpdateAvailable()) co_await OfferAppUpdate(&service);
-    co_await Finish(service.Current != Stage::Offline && service.Current != Stage::Error);
+    // A failed check that the player chose to pass finishes as up to date, as a finished download does.
+    co_await Finish(service.Current == Stage::Offline);
 
     co_await Fade(group, 1.f, 0.f, FadeSeconds);
     Owner().SetActive(false);
@@ -164,11 +165,11 @@ Routine PatchView::OfferAppUpdate(const PatchService* service) {
     if (primaryPressed) OpenPage(service->StoreUrl());
 }
 
-Routine PatchView::Finish(bool checked) {
-    const Words offline{"ตรวจเวอร์ชันไม่ได้ (ไม่ได้ต่ออินเทอร์เน็ต) เล่นต่อได้",
-                        "Couldn't check the version (no internet). You can still play."};
+Routine PatchView::Finish(bool offline) {
+    const Words noInternet{"ตรวจเวอร์ชันไม่ได้ (ไม่ได้ต่ออินเทอร์เน็ต) เล่นต่อได้",
+                           "Couldn't check the version (no internet). You can still play."};
     const Words upToDate = Format("เกมเป็นเวอร์ชันล่าสุดแล้ว (v{})", "The game is up to date (v{})", Application::Version());
-    Show({Checking, checked ? upToDate : offline});
+    Show({Checking, offline ? noInternet : upToDate});
     co_await OverReal(FinishFillSeconds, [this](float u) {
         SetBar(u, true);
         if (u > PreparingFrom) Show({Checking, {"กำลังเตรียมข้อมูลเกม...", "Preparing game data..."}});

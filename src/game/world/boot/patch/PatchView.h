@@ -31,7 +31,7 @@ private:
     Routine Attempt(PatchService* service, bool* again);
     Routine Download(PatchService* service);
     Routine OfferAppUpdate(const PatchService* service);
-    Routine Finish(bool checked);
+    Routine Finish(bool offline);
     Routine Indeterminate();
     Routine DownloadProgress(const PatchService* service);
 
