@@ -77,6 +77,8 @@ TEST_F(Launch, AFreshInstallEndsInTheForestAndTheCharacterOutlivesARestart) {
     ReachTitle();
     Look("title");
     Tap("TapArea");
+    Until([] { return Shown("Character"); }, "the character screen");
+    EXPECT_FALSE(Shown("Character/SelectPage")) << "the page waits until the screen has faded in";
     Until("Level 1   ·   Male");
     Wait(.5);
     Look("select");
@@ -96,6 +98,7 @@ TEST_F(Launch, ANewCharacterReplacesTheOldOneOnlyAfterTheWarningAndANewName) {
     EXPECT_FALSE(Sees("1 partners"));
     Tap("New");
     Wait(.5);
+    EXPECT_FALSE(Shown("Character/SelectPage"));
     Look("start-over");
     for (const char* button : {"Keep", "New", "StartOver", "Back", "New", "StartOver"}) Tap(button);
     Retype("CreatePage/Window/NameInput", "");

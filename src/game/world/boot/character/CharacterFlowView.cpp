@@ -64,15 +64,16 @@ void CharacterFlowView::OnCreate() {
 
 Routine CharacterFlowView::Run() {
     Owner().SetActive(true);
+    for (const Ref<Entity>& page : {selectPage, createPage, warnBox}) page->SetActive(false);
     stage->SetActive(true);
     selectPreview->texture = createPreview->texture = stage->Texture();
+    // The pages wait for the screen to be there, so that nothing is pressed before it can be seen.
+    co_await Fade(group, 0.f, 1.f, FadeInSeconds);
     saved = SaveStore::Peek();
     if (saved && !saved->characterCreated) saved.reset();
-    const RunningRoutine fadeIn = Run(Fade(group, 0.f, 1.f, FadeInSeconds));
 
     for (bool chosen = false; !chosen;) co_await (saved ? SelectPage(&chosen) : CreatePage(&chosen));
 
-    fadeIn.Stop();
     co_await Fade(group, 1.f, 0.f, FadeOutSeconds);
     stage->SetActive(false);
     Owner().SetActive(false);
@@ -84,9 +85,11 @@ Routine CharacterFlowView::SelectPage(bool* chosen) {
     stage->Show(catalog->DefaultFor(saved->gender));
     DescribeSaved();
     co_await NextOf(continuePressed, newPressed);
+    selectPage->SetActive(false);
     *chosen = continuePressed.Take();
     if (*chosen) co_return;
 
+    warnBox->MoveToLastSibling();
     warnBox->SetActive(true);
     co_await NextOf(warnYesPressed, warnNoPressed);
     warnBox->SetActive(false);
@@ -113,7 +116,7 @@ void CharacterFlowView::DescribeSaved() {
     const std::string summary =
         Loc::T("เลเวล {0}   ·   เพศ{1}   ·   คู่หู {2} ตัว",
                partners == 1 ? "Level {0}   ·   {1}   ·   {2} partner" : "Level {0}   ·   {1}   ·   {2} partners");
-    selectName->SetText(AccountService::PlayerName());
+    selectName->SetText(AccountService::IsLoggedIn() ? AccountService::PlayerName() : Loc::T("เทมเมอร์", "Tamer"));
     selectInfo->SetText(fmt::format(fmt::runtime(summary), saved->tamer.level, GenderName(saved->gender), partners));
     selectNote->SetText(saved->prologueDone
                             ? ""
