@@ -105,7 +105,7 @@ TEST_F(TravelJourney, GatesLeadThereAndBackAndARestartResumesOnTheSpot) {
     EXPECT_NEAR(Tamer().Owner().Yaw(), 90, 5);
 }
 
-TEST_F(TravelJourney, AFailedTravelLeavesThePlayerFreeAndTheRecordAsItWas) {
+TEST_F(TravelJourney, AFailedTravelIsTriedAgainUntilThePlayerLeavesTheGateAndTheRecordIsAsItWas) {
     ExpectTrouble("Tirvast_Volcano did not load");
     Enter(capital);
     Wait(5);
@@ -114,12 +114,15 @@ TEST_F(TravelJourney, AFailedTravelLeavesThePlayerFreeAndTheRecordAsItWas) {
     EXPECT_EQ(Record().lastScene, "Tirvast_Volcano");
     Until("Couldn't load the map");
     Until([] { return !SceneTravel::Busy(); }, "the cover to lift");
-    EXPECT_EQ(Record().lastScene, capital);
-    EXPECT_TRUE(Record().hasLastPos);
+    Until(SceneTravel::Busy, "the gate to try again", 1);
 
+    Walk(80, -20);
+    Until([] { return !SceneTravel::Busy(); }, "the second cover to lift");
     Wait(5);
     EXPECT_FALSE(SceneTravel::Busy());
-    Walk(80, -20);
+    Settle();
+    EXPECT_EQ(Record().lastScene, capital);
+    EXPECT_TRUE(Record().hasLastPos);
     StepInto("VolcanoGate");
     EXPECT_TRUE(SceneTravel::Busy());
 }

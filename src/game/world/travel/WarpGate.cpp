@@ -41,11 +41,9 @@ void WarpGate::OnFrame() {
     TamerMotor* tamer = TamerMotor::Find();
     if (!tamer || SceneTravel::Busy()) return;
 
-    if (FlatDistance(tamer->Owner().Position(), Owner().Position()) > triggerRadius) {
-        waitsForExit = false;
-        return;
-    }
-    if (waitsForExit || Time::Now() - lastNotice < CooldownSeconds) return;
+    if (FlatDistance(tamer->Owner().Position(), Owner().Position()) > triggerRadius) return;
+    // A tamer who stays in the circle is served again each cool-down: a travel that failed is tried anew.
+    if (Time::Now() - lastNotice < CooldownSeconds) return;
     lastNotice = Time::Now();
     Trigger(*tamer);
 }
@@ -61,7 +59,7 @@ void WarpGate::Trigger(TamerMotor& tamer) {
     if (warpEnabled && !targetScene.empty()) {
         const std::string title =
             destinationTitle.empty() ? targetScene : SceneTextLocalizer::Translate(destinationTitle);
-        waitsForExit = SceneTravel::Go(targetScene, arrivalId, title);
+        SceneTravel::Go(targetScene, arrivalId, title);
     } else if (warpEnabled && destination) {
         tamer.Agent().Warp(destination->Position());
         GameMessages::Post("วาปออกนอกเมืองแล้ว", "Warped out of town");

@@ -41,8 +41,6 @@ private:
     Color glowColor{.4f, .16f, .85f};
 
     double lastNotice = -100;
-    /// After a travel that failed the tamer still stands in the circle, and must be able to walk out.
-    bool waitsForExit = false;
 };
 
 }  // namespace game
