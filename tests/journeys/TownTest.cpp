@@ -7,6 +7,7 @@
 #include "game/field/items/WornGear.h"
 #include "game/field/quests/QuestService.h"
 #include "game/state/GameTables.h"
+#include "game/world/town/ShopKeeper.h"
 #include "journeys/FieldJourney.h"
 
 namespace test {
@@ -99,6 +100,9 @@ TEST_F(TownJourney, GearIsBoughtWornAndSoldAndAPartnerJoins) {
     Until("Press R or click to enter the shop  ·  Partner Shop");
     Press(Key::R);
     Look("partner-shop");
+    const core::ShopOffer noBody{.kind = core::OfferKind::Partner, .id = "moonhare", .price = 100};
+    EXPECT_EQ(game::ShopKeeper::Buy(noBody), "You can't buy this partner yet");
+    EXPECT_EQ(game::SaveSession::Current().Data.purse.gold, 5000);
     Tap("Offer_2/Buy");
     UntilToast("Frostfin joined your team!");
     Tap("Offer_2/Buy");

@@ -44,7 +44,9 @@ std::string ShopKeeper::Buy(const Offer& offer) {
     if (IsSoldOut(offer)) return name + Loc::T(" อยู่ในทีมแล้ว", " is already on your team");
     if (!CanBuy(offer)) return Loc::T(core::Purse::CurrencyName() + "ไม่พอ", "Not enough coins");
     auto* party = World::Current().Find<PartyFieldController>();
-    if (IsPartner(offer) && !party) return Loc::T("ยังซื้อคู่หูตัวนี้ไม่ได้", "You can't buy this partner yet");
+    // Nothing is paid for a partner that could not join.
+    if (IsPartner(offer) && (!party || PartyFieldController::SlotOfSpecies(offer.id) < 0))
+        return Loc::T("ยังซื้อคู่หูตัวนี้ไม่ได้", "You can't buy this partner yet");
 
     SaveSession& session = SaveSession::Current();
     session.Data.purse.TryPay(offer.price);
