@@ -48,12 +48,14 @@ GameAudio::Clip CityMusic::Choose(bool night) {
     wild = tamer && tamer->Owner().Position().x > (wild ? WildEndsX : WildBeginsX);
 
     const MusicLibrary& library = MusicLibrary::Get();
-    if (wild) return library.wildFields;
+    if (wild && library.wildFields) return library.wildFields;
     return night ? library.capitalNight : library.capitalDay;
 }
 
 GameAudio::Clip ForestMusic::Choose(bool night) {
-    return night ? MusicLibrary::Get().secretForestNight : MusicLibrary::Get().secretForest;
+    const MusicLibrary& library = MusicLibrary::Get();
+    if (night && library.secretForestNight) return library.secretForestNight;
+    return library.secretForest ? library.secretForest : library.wildFields;
 }
 
 }  // namespace game
