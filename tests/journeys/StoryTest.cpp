@@ -1,4 +1,5 @@
 #include "engine/ui/UiRect.h"
+#include "engine/ui/canvas/CanvasGroup.h"
 #include "game/story/PrologueDirector.h"
 #include "game/story/tutorial/TutorialStep.h"
 #include "journeys/FieldJourney.h"
@@ -123,6 +124,20 @@ TEST_F(StoryJourney, SkippingAndPressingFastLeavesNothingBehind) {
     const engine::Vec3 start = Partner().Position();
     Press(Key::S, 2);
     EXPECT_GT(glm::distance(Partner().Position(), start), 3.f);
+}
+
+TEST_F(StoryJourney, ASkipEarlyInANarrationLineIsUsedUpAndTheLineWaitsForAnotherPress) {
+    BeginAsNewCharacter("female");
+    const auto narration = [] {
+        return engine::World::Current().Find("~StoryUI/Narration")->Get<engine::CanvasGroup>()->alpha;
+    };
+    Until([&] { return Shown("~StoryUI/Skip") && narration() == 1.f; }, "the first narration line");
+    Tap("~StoryUI/Skip");
+    Wait(1);
+    EXPECT_EQ(narration(), 1.f);
+    Tap(Vec2(40, 400));
+    Wait(.3);
+    EXPECT_LT(narration(), 1.f);
 }
 
 TEST_F(StoryJourney, EachEggGivesItsOwnPartnerAndQuittingAfterTheHatchGivesNoSecond) {

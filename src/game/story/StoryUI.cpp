@@ -86,9 +86,10 @@ Routine StoryUI::Narrate(std::string text) {
     advance = false;
     const float fade = skipping ? .05f : .6f;
     co_await FadeGroup(narration, 0.f, 1.f, fade);
+    // A skip while the line waits is a press like any other: too early, and it is used up.
     co_await (skipping ? Seconds(.1f) : Until([this, since = Time::Now()] {
         const double shown = Time::Now() - since;
-        return (Pressed() && shown > LeastNarrationSeconds) || skipping || shown >= MostNarrationSeconds;
+        return (Pressed() && shown > LeastNarrationSeconds) || shown >= MostNarrationSeconds;
     }));
     co_await FadeGroup(narration, 1.f, 0.f, fade);
 }
