@@ -47,11 +47,28 @@ protected:
             Until(fmt::format("{} / 14", ++number));
             Wait(.1);
             ASSERT_EQ(Shown("TutorialGuideCanvas/Frame"), !step.target.empty());
-            if (!step.target.empty())
+            if (!step.target.empty()) {
                 EXPECT_LT(glm::distance(Middle("TutorialGuideCanvas/Frame"), Middle(step.target)), 2.f);
+                ExpectFramed(step.target);
+            }
             Look(fmt::format("tutorial{:02}", number));
             step.doneByWalking ? Drag(Middle("Joystick"), Vec2(110, 10), 2) : Tap("Card/Next");
         }
+    }
+
+    /// The frame's gold edges lie just inside a box 14 units round the pulsing target, and the card keeps its size.
+    static void ExpectFramed(std::string_view target) {
+        const auto local = [](std::string_view path) {
+            return engine::UiRect::Of(*engine::World::Current().Find(path)).Size();
+        };
+        ASSERT_TRUE(Shown("Frame/Edge0") && Shown("Frame/Edge3"));
+        const Vec2 frame = local("TutorialGuideCanvas/Frame"), units = Area("TutorialGuideCanvas/Frame").Size() / frame;
+        const Vec2 pulse = (frame - 28.f) / (Area(target).Size() / units);
+        EXPECT_NEAR(pulse.x, pulse.y, .01f);
+        EXPECT_NEAR(pulse.x, 1.f, .061f);
+        EXPECT_EQ(local("Frame/Edge0"), Vec2(frame.x, 8));
+        EXPECT_EQ(local("Frame/Edge3"), Vec2(8, frame.y));
+        EXPECT_EQ(local("TutorialGuideCanvas/Card"), Vec2(1180, 300));
     }
 
     void WinFirstFight() {

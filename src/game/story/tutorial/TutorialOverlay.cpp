@@ -6,12 +6,11 @@
 namespace game {
 namespace {
 
-using engine::Align, engine::Anchor, engine::UiRect;
+using engine::Align, engine::Anchor, engine::Placement, engine::UiRect;
 
 constexpr int SortingOrder = 600;
-constexpr float CardTop = 22.f, FrameGap = 14.f;
-/// How far the frame's dark edge, which sets it off from bright ground, reaches beyond its gold.
-constexpr float FrameShade = 8.f;
+constexpr float CardTop = 22.f, FrameGap = 14.f, EdgeWidth = 8.f;
+constexpr Color EdgeColor{1.f, .85f, .25f};
 
 /// The largest that is shown.
 const UiRect* FindTarget(std::string_view name) {
@@ -29,18 +28,21 @@ const UiRect* FindTarget(std::string_view name) {
 
 void TutorialOverlay::OnCreate() {
     canvas = engine::Widget(Owner()).AddCanvas(SortingOrder, "TutorialGuideCanvas");
-    frame = canvas.AddPicture("Frame", engine::Sized(0, 0), Skin::Art("Hud/tutorial_frame"));
-    card = Skin::AddWindow(canvas, "Card", {1180, 316});
+    frame = canvas.AddArea("Frame", engine::Sized(0, 0));
+    for (int side = 0; side < std::ssize(edges); ++side)
+        edges[side] =
+            frame.AddPicture(fmt::format("Edge{}", side), engine::Sized(0, 0), Skin::Art("Hud/tutorial_edge"));
+    card = Skin::AddWindow(canvas, "Card", {1180, 300});
     card.Area().Place({Anchor::Top, {0, -CardTop}, card.Area().Size()});
-    titleText = card.AddLabel("Title", {Anchor::TopLeft, {48, -22}, {900, 60}}, "",
-                              {.size = 44, .color = {1.f, .88f, .35f}, .align = Align::Left, .bold = true});
-    bodyText = card.AddLabel("Body", engine::Inset({48, 102, 44, 82}), "",
+    titleText = card.AddLabel("Title", engine::Inset({28, 68, 150, 20}), "",
+                              {.size = 44, .color = {1.f, .88f, .35f}, .align = Align::TopLeft, .bold = true});
+    bodyText = card.AddLabel("Body", engine::Inset({28, 104, 28, 74}), "",
                              {.size = 32, .align = Align::TopLeft, .minSize = 22});
-    counterText = card.AddLabel("Counter", {Anchor::TopRight, {-48, -28}, {140, 44}}, "",
+    counterText = card.AddLabel("Counter", {Anchor::TopRight, {-24, -20}, {140, 44}}, "",
                                 {.size = 28, .color = {.7f, .78f, .9f}, .align = Align::Right});
-    nextButton = Skin::AddButton(card, "Next", {Anchor::BottomRight, {-44, 26}, {250, 74}}, "",
+    nextButton = Skin::AddButton(card, "Next", {Anchor::BottomRight, {-24, 18}, {250, 74}}, "",
                                  [this] { advance = true; }, {Skin::Finish::Gold, 34});
-    skipButton = Skin::AddButton(card, "Skip", {Anchor::BottomLeft, {44, 26}, {170, 64}}, "",
+    skipButton = Skin::AddButton(card, "Skip", {Anchor::BottomLeft, {24, 18}, {170, 62}}, "",
                                  [this] { skipped = true; }, {.size = 34});
 }
 
@@ -62,9 +64,19 @@ void TutorialOverlay::PointAt(const UiRect& target) const {
     const Rect pixels = target.OnScreen();
     const Rect area{canvas.Area().FromScreen(pixels.min), canvas.Area().FromScreen(pixels.max)};
     const auto now = static_cast<float>(Time::Real());
+    const Vec2 half = area.Size() * (.5f * (1.f + .06f * std::sin(6.f * now))) + FrameGap;
     frame.Area().SetPosition(area.Center());
-    frame.Area().SetSize(area.Size() * (1.f + .06f * std::sin(6.f * now)) + 2.f * (FrameGap + FrameShade));
-    frame.Face().color = Color::White.WithAlpha(.55f + .45f * std::abs(std::sin(3.4f * now)));
+    frame.Area().SetSize(2.f * half);
+    // Top, bottom, left and right, each lying just inside the frame's box.
+    const Placement sides[] = {{Anchor::Center, {0, half.y - EdgeWidth / 2}, {2 * half.x, EdgeWidth}},
+                               {Anchor::Center, {0, EdgeWidth / 2 - half.y}, {2 * half.x, EdgeWidth}},
+                               {Anchor::Center, {EdgeWidth / 2 - half.x, 0}, {EdgeWidth, 2 * half.y}},
+                               {Anchor::Center, {half.x - EdgeWidth / 2, 0}, {EdgeWidth, 2 * half.y}}};
+    const Color color = EdgeColor.WithAlpha(.55f + .45f * std::abs(std::sin(3.4f * now)));
+    for (int side = 0; side < std::ssize(edges); ++side) {
+        edges[side].Area().Place(sides[side]);
+        edges[side].Face().color = color;
+    }
 
     // At a large UI size the card would lie over the menu buttons.
     const Rect covered = card.Area().InParent();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "engine/ui/kit/Widget.h"
 #include "game/Prelude.h"
 
@@ -21,6 +23,7 @@ private:
     void PointAt(const engine::UiRect& target) const;
 
     engine::Widget canvas, card, frame, titleText, bodyText, counterText, nextButton, skipButton;
+    std::array<engine::Widget, 4> edges;
 };
 
 }  // namespace game
