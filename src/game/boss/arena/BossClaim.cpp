@@ -65,7 +65,13 @@ void BossClaim::Pay() const {
     const core::BossRecord record = BossRewards::Lookup(session.Data, bossId);
     const core::BossReward reward = BossRewards::For(bossId, record.wins, record.day, today);
     BossRewards::Settle(session.Data, session.Inventory, bossId, reward, today);
-    ProgressionService::Instance()->GrantTamerExp(reward.exp);
+    if (reward.exp > 0) {
+        // The answer may come in a scene that levels nobody up; the record's own rules still count the EXP.
+        if (ProgressionService* progression = ProgressionService::Instance())
+            progression->GrantTamerExp(reward.exp);
+        else
+            session.Data.tamer.AddExp(reward.exp);
+    }
     session.Persist();
     GameMessages::Post(Summary(reward));
 }

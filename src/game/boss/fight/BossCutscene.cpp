@@ -55,7 +55,7 @@ Routine BossCutscene::Perform(BossTitleCard::Texts texts) {
     }
 
     const Tail tail = skip ? AfterSkip : AfterEnd;
-    brain->defaultBlendSeconds = tail.blend;
+    if (brain) brain->defaultBlendSeconds = tail.blend;
     cam->priority = RetiredPriority;
     for (engine::Light* light : lights)
         light->Owner().Add<BossVfxLightFade>().Begin(light->intensity, LightFadeSeconds);
@@ -75,8 +75,9 @@ void BossCutscene::TakeOver() {
         Suspend(*tamer->Owner().Get<TamerInputController>());
     }
 
+    // Without a brain the cut-scene's camera still takes over by its priority, only with no blends.
     brain = World::Current().Find<engine::CameraBrain>();
-    savedBlend = std::exchange(brain->defaultBlendSeconds, BlendInSeconds);
+    if (brain) savedBlend = std::exchange(brain->defaultBlendSeconds, BlendInSeconds);
     cam = Owner().CreateChild("~BossCutsceneCam").Add<engine::VirtualCamera>();
     cam->lens = Lens;
     cam->priority = LivePriority;
