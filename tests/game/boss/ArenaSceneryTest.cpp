@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 
 #include "engine/ContentTest.h"
+#include "engine/assets/Assets.h"
+#include "engine/assets/ContentFiles.h"
 #include "engine/assets/Template.h"
+#include "engine/platform/Log.h"
 #include "game/boss/arena/BossArena.h"
 #include "game/boss/scenery/ArenaStonework.h"
 #include "game/boss/scenery/BossArenaDressing.h"
@@ -46,6 +49,26 @@ TEST_F(ArenaSceneryTest, TethersComeOnceAFightAndGoWithAWipe) {
     dressing.Victory();
     EXPECT_FALSE(surges());
     EXPECT_FALSE(circle.Child("SigilInner")->Get<engine::Renderer>()->ActiveAndEnabled());
+}
+
+TEST_F(ArenaSceneryTest, WithoutItsMaterialsTheCircleStaysEmptyAndSaysSo) {
+    engine::ContentFiles::Unmount(base::ContentFolder() / "baked");
+    engine::Assets::ReleaseUnused();
+    std::vector<std::string> warnings;
+    const engine::Log::Listener listener([&](engine::LogType type, std::string_view line) {
+        if (type == engine::LogType::Warning) warnings.emplace_back(line);
+    });
+    Entity& circle = Entity::Create("Circle");
+    auto& dressing = circle.Add<BossArenaDressing>(BossArena::Configs[0]);
+    EXPECT_THAT(warnings, testing::ElementsAre(testing::HasSubstr("arena materials missing")));
+    EXPECT_TRUE(circle.Children().empty());
+
+    dressing.Ignite(0.f);
+    dressing.Surge(circle);
+    StepFor(1);
+    dressing.Victory();
+    StepFor(1);
+    EXPECT_TRUE(circle.Children().empty());
 }
 
 // A bone of another name would only stand still.

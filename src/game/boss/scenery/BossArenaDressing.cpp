@@ -1,6 +1,7 @@
 #include "game/boss/scenery/BossArenaDressing.h"
 
 #include "engine/math/Noise.h"
+#include "engine/render/resources/Material.h"
 #include "game/boss/scenery/ArenaStonework.h"
 #include "game/presentation/effects/boss/BossVfx.h"
 #include "game/presentation/effects/boss/Telegraph.h"
@@ -14,6 +15,10 @@ using BossVfx::Bright, engine::EaseShare, engine::Property::EmissionColor;
 
 constexpr Vec3 CrystalScale{.55f, 1.25f, .55f};
 constexpr float FloorLift = .045f, SigilLift = .055f;
+
+std::shared_ptr<engine::Material> Material(const std::string& path) {
+    return Assets::Find<engine::Material>(path);
+}
 
 struct Throb {
     float middle, swing = 0.f, rate = 0.f;
@@ -51,26 +56,36 @@ void SetTint(engine::Renderer& renderer, const Color& color, float alpha) {
 
 void BossArenaDressing::OnCreate() {
     const std::string theme = Volcano() ? "Volcano" : "Forest";
+    const auto floorStuff = Material("Boss/Arena/ArenaFloor_" + theme),
+               stoneStuff = Material("Boss/Arena/ArenaStone_" + theme),
+               bandStuff = Material("Boss/Arena/ArenaRuneBand_" + theme),
+               crystalStuff = Material("Boss/Arena/ArenaCrystal");
+    if (!floorStuff || !stoneStuff || !bandStuff || !crystalStuff) {
+        // A circle half made of nothing would look broken; none at all leaves a plain fight.
+        Log::Warning("[BossArena] arena materials missing under Resources/Boss/Arena; the arena is built without them");
+        return;
+    }
+
     const float floorRadius = cfg.arenaRadius + .9f, sigilRadius = cfg.arenaRadius - 1.2f;
     const ArenaStonework stonework(cfg);
-    floor = AddPart("Floor", Pictured(Telegraph::DiscMesh(floorRadius, 72), floorRadius, FloorLift),
-                    "Boss/Arena/ArenaFloor_" + theme);
-    AddPart("Stone", stonework.stone.ToMesh(), "Boss/Arena/ArenaStone_" + theme).castShadows = true;
-    bands = AddPart("RuneBands", stonework.band.ToMesh(), "Boss/Arena/ArenaRuneBand_" + theme);
-    innerSigil = AddPart("SigilInner", Pictured(Telegraph::DiscMesh(4.7f, 48), 4.7f, SigilLift), "Effects/rune");
+    floor = AddPart("Floor", Pictured(Telegraph::DiscMesh(floorRadius, 72), floorRadius, FloorLift), floorStuff);
+    AddPart("Stone", stonework.stone.ToMesh(), stoneStuff).castShadows = true;
+    bands = AddPart("RuneBands", stonework.band.ToMesh(), bandStuff);
+    innerSigil =
+        AddPart("SigilInner", Pictured(Telegraph::DiscMesh(4.7f, 48), 4.7f, SigilLift), Material("Effects/rune"));
     outerSigil = AddPart("SigilOuter",
                          Pictured(Telegraph::RingMesh(.86f * sigilRadius, sigilRadius, 72), sigilRadius, SigilLift),
-                         "Boss/Arena/ArenaSigil");
+                         Material("Boss/Arena/ArenaSigil"));
     // Under the warnings.
     innerSigil->sortingOrder = outerSigil->sortingOrder = -1;
-    skyBeam = AddPart("SkyBeam", VfxMeshes::Cylinder(), "Boss/Arena/ArenaBeam");
+    skyBeam = AddPart("SkyBeam", VfxMeshes::Cylinder(), Material("Boss/Arena/ArenaBeam"));
     skyBeam->Owner().SetLocalPosition(Axis::Up * -.5f);
     skyBeam->Owner().SetLocalScale({4.2f, 30.f, 4.2f});
 
     crystalHome = stonework.crystalHome;
     const auto crystalMesh = ArenaStonework::CrystalMesh();
     while (crystals.size() < crystalHome.size()) {
-        crystals.emplace_back(AddPart("Crystal", crystalMesh, "Boss/Arena/ArenaCrystal"))
+        crystals.emplace_back(AddPart("Crystal", crystalMesh, crystalStuff))
             ->overrides.Set(engine::Property::BaseColor, Bright(cfg.runeGlow, .25f).Scaled(.55f));
     }
     for (const float gate : cfg.gateAngles) {
@@ -83,10 +98,8 @@ void BossArenaDressing::OnCreate() {
 }
 
 engine::Renderer& BossArenaDressing::AddPart(std::string name, std::shared_ptr<engine::Mesh> mesh,
-                                             std::string_view material) {
-    auto& part = Owner()
-                     .CreateChild(std::move(name))
-                     .Add<engine::MeshRenderer>(std::move(mesh), Assets::Find<engine::Material>(material));
+                                             std::shared_ptr<engine::Material> material) {
+    auto& part = Owner().CreateChild(std::move(name)).Add<engine::MeshRenderer>(std::move(mesh), std::move(material));
     part.castShadows = false;
     return part;
 }
@@ -96,6 +109,7 @@ Color BossArenaDressing::PhaseColor() const {
 }
 
 void BossArenaDressing::OnFrame() {
+    if (!Built()) return;
     const Mood& mood = Moods[mode];
     const float dt = Time::Delta(), ease = EaseShare(2.5f, dt);
     glow = Lerp(glow, mood.glow.Now(), ease);

@@ -3,6 +3,10 @@
 #include "engine/render/Light.h"
 #include "game/boss/scenery/ArenaAir.h"
 
+namespace engine {
+class Material;
+}
+
 namespace game {
 
 /// The ritual circle in which a boss is fought, on flat ground. It smoulders while idle, lights up for the fight,
@@ -24,7 +28,10 @@ public:
 private:
     enum Mode { Idle, Fight, Phase2, Won };
 
-    engine::Renderer& AddPart(std::string name, std::shared_ptr<engine::Mesh> mesh, std::string_view material);
+    engine::Renderer& AddPart(std::string name, std::shared_ptr<engine::Mesh> mesh,
+                              std::shared_ptr<engine::Material> material);
+    /// Not when its materials were missing: then the circle stays empty and its shows do nothing.
+    bool Built() const { return air.has_value(); }
     bool Volcano() const { return cfg.variant == BossVariant::Dragon; }
     bool Fighting() const { return mode == Fight || mode == Phase2; }
     Color PhaseColor() const;

@@ -32,17 +32,18 @@ void Crackle(engine::LineRenderer& tether, const Vec3& from, const Vec3& to) {
 
 void BossArenaDressing::Ignite(float startAngle) {
     mode = Fight;
-    Run(IgniteRoutine(startAngle));
+    if (Built()) Run(IgniteRoutine(startAngle));
 }
 
 void BossArenaDressing::Surge(Entity& boss) {
     if (mode != Fight) return;
     mode = Phase2;
-    Run(PhaseSurge(boss));
+    if (Built()) Run(PhaseSurge(boss));
 }
 
 void BossArenaDressing::Victory() {
     mode = Won;
+    if (!Built()) return;
     flareK = 1.f;
     for (const engine::Renderer* crystal : crystals) air->Emit(14, crystal->Owner().Position(), Gold, 3.5f, .28f, 1.6f);
     Entity& fx = Owner().CreateChild("VictoryFx");
