@@ -1,4 +1,5 @@
 #include "engine/navigation/Navigation.h"
+#include "engine/render/renderers/MeshRenderer.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "game/field/input/PromptBar.h"
 #include "game/online/gate/BossDungeonGate.h"
@@ -28,6 +29,13 @@ TEST(KeeperTest, ARunIsNamedByItsOwnerAndItsSecond) {
 
 TEST_F(KeeperJourney, TheVolcanosKeeperTalksToThoseWhoStandNear) {
     Arrive(BossDungeon::All[1].originScene);
+    const engine::Entity& keeper = The<BossDungeonGate>().Owner();
+    const engine::Color glow = BossDungeon::All[1].glow;
+    const engine::MaterialProperties& crystal =
+        keeper.Descendant("KeeperCrystal")->Get<engine::MeshRenderer>()->overrides;
+    EXPECT_EQ(*crystal.Find(engine::Property::BaseColor), Lerp(glow, engine::Color::White, .25f).Rgba());
+    EXPECT_EQ(*crystal.Find(engine::Property::EmissionColor), (glow * .9f).Rgba());
+    EXPECT_EQ(keeper.Descendant("Name")->LocalPosition().y, 3.7f);
     StandAt(Before(7));
     EXPECT_FALSE(Sees("to talk to the Rift Keeper"));
     EXPECT_FALSE(engine::Navigation::Sample(Before(0), 2.f)) << "The dais can be walked through";

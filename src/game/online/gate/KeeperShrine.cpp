@@ -12,8 +12,7 @@ using engine::Primitive;
 
 constexpr float CrystalHeight = 1.9f, OrbitRadius = 1.1f;
 constexpr float CrystalDegreesPerSecond = 40.f, SigilDegreesPerSecond = 35.f;
-/// The lamp stands right beside the crystals, so any more of either would burn their facets white.
-constexpr float CrystalEmission = .58f, CrystalShade = .8f;
+constexpr float CrystalEmission = .9f, CrystalWhitening = .25f;
 /// The band of runes goes this many times round the dais, in this many rings.
 constexpr Vec2 RuneRepeats{4.f, 3.f};
 constexpr float DaisRadius = 2.6f;
@@ -37,7 +36,7 @@ Entity& AddPart(Entity& parent, std::string name, Primitive shape, std::string_v
 Entity& AddCrystal(Entity& parent, std::string name, const Color& glow, const Pose& pose) {
     Entity& part = AddPart(parent, std::move(name), Primitive::Cube, "ArenaCrystal", pose);
     auto& overrides = part.Get<engine::MeshRenderer>()->overrides;
-    overrides.Set(engine::Property::BaseColor, Lerp(glow, Color::White, .25f) * CrystalShade);
+    overrides.Set(engine::Property::BaseColor, Lerp(glow, Color::White, CrystalWhitening));
     overrides.Set(engine::Property::EmissionColor, glow * CrystalEmission);
     return part;
 }
@@ -55,7 +54,7 @@ void KeeperShrine::OnCreate() {
     glowLight->range = 9.f;
 
     nameMesh = Owner().CreateChild("Name").Add<engine::TextMesh>();
-    nameMesh->Owner().SetLocalPosition({0.f, 4.1f, 0.f});
+    nameMesh->Owner().SetLocalPosition({0.f, 3.7f, 0.f});
     nameMesh->characterSize = .09f;
     nameMesh->fontSize = 48.f;
     nameMesh->color = {1.f, .9f, .6f};
