@@ -1,9 +1,13 @@
 #include "game/ui/figure/LivePortrait.h"
 
 #include "base/Text.h"
+#include "engine/ui/UiRect.h"
+#include "engine/ui/canvas/Masks.h"
 
 namespace game {
 namespace {
+
+using engine::UiRect;
 
 constexpr TamerStage::Setup Stage{.name = "TamerPortrait",
                                   .position = {40.f, -1100.f, 0.f},
@@ -20,6 +24,8 @@ constexpr double CheckSeconds = .75;
 /// Shares of the figure's height: that of a usual head, and the least that is believed of a head bone.
 constexpr float UsualHead = .37f, SmallestHead = .15f;
 constexpr float LeastHeadMetres = .12f;
+/// Of the drawn portrait, for a card without a back to shape the head shot.
+constexpr float BacklessShare = .92f;
 
 const Entity* BoneEndingIn(Entity& figure, std::string_view ending) {
     const Entity* found = nullptr;
@@ -43,9 +49,35 @@ Vec3 BaseOfHead(Entity& figure, const engine::Bounds& bounds) {
 TIRVAST_COMPONENT(LivePortrait);
 
 void LivePortrait::Describe(Fields& fields) {
-    fields.Required("drawn", drawn);
-    fields.Required("live", live);
     fields.Shown("shownLook", shownLook);
+}
+
+void LivePortrait::OnStart() {
+    drawn = Owner().Get<engine::UiImage>();
+    BuildView();
+}
+
+void LivePortrait::BuildView() {
+    Entity& card = *Owner().Parent();
+    const UiRect& own = UiRect::Of(Owner());
+    Entity* back = card.Child("PortraitBack");
+
+    UiRect& view = UiRect::Create("LivePortrait", card);
+    view.Owner().SetSiblingIndex(Owner().SiblingIndex() + 1);
+    view.SetAnchors(own.Anchors().min, own.Anchors().max);
+    view.SetPivot(own.Pivot());
+    view.SetPosition(back ? UiRect::Of(*back).Position() : own.Position());
+    view.SetSize(back ? UiRect::Of(*back).Size() : own.Size() * BacklessShare);
+    // The back's sprite shapes the head shot; without one it is cut square.
+    const engine::UiImage* backImage = back ? back->Get<engine::UiImage>() : nullptr;
+    auto& shape = view.Owner().Add<engine::UiImage>();
+    shape.sprite = backImage ? backImage->sprite : nullptr;
+    shape.takesPointer = false;
+    view.Owner().Add<engine::Mask>();
+
+    live = UiRect::Create("Face", view.Owner()).Owner().Add<engine::RawImage>();
+    live->takesPointer = false;
+    live->SetEnabled(false);
 }
 
 void LivePortrait::OnFrame() {
@@ -80,7 +112,8 @@ bool LivePortrait::Shoot() {
     stage->cam->Render();
 
     live->texture = stage->cam->target;
-    drawn->SetEnabled(false);
+    live->SetEnabled(true);
+    if (drawn) drawn->SetEnabled(false);
     return true;
 }
 

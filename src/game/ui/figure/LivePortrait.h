@@ -10,10 +10,13 @@ namespace game {
 class LivePortrait final : public Component {
 public:
     void Describe(Fields& fields) override;
+    void OnStart() override;
     void OnFrame() override;
     void OnDestroy() override;
 
 private:
+    /// A masked view beside the drawn portrait, for the head shot.
+    void BuildView();
     bool Shoot();
 
     Ref<engine::UiImage> drawn;

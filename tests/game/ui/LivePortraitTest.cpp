@@ -1,0 +1,47 @@
+#include "game/ui/figure/LivePortrait.h"
+
+#include "engine/ContentTest.h"
+#include "engine/render/resources/Sprite.h"
+#include "engine/ui/UiRect.h"
+#include "engine/ui/canvas/Masks.h"
+#include "engine/ui/graphics/RawImage.h"
+#include "engine/ui/kit/Widget.h"
+
+namespace game {
+namespace {
+
+using engine::Anchor, engine::UiRect;
+using LivePortraitTest = test::ContentTest;
+
+// The head shot takes the back's place and shape, or, on a card without one, a square a little inside the drawing.
+TEST_F(LivePortraitTest, TheHeadShotIsShapedByThePortraitsBackOrCutSquareWithout) {
+    const auto drawing = Assets::Find<engine::Sprite>("UI/Hud/portrait_female");
+    const auto back = Assets::Find<engine::Sprite>("UI/Hud/portrait_back");
+    const struct {
+        bool withBack;
+        Vec2 size;
+        std::shared_ptr<engine::Sprite> shape;
+    } cases[] = {{true, {132, 132}, back}, {false, {117.76f, 117.76f}, nullptr}};
+    for (const auto& [withBack, size, shape] : cases) {
+        Entity& hud = Entity::Create("Hud");
+        const engine::Widget card = engine::Widget(hud).AddCanvas(0).AddArea("Card");
+        if (withBack) card.AddPicture("PortraitBack", {Anchor::Left, {70, 0}, {132, 132}}, back);
+        const auto portrait = card.AddPicture("Portrait", {Anchor::Left, {72, 0}, {128, 128}}, drawing);
+        portrait.Owner().Add<LivePortrait>();
+        Step(2);
+
+        Entity& view = *card.Owner().Child("LivePortrait");
+        EXPECT_EQ(view.SiblingIndex(), portrait.Owner().SiblingIndex() + 1);
+        EXPECT_EQ(UiRect::Of(view).Size(), size);
+        EXPECT_EQ(UiRect::Of(view).Position(), Vec2(withBack ? 70 : 72, 0));
+        EXPECT_EQ(view.Get<engine::UiImage>()->sprite, shape);
+        EXPECT_FALSE(view.Get<engine::UiImage>()->takesPointer);
+        EXPECT_NE(view.Get<engine::Mask>(), nullptr);
+        EXPECT_FALSE(view.Child("Face")->Get<engine::RawImage>()->Enabled()) << "until the first head shot";
+        hud.Destroy();
+        Step();
+    }
+}
+
+}  // namespace
+}  // namespace game
