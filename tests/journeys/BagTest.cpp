@@ -1,4 +1,5 @@
 #include "engine/fields/Fields.h"
+#include "engine/ui/UiRect.h"
 #include "game/presentation/characters/CostumeDef.h"
 #include "game/presentation/characters/TamerAppearance.h"
 #include "game/presentation/characters/TamerFace.h"
@@ -73,6 +74,13 @@ TEST_F(BagJourney, AnItemIsLockedWornAndSoldWithTwoTaps) {
     Tap("Menu_กระเป๋า");
     Tap("Search");
     Type("cloak");
+    // Its main stat and one bonus: the card behind them ends a bonus row below the main one, and the text follows.
+    const auto placed = [](std::string_view path) -> const engine::UiRect& {
+        return engine::UiRect::Of(*engine::World::Current().Find(path));
+    };
+    EXPECT_EQ(placed("Facts/Card").Position().y, -84);
+    EXPECT_EQ(placed("Facts/Card").Size().y, 298 + 54 + 48 - 4 + 6 - 84);
+    EXPECT_EQ(placed("Facts/Description").Position().y, -(298 + 54 + 48 - 4 + 14));
     Look("item-detail");
     Tap("Details/Lock");
     Tap("Details/Sell");

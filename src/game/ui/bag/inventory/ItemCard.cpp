@@ -11,17 +11,18 @@ using namespace BagTheme;
 using engine::Align, engine::Anchor;
 
 constexpr float Left = 60.f, Width = 620.f;
-constexpr float StatTop = 318.f, BonusGap = 54.f, RowStep = 48.f;
+/// Down from the page's top: where the card behind the item begins, and its stat rows.
+constexpr float CardTop = 84.f, StatTop = 298.f, BonusGap = 54.f, RowStep = 48.f;
 constexpr float DescriptionEnd = 730.f;
 constexpr int MostStars = 5;
 
-void AddStatRow(const Widget& page, float y, const core::StatLine& stat, float size, Color ink) {
-    const float indent = stat.icon.empty() ? 24.f : 68.f;
+void AddStatRow(const Widget& page, float top, float height, const core::StatLine& stat, float size, Color ink) {
+    const float y = top + height / 2, indent = stat.icon.empty() ? 24.f : 68.f;
     if (!stat.icon.empty())
         Skin::Show(*page.AddPicture("Icon", FromLeft({Left + 24, y}, {32, 32}), nullptr),
                    Assets::Find<engine::Sprite>(stat.icon), StatIcon);
-    page.AddLabel("Stat", FromLeft({Left + indent, y}, {380, RowStep}), stat.Label(), OnPaper(size, Align::Left));
-    page.AddLabel("Value", FromLeft({Left + Width - 184, y}, {160, RowStep}), stat.value,
+    page.AddLabel("Stat", FromLeft({Left + indent, y}, {380, height}), stat.Label(), OnPaper(size, Align::Left));
+    page.AddLabel("Value", FromLeft({Left + Width - 184, y}, {160, height}), stat.value,
                   OnPaper(size, Align::Right, ink));
 }
 
@@ -38,7 +39,7 @@ void ItemCard::OnCreate() {
     detailEmpty = page.AddLabel("Empty", {}, "", OnPaper(32, Align::Center, TextDim));
     detailContent = page.AddArea("Details");
     facts = detailContent.AddArea("Facts");
-    const auto lock = AddWoodButton(detailContent, "Lock", {Anchor::TopRight, {-58, -60}, {70, 68}}, "bag_btn_small",
+    const auto lock = AddWoodButton(detailContent, "Lock", {Anchor::TopRight, {-78, -100}, {70, 68}}, "bag_btn_small",
                                     "", 20, [this] { BagActions::ToggleLock(item); });
     lockIcon = AddArt(lock, "Icon", engine::Sized(38, 38), "ic_lock");
 
@@ -68,48 +69,44 @@ void ItemCard::Show(const core::ItemDefinition* selected) {
 
     item = *selected;
     facts.Clear();
-    AddHeading();
+    // The card goes first, to lie under the heading.
     const float top = AddStats() + 14;
+    AddHeading();
     facts.AddLabel("Description", {Anchor::TopLeft, {Left + 6, -top}, {Width - 12, DescriptionEnd - top}},
                    item.Description(), OnPaper(28, Align::TopLeft, TextDim));
     RefreshButtons();
 }
 
 void ItemCard::AddHeading() const {
-    constexpr float X = 262.f;
-    AddItem(facts, "Frame", FromLeft({Left, 152}, {184, 184}), item);
-    facts.AddLabel("Name", FromLeft({X, 92}, {340, 76}), item.Name(), OnPaper(38, Align::Left));
-    AddRarityPill(facts, FromLeft({X, 158}, {110, 42}), item.rarity, 24);
-    facts.AddLabel("Level", FromLeft({X + 126, 158}, {290, 42}),
+    constexpr float X = 252.f;
+    AddItem(facts, "Frame", FromLeft({Left + 16, 172}, {152, 152}), item);
+    facts.AddLabel("Name", FromLeft({X, 124}, {340, 76}), item.Name(), OnPaper(38, Align::Left));
+    AddRarityPill(facts, FromLeft({X, 184}, {110, 42}), item.rarity, 24);
+    facts.AddLabel("Level", FromLeft({X + 126, 184}, {290, 42}),
                    item.level > 0 ? fmt::format("Lv.{} / {}", item.level, item.MaxLevel())
                                   : Loc::T("จำนวน ", "Owned ") + base::Grouped(BagActions::Owned(item)),
                    OnPaper(28, Align::Left, TextDim));
     for (int star = 0; star < MostStars; ++star) {
-        AddArt(facts, "Star", FromLeft({X + 42.f * star, 216}, {38, 38}), "ic_star")->color =
+        AddArt(facts, "Star", FromLeft({X + 42.f * star, 236}, {38, 38}), "ic_star")->color =
             star < core::BagRules::Stars(item.rarity) ? StarOn : StarOff;
     }
     if (!item.typeLabel.empty()) {
-        facts.AddLabel("Type", FromLeft({Left + 6, 278}, {Width, 42}),
+        facts.AddLabel("Type", FromLeft({Left + 24, 276}, {Width - 48, 40}),
                        Loc::T("ประเภท : ", "Type : ") + item.TypeLabel(), OnPaper(28, Align::Left));
     }
 }
 
 float ItemCard::AddStats() const {
     const bool hasMain = !item.mainStatLabel.empty();
-    const float height = (hasMain ? BonusGap : 0.f) + RowStep * item.bonuses.size();
-    if (height == 0.f) return StatTop;
-
-    AddArt(facts, "Card", {Anchor::TopLeft, {Left, 10 - StatTop}, {Width, height + 20}}, "bag_card");
-    float y = StatTop + RowStep / 2;
-    if (hasMain) {
-        AddStatRow(facts, y, {item.mainStatLabel, item.mainStatLabelEn, item.mainStatValue, ""}, 32, Text);
-        y += BonusGap;
-    }
-    for (const core::StatLine& bonus : item.bonuses) {
-        AddStatRow(facts, y, bonus, 28, Positive);
-        y += RowStep;
-    }
-    return StatTop + height + 10;
+    const int bonuses = static_cast<int>(item.bonuses.size());
+    const float top = StatTop + (hasMain ? BonusGap : 0.f), end = top + RowStep * bonuses - 4;
+    if (hasMain || bonuses > 0)
+        AddArt(facts, "Card", {Anchor::TopLeft, {Left, -CardTop}, {Width, end - CardTop + 6}}, "bag_card");
+    if (hasMain)
+        AddStatRow(facts, StatTop, BonusGap, {item.mainStatLabel, item.mainStatLabelEn, item.mainStatValue, ""}, 32,
+                   Text);
+    for (int i = 0; i < bonuses; ++i) AddStatRow(facts, top + RowStep * i, RowStep, item.bonuses[i], 28, Positive);
+    return end;
 }
 
 void ItemCard::RefreshButtons() const {
