@@ -4,6 +4,8 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Display.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/ui/UiRect.h"
+#include "engine/ui/graphics/Text.h"
 #include "game/account/CloudSync.h"
 #include "game/field/growth/CareerService.h"
 #include "game/state/ChatDisplay.h"
@@ -19,6 +21,16 @@ using engine::Key, engine::RenderSettings, testing::Contains;
 
 class MenuJourney : public FieldJourney {
 protected:
+    static const engine::Text& CaptionOf(std::string_view button) {
+        return *engine::World::Current().Find(button)->GetInChildren<engine::Text>();
+    }
+    static std::string Caption(std::string_view button) { return CaptionOf(button).GetText(); }
+    static float CaptionSize(std::string_view button) { return CaptionOf(button).fontSize; }
+    /// Of the list that holds this row.
+    static float ListHeight(std::string_view row) {
+        return engine::UiRect::Of(*engine::World::Current().Find(row)->Parent()).Size().y;
+    }
+
     void OpenTab(std::string_view name) {
         Tap("Menu_เมนู");
         Tap(name);
@@ -136,6 +148,10 @@ TEST_F(MenuJourney, ACareerIsLearnedFromItsTeacherWhomTheLogOutlives) {
     Tap("Career_harmonist/Learn");
     Until("Need 150 coins");
     EXPECT_EQ(game::CareerService::Level("harmonist"), 1);
+    // Long captions take the smaller size, and the list is as tall as its rows with their gaps.
+    EXPECT_EQ(CaptionSize("Career_bondcatcher/Learn"), 28);
+    EXPECT_EQ(CaptionSize("Career_nestkeeper/Learn"), 22) << "Learn from Master Ren";
+    EXPECT_EQ(ListHeight("Career_harmonist"), 20 + 3 * 342);
     Look("teacher");
     Settle();
 
@@ -143,6 +159,10 @@ TEST_F(MenuJourney, ACareerIsLearnedFromItsTeacherWhomTheLogOutlives) {
     Wait(1);
     Tap("Tabs/Tab2");
     EXPECT_TRUE(Sees("Talk to an NPC with a !"));
+    EXPECT_THAT(Caption("Row_n01/Action"), testing::StartsWith("Talk to "));
+    EXPECT_EQ(CaptionSize("Row_n01/Action"), 22);
+    const engine::Entity& list = *engine::World::Current().Find("Row_n01")->Parent();
+    EXPECT_EQ(ListHeight("Row_n01"), 20 + 182 * std::ranges::count_if(list.Children(), &engine::Entity::ActiveSelf));
     Press(Key::Escape);
     EXPECT_FALSE(Shown("Window/Frame"));
 }

@@ -1,5 +1,6 @@
 #include "game/ui/quests/CareerRow.h"
 
+#include "base/Text.h"
 #include "core/careers/CareerRules.h"
 #include "core/quests/QuestCatalog.h"
 #include "game/account/ServerSync.h"
@@ -13,6 +14,8 @@ namespace {
 using core::CareerDef, core::CareerRules, engine::Align, engine::Anchor, Skin::Finish;
 
 constexpr std::string_view EarnedInk = "#8CFFA8", UnearnedInk = "#8890A8";
+/// A caption of this many units or more takes the smaller size.
+constexpr int LongCaption = 15;
 
 struct Standing {
     float share = 0.f;
@@ -64,17 +67,19 @@ void AddCareerRow(const engine::Widget& list, const CareerDef& career, std::stri
                                        : Loc::T("   เลเวล ", "   Level ") + std::to_string(level);
     row.AddLabel("Title", {Anchor::TopLeft, {24, -12}, {800, 52}}, career.Name() + rank,
                  {.size = 40, .color = level < 1 ? Color::White : Skin::Gold, .align = Align::Left});
-    row.AddLabel("Desc", {Anchor::TopLeft, {24, -66}, {820, 72}},
+    row.AddLabel("Desc", {Anchor::TopLeft, {24, -66}, {820, 70}},
                  career.Desc() + Loc::T(" · ได้ XP จาก: ", " · XP from: ") + career.XpFrom(),
                  {.size = 26, .color = Skin::Pale, .align = Align::TopLeft, .minSize = 20});
-    row.AddLabel("Perks", {Anchor::TopLeft, {24, -140}, {840, 180}}, Perks(career, level),
+    row.AddLabel("Perks", {Anchor::TopLeft, {24, -140}, {860, 180}}, Perks(career, level),
                  {.size = 26, .align = Align::TopLeft, .minSize = 20});
 
     const Standing standing = StandingIn(career);
     Skin::AddBar(row, "Bar", {Anchor::TopRight, {-30, -24}, {300, 26}}, standing.share, "gold");
     row.AddLabel("Num", {Anchor::TopRight, {-30, -56}, {320, 36}}, standing.text,
                  {.size = 24, .align = Align::Right, .minSize = 18, .wrap = false});
-    ActionOf(career, npcId).AddTo(row, "Learn", 100, 28);
+    RowAction learn = ActionOf(career, npcId);
+    learn.fontSize = base::Utf16Length(learn.caption) < LongCaption ? 28 : 22;
+    learn.AddTo(row, "Learn", 100);
 }
 
 }  // namespace game

@@ -16,6 +16,7 @@ namespace {
 using core::QuestKind, engine::Align, engine::Anchor;
 
 constexpr int SortingOrder = 400;
+constexpr float RowsTop = 10.f, RowGap = 12.f, LeastContentHeight = 100.f;
 
 constexpr struct TabInfo {
     std::string_view th, en;
@@ -63,7 +64,7 @@ void QuestPanel::OnCreate() {
     hintText = frame.AddLabel("Hint", {Anchor::TopLeft, {44, -200}, {1212, 50}}, "",
                               {.size = 28, .color = Skin::Pale, .align = Align::Left, .minSize = 20, .wrap = false});
     content = Skin::AddScroll(frame, "Scroll", engine::Inset({36, 36, 36, 255}));
-    content.AsColumn({.padding = engine::Margins::All(10), .spacing = 12}).FitHeight();
+    content.AsColumn({.padding = engine::Margins::All(RowsTop), .spacing = RowGap});
     emptyText =
         frame.AddLabel("Empty", {Anchor::Top, {0, -295}, {1200, 80}}, "", {.size = 34, .color = {.7f, .75f, .9f}});
     window.SetShown(false);
@@ -118,6 +119,16 @@ void QuestPanel::Rebuild() {
     content.Clear();
     AddRows();
     emptyText.SetShown(std::ranges::none_of(content.Owner().Children(), &Entity::ActiveSelf));
+    FitContent();
+}
+
+void QuestPanel::FitContent() const {
+    // Each row takes its gap below it, the last one too.
+    float bottom = RowsTop;
+    for (Entity* row : content.Owner().Children()) {
+        if (row->ActiveSelf()) bottom += engine::UiRect::Of(*row).Size().y + RowGap;
+    }
+    content.Area().SetHeight(std::max(LeastContentHeight, bottom + RowsTop));
 }
 
 void QuestPanel::AddRows() {

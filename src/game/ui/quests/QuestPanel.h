@@ -26,6 +26,8 @@ private:
     void Show(int newTab);
     void Rebuild();
     void AddRows();
+    /// Tall enough for its rows, or for the notice that there are none.
+    void FitContent() const;
     std::string Hint() const;
 
     static inline Ref<QuestPanel> instance;

@@ -22,8 +22,9 @@ RowAction ActionOf(const QuestDef& quest, std::string_view npcId) {
                 [&quest] { QuestService::Claim(quest, [](bool) {}); }};
     }
     if (QuestService::IsAvailable(quest)) {
+        // The way to the quest's giver is a longer text, on a button that cannot be pressed.
         if (quest.giver != npcId)
-            return {Loc::T("ไปคุยกับ ", "Talk to ") + QuestCatalog::NpcName(quest.giver), Finish::Gold};
+            return {Loc::T("ไปคุยกับ ", "Talk to ") + QuestCatalog::NpcName(quest.giver), Finish::Gold, {}, 22};
         return {Loc::T("รับเควส", "Accept quest"), Finish::Gold, [&quest] { QuestService::Accept(quest); }};
     }
     if (Unlocked(quest)) return {Loc::T("กำลังทำ", "In progress"), Finish::Blue};
@@ -43,21 +44,24 @@ void AddQuestRow(const engine::Widget& list, const QuestDef& quest, std::string_
     const bool completed = QuestService::IsClaimed(quest.id);
     const auto row = Skin::AddRow(list, "Row_" + quest.id, engine::Sized(0, 170),
                                   completed ? std::optional(CompletedWash) : std::nullopt);
-    const auto addLine = [&](std::string name, float top, std::string_view text, float size, Color ink) {
-        row.AddLabel(std::move(name), {Anchor::TopLeft, {24, -top}, {820, 50}}, text,
-                     {.size = size, .color = ink, .align = Align::Left, .minSize = 20, .wrap = false});
+    const auto addLine = [&](std::string name, Vec2 at, Vec2 size, std::string_view text, float fontSize, Color ink) {
+        row.AddLabel(std::move(name), {Anchor::TopLeft, at, size}, text,
+                     {.size = fontSize, .color = ink, .align = Align::Left, .minSize = 20, .wrap = false});
     };
-    addLine("Title", 12, quest.Title(), 38, completed ? CompletedInk : Unlocked(quest) ? Color::White : LockedInk);
-    addLine("Desc", 60, Description(quest), 28, Skin::Pale);
-    addLine("Reward", 110, Loc::T("รางวัล: ", "Reward: ") + QuestCatalog::RewardText(quest, GameTables().items), 27,
-            Skin::Gold);
+    addLine("Title", {24, -12}, {820, 50}, quest.Title(), 38,
+            completed         ? CompletedInk
+            : Unlocked(quest) ? Color::White
+                              : LockedInk);
+    addLine("Desc", {24, -62}, {820, 44}, Description(quest), 28, Skin::Pale);
+    addLine("Reward", {24, -118}, {900, 44},
+            Loc::T("รางวัล: ", "Reward: ") + QuestCatalog::RewardText(quest, GameTables().items), 27, Skin::Gold);
 
     const int progress = completed ? quest.target : QuestService::Progress(quest);
     Skin::AddBar(row, "Bar", {Anchor::TopRight, {-30, -22}, {300, 26}}, static_cast<float>(progress) / quest.target,
                  progress >= quest.target ? "green" : "gold");
     row.AddLabel("Num", {Anchor::TopRight, {-30, -54}, {300, 36}}, fmt::format("{} / {}", progress, quest.target),
                  {.size = 28, .align = Align::Right});
-    ActionOf(quest, npcId).AddTo(row, "Action", 92, 30);
+    ActionOf(quest, npcId).AddTo(row, "Action", 92);
 }
 
 }  // namespace game

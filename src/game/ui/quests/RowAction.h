@@ -9,9 +9,10 @@ struct RowAction {
     std::string caption;
     Skin::Finish finish = Skin::Finish::Glass;
     engine::Widget::Action onClick = {};
+    float fontSize = 30.f;
 
-    void AddTo(const engine::Widget& row, std::string name, float top, float fontSize) const {
-        const engine::Placement place{engine::Anchor::TopRight, {-30, -top}, {300, 64}};
+    void AddTo(const engine::Widget& row, std::string name, float top) const {
+        const engine::Placement place{engine::Anchor::TopRight, {-30, -top}, {300, 62}};
         Skin::AddButton(row, std::move(name), place, caption, onClick, {finish, fontSize})->interactable = !!onClick;
     }
 };
