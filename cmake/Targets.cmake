@@ -8,6 +8,10 @@ set(TIRVAST_COMMON_HEADERS
 function(tirvast_sources result)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp)
     list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+    # The platform layer of the web build, which only a build for the browser takes.
+    if(NOT CMAKE_SYSTEM_PROCESSOR STREQUAL "wasm32")
+        list(FILTER sources EXCLUDE REGEX "/src/(base|net|engine)/(.+/)?web/")
+    endif()
     file(GLOB apart RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} */CMakeLists.txt)
     foreach(listing IN LISTS apart)
         cmake_path(GET listing PARENT_PATH folder)

@@ -11,6 +11,7 @@
 
 #include "base/Result.h"
 #include "base/Task.h"
+#include "net/NetworkFailure.h"
 
 namespace net {
 
@@ -40,9 +41,6 @@ struct HttpResponse {
 
     bool Succeeded() const { return status >= 200 && status < 300; }
 };
-
-/// The code of every error that means no answer came.
-inline constexpr const char* NetworkFailure = "network";
 
 /// Blocks until the answer has come. Each thread keeps its connections open for its next request.
 base::Result<HttpResponse> SendAndWait(const HttpRequest& request);

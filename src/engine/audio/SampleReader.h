@@ -12,6 +12,14 @@ public:
     /// Gives the part of `into` that it filled, which is short only at the clip's end.
     virtual std::span<float> Read(std::span<float> into) = 0;
     virtual void Rewind() = 0;
+
+    /// The same, but from the beginning again at the end when `loop`.
+    std::span<float> ReadOn(std::span<float> into, bool loop) {
+        const std::span<float> read = Read(into);
+        if (!read.empty() || !loop) return read;
+        Rewind();
+        return Read(into);
+    }
 };
 
 }  // namespace engine

@@ -67,11 +67,7 @@ void VoiceStream::DropPlayed() {
 
 bool VoiceStream::QueueNext(bool loop) {
     std::array<float, BufferSamples> room;
-    std::span<float> samples = reader->Read(room);
-    if (samples.empty() && loop) {
-        reader->Rewind();
-        samples = reader->Read(room);
-    }
+    const std::span<float> samples = reader->ReadOn(room, loop);
     if (samples.empty()) return false;
 
     ALuint buffer = 0;
