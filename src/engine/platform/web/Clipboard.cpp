@@ -1,0 +1,16 @@
+// The clipboard of the web build.
+#include "engine/input/Clipboard.h"
+
+#include "engine/platform/web/Page.h"
+
+namespace engine::Clipboard {
+
+std::string Text() {
+    return Page::ClipboardText();
+}
+
+void SetText(const std::string& text) {
+    Page::SetClipboardText(text);
+}
+
+}  // namespace engine::Clipboard

@@ -1,0 +1,75 @@
+#include "engine/platform/web/Page.h"
+
+#include "base/web/PageImport.h"
+
+namespace engine::Page {
+/// What the page gives the module.
+namespace imports {
+
+PAGE_IMPORT("page", "canvasSize") void CanvasSize(int* width, int* height, float* ratio);
+PAGE_IMPORT("page", "language") int Language(char* text, int room);
+PAGE_IMPORT("page", "origin") int Origin(char* text, int room);
+PAGE_IMPORT("page", "openUrl") int OpenUrl(const char* url, int bytes);
+PAGE_IMPORT("page", "hidden") int Hidden();
+PAGE_IMPORT("page", "keepAwake") void KeepAwake();
+PAGE_IMPORT("page", "setTyping") void SetTyping(int typing);
+PAGE_IMPORT("page", "clipboardText") int ClipboardText(char* text, int room);
+PAGE_IMPORT("page", "setClipboardText") void SetClipboardText(const char* text, int bytes);
+
+}  // namespace imports
+
+namespace {
+
+/// Asks once with a guess, and again with room for all when the text was longer: the page answers with its length.
+std::string ReadText(int (*read)(char*, int)) {
+    std::string text(256, '\0');
+    for (int length = read(text.data(), static_cast<int>(text.size()));; length = read(text.data(), length)) {
+        if (length <= static_cast<int>(text.size())) {
+            text.resize(static_cast<std::size_t>(std::max(length, 0)));
+            return text;
+        }
+        text.resize(static_cast<std::size_t>(length));
+    }
+}
+
+}  // namespace
+
+CanvasSize MeasureCanvas() {
+    CanvasSize size;
+    imports::CanvasSize(&size.pixels.width, &size.pixels.height, &size.pixelRatio);
+    return size;
+}
+
+std::string Language() {
+    return ReadText(imports::Language);
+}
+
+std::string Origin() {
+    return ReadText(imports::Origin);
+}
+
+bool OpenUrl(const std::string& url) {
+    return imports::OpenUrl(url.data(), static_cast<int>(url.size())) != 0;
+}
+
+bool Hidden() {
+    return imports::Hidden() != 0;
+}
+
+void KeepScreenAwake() {
+    imports::KeepAwake();
+}
+
+void SetTyping(bool typing) {
+    imports::SetTyping(typing ? 1 : 0);
+}
+
+std::string ClipboardText() {
+    return ReadText(imports::ClipboardText);
+}
+
+void SetClipboardText(const std::string& text) {
+    imports::SetClipboardText(text.data(), static_cast<int>(text.size()));
+}
+
+}  // namespace engine::Page

@@ -1,0 +1,51 @@
+// A voice of the web build, fed to the page's sound a little ahead of what is heard.
+#include "engine/audio/VoiceStream.h"
+
+#include "engine/audio/SoundDevice.h"
+#include "engine/platform/web/PageSound.h"
+
+namespace engine {
+namespace {
+
+constexpr int BufferSamples = 8192;
+/// About three seconds of music, which outlasts the longest frame of a scene load.
+constexpr int BuffersAhead = 32;
+/// Spreads the decoding of that lead over a voice's first frames.
+constexpr int BuffersPerFeed = 8;
+
+}  // namespace
+
+VoiceStream::VoiceStream(std::shared_ptr<const AudioClip> clip)
+    : clip(std::move(clip)), reader(this->clip->OpenReader()), source(PageSound::CreateVoice()) {}
+
+VoiceStream::~VoiceStream() {
+    PageSound::DeleteVoice(source);
+}
+
+bool VoiceStream::Feed(const Voice& voice) {
+    Apply(voice);
+    DropPlayed();
+    const int wanted = std::min(BuffersAhead, queued + BuffersPerFeed);
+    while (queued < wanted && QueueNext(voice.loop)) ++queued;
+    return queued > 0;
+}
+
+void VoiceStream::Apply(const Voice& voice) {
+    PageSound::SetVolume(source, Clamp01(voice.volume));
+    PageSound::SetPitch(source, voice.pitch);
+    PageSound::Place(source, voice.place.transform(SoundDevice::ToDeviceSpace));
+}
+
+void VoiceStream::DropPlayed() {
+    queued = PageSound::Queued(source);
+}
+
+bool VoiceStream::QueueNext(bool loop) {
+    std::array<float, BufferSamples> room;
+    const std::span<float> samples = reader->ReadOn(room, loop);
+    if (samples.empty()) return false;
+    PageSound::Queue(source, samples, clip->Channels(), clip->SampleRate());
+    return true;
+}
+
+}  // namespace engine

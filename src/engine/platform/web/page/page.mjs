@@ -1,0 +1,72 @@
+// What the page tells the game about itself: its canvas, language and address, whether it is hidden, the clipboard
+// and the frame loop.
+import { EventKind } from './events.mjs';
+
+export class PageFrame {
+  #framesWanted = false;
+  #clipboard = '';
+  #wakeLock = null;
+
+  constructor(canvas, textEntry, events) {
+    this.canvas = canvas;
+    this.textEntry = textEntry;
+    this.events = events;
+    document.addEventListener('paste', (event) => {
+      this.#clipboard = event.clipboardData?.getData('text/plain') ?? this.#clipboard;
+    });
+  }
+
+  /** The drawing buffer follows the canvas's size on the screen, in the screen's own pixels. */
+  fitCanvas() {
+    const ratio = window.devicePixelRatio || 1;
+    const box = this.canvas.getBoundingClientRect();
+    const width = Math.max(1, Math.round(box.width * ratio)), height = Math.max(1, Math.round(box.height * ratio));
+    if (this.canvas.width === width && this.canvas.height === height) return false;
+    this.canvas.width = width;
+    this.canvas.height = height;
+    return true;
+  }
+
+  imports(memory, frame) {
+    return {
+      canvasSize: (width, height, ratio) => {
+        this.fitCanvas();
+        memory.int32s(width, 1)[0] = this.canvas.width;
+        memory.int32s(height, 1)[0] = this.canvas.height;
+        memory.floats(ratio, 1)[0] = window.devicePixelRatio || 1;
+      },
+      language: (pointer, room) => memory.writeText((navigator.language || 'en').split('-')[0].toLowerCase(), pointer, room),
+      origin: (pointer, room) => memory.writeText(location.origin, pointer, room),
+      openUrl: (pointer, bytes) => {
+        // Refused by a blocker of pop-ups, it is null.
+        const opened = window.open(memory.text(pointer, bytes), '_blank');
+        if (opened) opened.opener = null;
+        return opened ? 1 : 0;
+      },
+      hidden: () => (document.hidden ? 1 : 0),
+      keepAwake: () => {
+        if (this.#wakeLock || !navigator.wakeLock) return;
+        navigator.wakeLock.request('screen').then((lock) => { this.#wakeLock = lock; }, () => {});
+      },
+      setTyping: (typing) => this.textEntry.setTyping(!!typing),
+      clipboardText: (pointer, room) => memory.writeText(this.#clipboard, pointer, room),
+      setClipboardText: (pointer, bytes) => {
+        this.#clipboard = memory.text(pointer, bytes);
+        navigator.clipboard?.writeText(this.#clipboard).catch(() => {});
+      },
+      requestFrames: (on) => {
+        const starting = on && !this.#framesWanted;
+        this.#framesWanted = !!on;
+        if (starting) requestAnimationFrame((time) => this.#frame(time, frame));
+      },
+    };
+  }
+
+  #frame(time, frame) {
+    if (!this.#framesWanted) return;
+    if (this.fitCanvas()) this.events.push(EventKind.Resize);
+    this.events.pollGamepads();
+    frame(time);
+    if (this.#framesWanted) requestAnimationFrame((next) => this.#frame(next, frame));
+  }
+}
