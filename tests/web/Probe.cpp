@@ -1,0 +1,213 @@
+// A small module that tries each part of the web platform layer in a real page: it draws through the renderer's
+// calls, reports the page's events, plays a tone, fetches a file and keeps a count of its visits in stored files.
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include <GLES3/gl3.h>
+#include <sys/stat.h>
+
+#include "base/web/PageImport.h"
+#include "engine/platform/web/Page.h"
+#include "engine/platform/web/PageEvents.h"
+#include "engine/platform/web/PageLoop.h"
+#include "engine/platform/web/PageSound.h"
+#include "net/web/PageFetch.h"
+
+namespace {
+
+using namespace engine;
+
+constexpr const char* VertexShader = R"(#version 300 es
+in vec2 corner;
+uniform vec4 uPlace;
+out vec2 along;
+void main() {
+    along = corner;
+    gl_Position = vec4(uPlace.xy + corner * uPlace.zw, 0.0, 1.0);
+})";
+
+constexpr const char* FragmentShader = R"(#version 300 es
+precision mediump float;
+in vec2 along;
+uniform sampler2D uPicture;
+out vec4 colour;
+void main() { colour = texture(uPicture, along * 0.5 + 0.5); })";
+
+constexpr int ToneHertz = 440, ToneRate = 44100;
+constexpr float ToneSeconds = 2.f, ToneVolume = .5f;
+
+void Say(const std::string& line) {
+    std::printf("probe: %s\n", line.c_str());
+    std::fflush(stdout);
+}
+
+GLuint Compile(GLenum stage, const char* source) {
+    const GLuint shader = glCreateShader(stage);
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
+    GLint compiled = GL_FALSE;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
+    if (!compiled) {
+        std::array<char, 1024> log{};
+        glGetShaderInfoLog(shader, log.size(), nullptr, log.data());
+        Say(std::string("shader failed: ") + log.data());
+    }
+    return shader;
+}
+
+struct Drawing {
+    GLuint program = 0, buffer = 0, texture = 0;
+    GLint place = -1;
+    std::array<float, 3> background{.05f, .1f, .2f};
+    std::array<float, 2> marker{0, 0};
+    bool reported = false;
+};
+Drawing drawing;
+
+void PrepareDrawing() {
+    drawing.program = glCreateProgram();
+    const GLuint vertex = Compile(GL_VERTEX_SHADER, VertexShader),
+                 fragment = Compile(GL_FRAGMENT_SHADER, FragmentShader);
+    glAttachShader(drawing.program, vertex);
+    glAttachShader(drawing.program, fragment);
+    glLinkProgram(drawing.program);
+    glDeleteShader(vertex);
+    glDeleteShader(fragment);
+    GLint linked = GL_FALSE;
+    glGetProgramiv(drawing.program, GL_LINK_STATUS, &linked);
+    Say(linked ? "program linked" : "program failed");
+    glUseProgram(drawing.program);
+    drawing.place = glGetUniformLocation(drawing.program, "uPlace");
+    glUniform1i(glGetUniformLocation(drawing.program, "uPicture"), 0);
+
+    constexpr float Corners[] = {-1, -1, 1, -1, -1, 1, 1, 1};
+    glGenBuffers(1, &drawing.buffer);
+    glBindBuffer(GL_ARRAY_BUFFER, drawing.buffer);
+    glBufferData(GL_ARRAY_BUFFER, sizeof Corners, Corners, GL_STATIC_DRAW);
+
+    // Four texels: orange, yellow, green, white.
+    constexpr std::uint8_t Texels[] = {255, 128, 0, 255, 255, 230, 0, 255, 0, 200, 80, 255, 255, 255, 255, 255};
+    glGenTextures(1, &drawing.texture);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, drawing.texture);
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, 2, 2);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 2, 2, GL_RGBA, GL_UNSIGNED_BYTE, Texels);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    Say(std::string("renderer ") + reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+}
+
+void Draw() {
+    const Page::CanvasSize canvas = Page::MeasureCanvas();
+    glViewport(0, 0, canvas.pixels.width, canvas.pixels.height);
+    glClearColor(drawing.background[0], drawing.background[1], drawing.background[2], 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glUseProgram(drawing.program);
+    glBindBuffer(GL_ARRAY_BUFFER, drawing.buffer);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
+    const float aspect = static_cast<float>(canvas.pixels.height) / static_cast<float>(canvas.pixels.width);
+    const std::array<float, 4> place{drawing.marker[0], drawing.marker[1], .4f * aspect, .4f};
+    glUniform4fv(drawing.place, 1, place.data());
+    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+    if (std::exchange(drawing.reported, true)) return;
+    // The lower left quarter of the square shows the orange texel.
+    std::array<std::uint8_t, 4> pixel{};
+    glReadPixels(canvas.pixels.width / 2 - 4, canvas.pixels.height / 2 - 4, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE,
+                 pixel.data());
+    Say("drew " + std::to_string(pixel[0]) + " " + std::to_string(pixel[1]) + " " + std::to_string(pixel[2]));
+}
+
+/// What the page reported, as the engine's events, one line each.
+void Report(const PageEvent& event) {
+    const std::optional<InputEvent> input = ToInputEvent(event);
+    if (!input)
+        return Say("notice " + std::to_string(static_cast<int>(event.kind)) + " " + std::to_string(event.state));
+    const Page::CanvasSize canvas = Page::MeasureCanvas();
+    const auto toClip = [&](Vec2 at) {
+        drawing.marker = {at.x / canvas.pixels.width * 2 - 1, at.y / canvas.pixels.height * 2 - 1};
+    };
+    if (const auto* key = std::get_if<KeyEvent>(&*input)) {
+        if (key->key == Key::Space && key->down) drawing.background = {.1f, .3f, .9f};
+        return Say("key " + std::to_string(static_cast<int>(key->key)) + (key->down ? " down" : " up"));
+    }
+    if (const auto* text = std::get_if<TextEvent>(&*input)) return Say("text " + text->text);
+    if (const auto* touch = std::get_if<TouchEvent>(&*input)) {
+        toClip(touch->position);
+        return Say("touch " + std::to_string(touch->id) + " phase " + std::to_string(static_cast<int>(touch->phase)) +
+                   " at " + std::to_string(static_cast<int>(touch->position.x)) + " " +
+                   std::to_string(static_cast<int>(touch->position.y)));
+    }
+    if (const auto* button = std::get_if<MouseButtonEvent>(&*input)) {
+        return Say("button " + std::to_string(static_cast<int>(button->button)) + (button->down ? " down" : " up"));
+    }
+}
+
+/// Kept across reloads by the page: a count of the times the probe has started.
+int CountVisit() {
+    const std::string file = "/data/probe/visits.txt", fresh = file + ".new";
+    int visits = 0;
+    if (std::FILE* kept = std::fopen(file.c_str(), "r")) {
+        if (std::fscanf(kept, "%d", &visits) != 1) visits = 0;
+        std::fclose(kept);
+    }
+    mkdir("/data/probe", S_IRWXU);
+    std::FILE* written = std::fopen(fresh.c_str(), "w");
+    if (!written) return Say("visit not kept"), visits;
+    std::fprintf(written, "%d", visits + 1);
+    std::fclose(written);
+    if (std::rename(fresh.c_str(), file.c_str()) != 0) Say("visit not kept");
+    return visits + 1;
+}
+
+void PlayTone() {
+    if (!PageSound::Open()) return Say("no sound");
+    std::vector<float> samples(static_cast<std::size_t>(ToneSeconds * ToneRate));
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        samples[i] = ToneVolume * std::sin(2 * std::numbers::pi_v<float> * ToneHertz * i / ToneRate);
+    }
+    static const int voice = PageSound::CreateVoice();
+    PageSound::Queue(voice, samples, 1, ToneRate);
+    Say("tone queued " + std::to_string(PageSound::Queued(voice)));
+}
+
+void Fetch(const std::string& url) {
+    const net::PageFetchRequest request{.url = url, .body = {}, .bearerToken = {}, .timeout = {}, .mostBytes = 1 << 16};
+    net::PageFetch::Start(request, {.progress = {}, .done = [url](base::Result<net::PageFetchAnswer> answer) {
+                                        if (!answer) return Say("fetch failed " + url + ": " + answer.error().message);
+                                        Say("fetched " + std::to_string(answer->status) + " " + answer->body);
+                                    }});
+}
+
+}  // namespace
+
+PAGE_EXPORT("tirvast_start") void Start() {
+    Say("language " + Page::Language());
+    Say("visit " + std::to_string(CountVisit()));
+    PrepareDrawing();
+    PageLoop::Run([](double) {
+        for (auto event = NextPageEvent(); event; event = NextPageEvent()) Report(*event);
+        Draw();
+        return true;
+    });
+}
+
+PAGE_EXPORT("probe_typing") void SetTyping(int typing) {
+    Page::SetTyping(typing != 0);
+}
+
+PAGE_EXPORT("probe_tone") void Tone() {
+    PlayTone();
+}
+
+/// A file that is there, one that is not, and a server that is not.
+PAGE_EXPORT("probe_fetch") void FetchEach() {
+    Fetch(Page::Origin() + "/probe/greeting.txt");
+    Fetch(Page::Origin() + "/probe/missing.txt");
+    Fetch("http://127.0.0.1:9/");
+}
