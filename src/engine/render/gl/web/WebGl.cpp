@@ -1,5 +1,6 @@
 // The OpenGL ES 3.0 calls of the renderer, for the web build: each goes to the page's WebGL 2 context, which takes
 // the names of objects and the module's memory in place of its own objects and arrays.
+#include <algorithm>
 #include <map>
 #include <string>
 
@@ -384,10 +385,15 @@ const GLubyte* glGetString(GLenum name) {
     static std::map<GLenum, std::string> answers;
     const auto known = answers.find(name);
     if (known != answers.end()) return reinterpret_cast<const GLubyte*>(known->second.c_str());
+    // The page answers with the whole length, so a longer text is asked for again with room for it.
     std::string text(256, '\0');
-    const int length = webgl::GetString(name, text.data(), static_cast<int>(text.size()));
+    int length = webgl::GetString(name, text.data(), static_cast<int>(text.size()));
     if (length < 0) return nullptr;
-    text.resize(static_cast<std::size_t>(std::min(length, static_cast<int>(text.size()))));
+    if (length > static_cast<int>(text.size())) {
+        text.resize(static_cast<std::size_t>(length));
+        length = webgl::GetString(name, text.data(), length);
+    }
+    text.resize(static_cast<std::size_t>(std::clamp(length, 0, static_cast<int>(text.size()))));
     return reinterpret_cast<const GLubyte*>(answers.emplace(name, std::move(text)).first->second.c_str());
 }
 
