@@ -8,14 +8,6 @@
 namespace engine {
 namespace {
 
-constexpr int BufferSamples = 8192;
-/// About three seconds of music, which outlasts the longest frame of a scene load.
-constexpr int BuffersAhead = 32;
-/// Spreads the decoding of that lead over a voice's first frames.
-constexpr int BuffersPerFeed = 8;
-/// A placed sound fades beyond the distance at which the camera usually stands.
-constexpr float FullVolumeDistance = 14.f;
-
 ALint Query(ALuint source, ALenum property) {
     ALint value = 0;
     alGetSourcei(source, property, &value);

@@ -16,6 +16,14 @@ public:
     bool Feed(const Voice& voice);
 
 private:
+    static constexpr int BufferSamples = 8192;
+    /// About three seconds of music, which outlasts the longest frame of a scene load.
+    static constexpr int BuffersAhead = 32;
+    /// Spreads the decoding of that lead over a voice's first frames.
+    static constexpr int BuffersPerFeed = 8;
+    /// A placed sound fades beyond the distance at which the camera usually stands.
+    static constexpr float FullVolumeDistance = 14.f;
+
     void Apply(const Voice& voice);
     void DropPlayed();
     bool QueueNext(bool loop);
