@@ -1,6 +1,7 @@
 #include "engine/platform/web/Page.h"
 
 #include "base/web/PageImport.h"
+#include "base/web/PageText.h"
 
 namespace engine::Page {
 /// What the page gives the module.
@@ -20,16 +21,8 @@ PAGE_IMPORT("page", "setClipboardText") void SetClipboardText(const char* text, 
 
 namespace {
 
-/// Asks once with a guess, and again with room for all when the text was longer: the page answers with its length.
 std::string ReadText(int (*read)(char*, int)) {
-    std::string text(256, '\0');
-    for (int length = read(text.data(), static_cast<int>(text.size()));; length = read(text.data(), length)) {
-        if (length <= static_cast<int>(text.size())) {
-            text.resize(static_cast<std::size_t>(std::max(length, 0)));
-            return text;
-        }
-        text.resize(static_cast<std::size_t>(length));
-    }
+    return base::ReadPageText(read).value_or("");
 }
 
 }  // namespace

@@ -9,7 +9,7 @@ namespace imports {
 PAGE_IMPORT("audio", "open") int Open();
 PAGE_IMPORT("audio", "setVolume") void SetVolume(float volume);
 PAGE_IMPORT("audio", "placeListener") void PlaceListener(const float* positionForwardUp);
-PAGE_IMPORT("audio", "createVoice") int CreateVoice();
+PAGE_IMPORT("audio", "createVoice") int CreateVoice(float fullVolumeDistance);
 PAGE_IMPORT("audio", "deleteVoice") void DeleteVoice(int voice);
 PAGE_IMPORT("audio", "queue") void Queue(int voice, const float* samples, int count, int channels, int rate);
 PAGE_IMPORT("audio", "queued") int Queued(int voice);
@@ -32,8 +32,8 @@ void PlaceListener(const Vec3& position, const Vec3& forward, const Vec3& up) {
     imports::PlaceListener(values);
 }
 
-int CreateVoice() {
-    return imports::CreateVoice();
+int CreateVoice(float fullVolumeDistance) {
+    return imports::CreateVoice(fullVolumeDistance);
 }
 
 void DeleteVoice(int voice) {

@@ -15,7 +15,8 @@ bool Open();
 void SetVolume(float volume);
 void PlaceListener(const Vec3& position, const Vec3& forward, const Vec3& up);
 
-int CreateVoice();
+/// A placed voice sounds at its full volume up to `fullVolumeDistance` away, and fades beyond.
+int CreateVoice(float fullVolumeDistance);
 void DeleteVoice(int voice);
 
 /// Interleaved when there are two channels. It plays once those queued before it have.

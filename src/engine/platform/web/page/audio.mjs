@@ -1,8 +1,6 @@
 // The game's sound through WebAudio. Each voice plays its queued blocks back to back, through its own gain and, for
 // a sound with a place in the world, a panner; all of them meet in one master gain.
 
-/** A placed sound fades beyond the distance at which the camera usually stands. */
-const FullVolumeDistance = 14;
 /** Blocks start this far ahead of now, so that the first is not cut. */
 const StartLeadSeconds = 0.02;
 
@@ -32,7 +30,7 @@ export class PageAudio {
       open: () => (this.open() ? 1 : 0),
       setVolume: (volume) => this.master && this.master.gain.setValueAtTime(volume, this.context.currentTime),
       placeListener: (pointer) => this.#placeListener(memory.floats(pointer, 9)),
-      createVoice: () => this.#createVoice(),
+      createVoice: (fullVolumeDistance) => this.#createVoice(fullVolumeDistance),
       deleteVoice: (id) => this.#deleteVoice(id),
       queue: (id, pointer, count, channels, rate) => voice(id)?.queue(this.context, memory.floats(pointer, count), channels, rate),
       queued: (id) => voice(id)?.playing.size ?? 0,
@@ -56,10 +54,10 @@ export class PageAudio {
     }
   }
 
-  #createVoice() {
+  #createVoice(fullVolumeDistance) {
     if (!this.context) return 0;
     const id = this.#next++;
-    this.#voices.set(id, new Voice(this.context, this.master));
+    this.#voices.set(id, new Voice(this.context, this.master, fullVolumeDistance));
     return id;
   }
 
@@ -74,10 +72,10 @@ class Voice {
   #endsAt = 0;
   #pitch = 1;
 
-  constructor(context, master) {
+  constructor(context, master, fullVolumeDistance) {
     this.gain = context.createGain();
     this.panner = new PannerNode(context, {
-      panningModel: 'HRTF', distanceModel: 'inverse', refDistance: FullVolumeDistance,
+      panningModel: 'HRTF', distanceModel: 'inverse', refDistance: fullVolumeDistance,
     });
     this.gain.connect(master);
     this.placed = false;

@@ -1,8 +1,9 @@
 // Starts the game's module in the page: its WASI calls, its WebGL 2 drawing, input, sound, requests, live link and
 // kept files, and the frame loop.
-import { ConsoleStdout, File, OpenFile, WASI } from '@bjorn3/browser_wasi_shim';
+import { ConsoleStdout, File, OpenFile, PreopenDirectory, WASI } from '@bjorn3/browser_wasi_shim';
 
 import { PageAudio } from './audio.mjs';
+import { deviceImports } from './device.mjs';
 import { PageEvents } from './events.mjs';
 import { PageFetch } from './fetch.mjs';
 import { Memory } from './memory.mjs';
@@ -54,7 +55,9 @@ export async function boot({ module, canvas, input, notice, folder = '/data', da
     lines.push(line);
     console.log(line);
   });
-  const wasi = new WASI(args, [], [new OpenFile(new File([])), output, output, ...(storage ? [storage.preopen] : [])]);
+  // Without storage the files still work, for as long as the page is open.
+  const files = storage?.preopen ?? new PreopenDirectory(folder, new Map());
+  const wasi = new WASI(args, [], [new OpenFile(new File([])), output, output, files]);
   storage?.watch(wasi);
 
   const memory = new Memory();
@@ -77,6 +80,7 @@ export async function boot({ module, canvas, input, notice, folder = '/data', da
     audio: audio.imports(memory),
     fetch: requests.imports(memory),
     socket: sockets.imports(memory),
+    device: deviceImports(gl, memory),
   };
   try {
     ({ instance } = await WebAssembly.instantiateStreaming(fetch(module), imports));

@@ -1,12 +1,12 @@
 // The OpenGL ES 3.0 calls of the renderer, for the web build: each goes to the page's WebGL 2 context, which takes
 // the names of objects and the module's memory in place of its own objects and arrays.
-#include <algorithm>
 #include <map>
 #include <string>
 
 #include <GLES3/gl3.h>
 
 #include "base/web/PageImport.h"
+#include "base/web/PageText.h"
 
 namespace webgl {
 
@@ -385,16 +385,9 @@ const GLubyte* glGetString(GLenum name) {
     static std::map<GLenum, std::string> answers;
     const auto known = answers.find(name);
     if (known != answers.end()) return reinterpret_cast<const GLubyte*>(known->second.c_str());
-    // The page answers with the whole length, so a longer text is asked for again with room for it.
-    std::string text(256, '\0');
-    int length = webgl::GetString(name, text.data(), static_cast<int>(text.size()));
-    if (length < 0) return nullptr;
-    if (length > static_cast<int>(text.size())) {
-        text.resize(static_cast<std::size_t>(length));
-        length = webgl::GetString(name, text.data(), length);
-    }
-    text.resize(static_cast<std::size_t>(std::clamp(length, 0, static_cast<int>(text.size()))));
-    return reinterpret_cast<const GLubyte*>(answers.emplace(name, std::move(text)).first->second.c_str());
+    auto text = base::ReadPageText([name](char* into, int room) { return webgl::GetString(name, into, room); });
+    if (!text) return nullptr;
+    return reinterpret_cast<const GLubyte*>(answers.emplace(name, std::move(*text)).first->second.c_str());
 }
 
 }  // extern "C"

@@ -5,18 +5,9 @@
 #include "engine/platform/web/PageSound.h"
 
 namespace engine {
-namespace {
-
-constexpr int BufferSamples = 8192;
-/// About three seconds of music, which outlasts the longest frame of a scene load.
-constexpr int BuffersAhead = 32;
-/// Spreads the decoding of that lead over a voice's first frames.
-constexpr int BuffersPerFeed = 8;
-
-}  // namespace
 
 VoiceStream::VoiceStream(std::shared_ptr<const AudioClip> clip)
-    : clip(std::move(clip)), reader(this->clip->OpenReader()), source(PageSound::CreateVoice()) {}
+    : clip(std::move(clip)), reader(this->clip->OpenReader()), source(PageSound::CreateVoice(FullVolumeDistance)) {}
 
 VoiceStream::~VoiceStream() {
     PageSound::DeleteVoice(source);
