@@ -11,10 +11,13 @@
 #include <sys/stat.h>
 
 #include "base/web/PageImport.h"
+#include "engine/input/Key.h"
+#include "engine/platform/Device.h"
 #include "engine/platform/web/Page.h"
 #include "engine/platform/web/PageEvents.h"
 #include "engine/platform/web/PageLoop.h"
 #include "engine/platform/web/PageSound.h"
+#include "net/live/SocketThread.h"
 #include "net/web/PageFetch.h"
 
 namespace {
@@ -143,6 +146,10 @@ void Report(const PageEvent& event) {
                    " at " + std::to_string(static_cast<int>(touch->position.x)) + " " +
                    std::to_string(static_cast<int>(touch->position.y)));
     }
+    if (const auto* stick = std::get_if<StickEvent>(&*input)) {
+        return Say("stick " + std::to_string(stick->value.x).substr(0, 5) + " " +
+                   std::to_string(stick->value.y).substr(0, 5));
+    }
     if (const auto* button = std::get_if<MouseButtonEvent>(&*input)) {
         return Say("button " + std::to_string(static_cast<int>(button->button)) + (button->down ? " down" : " up"));
     }
@@ -171,7 +178,7 @@ void PlayTone() {
     for (std::size_t i = 0; i < samples.size(); ++i) {
         samples[i] = ToneVolume * std::sin(2 * std::numbers::pi_v<float> * ToneHertz * i / ToneRate);
     }
-    static const int voice = PageSound::CreateVoice();
+    static const int voice = PageSound::CreateVoice(1);
     PageSound::Queue(voice, samples, 1, ToneRate);
     Say("tone queued " + std::to_string(PageSound::Queued(voice)));
 }
@@ -189,6 +196,15 @@ void Fetch(const std::string& url) {
 PAGE_EXPORT("tirvast_start") void Start() {
     Say("language " + Page::Language());
     Say("visit " + std::to_string(CountVisit()));
+    const Device device = Device::Measure();
+    Say("device " + std::to_string(device.processorCount) + " processors, " + device.graphicsDevice + ", " +
+        device.graphicsInterface);
+    std::string named = "keys named";
+    for (const char* name : {"W", "0", "Left Shift", "enter", "KeypadEnter", "Right", "Hyper", ""}) {
+        const std::optional<Key> key = KeyNamed(name);
+        named += " " + (key ? std::to_string(static_cast<int>(*key)) : std::string("none"));
+    }
+    Say(named);
     PrepareDrawing();
     PageLoop::Run([](double) {
         for (auto event = NextPageEvent(); event; event = NextPageEvent()) Report(*event);
@@ -203,6 +219,22 @@ PAGE_EXPORT("probe_typing") void SetTyping(int typing) {
 
 PAGE_EXPORT("probe_tone") void Tone() {
     PlayTone();
+}
+
+/// Says hello to the live route and closes once the server has answered twice.
+PAGE_EXPORT("probe_socket") void Socket() {
+    static net::SocketThread sockets;
+    static std::shared_ptr<net::WebSocket> socket;
+    static int heard = 0;
+    socket = sockets.Open(Page::Origin(), "probe-token",
+                          {.received =
+                               [](std::string_view message) {
+                                   Say("heard " + std::string(message));
+                                   if (++heard == 2) socket->Close();
+                               },
+                           .closed = [](base::Error error) { Say("socket closed: " + error.message); }});
+    socket->Send("hello");
+    socket->Send("สวัสดี");
 }
 
 /// A file that is there, one that is not, and a server that is not.

@@ -8,6 +8,7 @@ import { after, before, test } from 'node:test';
 import { fileURLToPath } from 'node:url';
 
 import { chromium } from 'playwright-core';
+import { WebSocketServer } from 'ws';
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
 const probeFolder = process.env.PROBE_FOLDER ?? path.join(root, 'build/web-probe');
@@ -38,6 +39,13 @@ before(async () => {
       response.writeHead(404).end();
     }
   });
+  // The live route answers each message with its own words, to a socket that offers the player's token.
+  const live = new WebSocketServer({
+    server,
+    path: '/v1/live',
+    handleProtocols: (offered) => [...offered].find((protocol) => protocol === 'bearer.probe-token') ?? false,
+  });
+  live.on('connection', (socket) => socket.on('message', (bytes) => socket.send(`you said ${bytes}`)));
   await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
   origin = `http://127.0.0.1:${server.address().port}`;
   browser = await chromium.launch({
@@ -74,19 +82,28 @@ test('draws through the renderer\'s calls on WebGL 2', async () => {
   await probe.waitForLine(/program linked/);
   const [drew] = await probe.waitForLine(/^probe: drew/);
   assert.equal(drew, 'probe: drew 255 128 0', 'the lower left texel shows in the middle of the canvas');
+  const [device] = await probe.waitForLine(/device/);
+  assert.match(device, /^probe: device [1-9]\d* processors, .*SwiftShader.*, WebGL 2$/);
   await probe.page.screenshot({ path: path.join(pictures, 'drawn.png') });
   await context.close();
 });
 
 test('keys, clicks and fingers reach the game with their ids and phases', async () => {
   const context = await browser.newContext({ viewport: { width: 400, height: 300 }, hasTouch: true });
+  // A gamepad whose left stick rests inside its slack until the test pushes it right and back.
+  await context.addInitScript(() => {
+    window.padAxes = [0.05, 0.1];
+    navigator.getGamepads = () => [null, { axes: window.padAxes, buttons: [] }];
+  });
   const probe = await openProbe(context);
   await probe.waitForLine(/^probe: drew/);
   await probe.page.keyboard.press('Space');
   await probe.page.keyboard.press('KeyW');
   await probe.waitForLine(/key 26 up/);
-  const keys = (await probe.lines()).filter((line) => line.startsWith('probe: key'));
+  const keys = (await probe.lines()).filter((line) => line.startsWith('probe: key '));
   assert.deepEqual(keys, ['probe: key 44 down', 'probe: key 44 up', 'probe: key 26 down', 'probe: key 26 up']);
+  // Named as the desktop names them, for the driver.
+  assert.deepEqual(await probe.waitForLine(/keys named/), ['probe: keys named 26 39 225 40 88 79 none none']);
 
   // Two fingers at once, each known by its own id, on the screen's pixels from the bottom left.
   const protocol = await context.newCDPSession(probe.page);
@@ -109,6 +126,15 @@ test('keys, clicks and fingers reach the game with their ids and phases', async 
   ]);
   await probe.page.mouse.click(200, 150);
   await probe.waitForLine(/button 0 up/);
+  await probe.page.evaluate(() => { window.padAxes = [0.5, 0.25]; });
+  assert.deepEqual(await probe.waitForLine(/stick/), ['probe: stick 0.500 -0.25']);
+
+  // The page's focus, for the game's moments to save its preferences.
+  await probe.page.evaluate(() => window.dispatchEvent(new Event('blur')));
+  await probe.page.evaluate(() => window.dispatchEvent(new Event('focus')));
+  await probe.waitForLine(/notice 8 1/);
+  const focus = (await probe.lines()).filter((line) => line.startsWith('probe: notice 8'));
+  assert.deepEqual(focus, ['probe: notice 8 0', 'probe: notice 8 1']);
   await probe.page.waitForTimeout(200);
   await probe.page.screenshot({ path: path.join(pictures, 'touched.png') });
   await context.close();
@@ -172,6 +198,21 @@ test('requests answer with the body and status, or say why none came', async () 
   await context.close();
 });
 
+test('the live link talks through the page\'s WebSocket with the token as its protocol', async () => {
+  const context = await browser.newContext();
+  const probe = await openProbe(context);
+  await probe.waitForLine(/^probe: drew/);
+  await probe.call('probe_socket');
+  await probe.waitForLine(/socket closed/);
+  const talk = (await probe.lines()).filter((line) => /heard|socket/.test(line));
+  assert.deepEqual(talk, [
+    'probe: heard you said hello',
+    'probe: heard you said สวัสดี',
+    'probe: socket closed: The connection was lost',
+  ]);
+  await context.close();
+});
+
 test('files that the game writes are there again after a reload', async () => {
   const context = await browser.newContext();
   const probe = await openProbe(context);
@@ -181,4 +222,33 @@ test('files that the game writes are there again after a reload', async () => {
   await probe.page.waitForFunction(() => window.tirvastPage, null, { timeout: Patience });
   assert.deepEqual(await probe.waitForLine(/visit/), ['probe: visit 2']);
   await context.close();
+});
+
+test('a browser without WebGL 2 or storage says so in the player\'s language', async () => {
+  const cases = [
+    { refuse: 'webgl', locale: 'th-TH', notice: 'เบราว์เซอร์นี้แสดงเกมไม่ได้ เพราะไม่มี WebGL 2', starts: false },
+    { refuse: 'webgl', locale: 'en-GB', notice: 'This browser cannot show the game: it has no WebGL 2.', starts: false },
+    { refuse: 'storage', locale: 'en-GB', notice: /^This browser keeps nothing for the game/, starts: true },
+  ];
+  for (const { refuse, locale, notice, starts } of cases) {
+    const context = await browser.newContext({ locale });
+    await context.addInitScript((refuse) => {
+      if (refuse === 'webgl') HTMLCanvasElement.prototype.getContext = () => null;
+      if (refuse === 'storage') indexedDB.open = () => { throw new DOMException('refused', 'SecurityError'); };
+    }, refuse);
+    const page = await context.newPage();
+    await page.goto(`${origin}/index.html?module=probe.wasm`);
+    const shown = page.locator('#notice');
+    await shown.waitFor({ state: 'visible', timeout: Patience });
+    if (typeof notice === 'string') assert.equal(await shown.textContent(), notice);
+    else assert.match(await shown.textContent(), notice);
+    await page.screenshot({ path: path.join(pictures, `notice-${refuse}-${locale}.png`) });
+    if (starts) {
+      await page.waitForFunction(() => window.tirvastPage?.lines.some((line) => line === 'probe: visit 1'), null,
+        { timeout: Patience });
+    } else {
+      assert.equal(await page.evaluate(() => window.tirvastPage), undefined);
+    }
+    await context.close();
+  }
 });
