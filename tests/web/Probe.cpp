@@ -37,8 +37,9 @@ constexpr const char* FragmentShader = R"(#version 300 es
 precision mediump float;
 in vec2 along;
 uniform sampler2D uPicture;
+uniform float uBlending;
 out vec4 colour;
-void main() { colour = texture(uPicture, along * 0.5 + 0.5); })";
+void main() { colour = texture(uPicture, along * 0.5 + 0.5) * (1.0 - uBlending); })";
 
 constexpr int ToneHertz = 440, ToneRate = 44100;
 constexpr float ToneSeconds = 2.f, ToneVolume = .5f;
@@ -103,6 +104,57 @@ void PrepareDrawing() {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     Say(std::string("renderer ") + reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+
+    // As the renderer tells a scalar uniform from others.
+    const char* blending = "uBlending";
+    GLuint index = 0;
+    GLint type = 0;
+    glGetUniformIndices(drawing.program, 1, &blending, &index);
+    glGetActiveUniformsiv(drawing.program, 1, &index, GL_UNIFORM_TYPE, &type);
+    Say(type == GL_FLOAT ? "uBlending is a float" : "uBlending is of type " + std::to_string(type));
+}
+
+/// What the renderer asks of the screen before it draws, and a multisampled picture resolved into a texture.
+void ProbeFramebuffers() {
+    GLint samples = -1, depthBits = 0, stencilBits = 0;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glGetIntegerv(GL_SAMPLE_BUFFERS, &samples);
+    glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_DEPTH, GL_FRAMEBUFFER_ATTACHMENT_DEPTH_SIZE, &depthBits);
+    glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_STENCIL, GL_FRAMEBUFFER_ATTACHMENT_STENCIL_SIZE,
+                                          &stencilBits);
+    Say("screen samples " + std::to_string(samples) + " depth " + std::to_string(depthBits) + " stencil " +
+        std::to_string(stencilBits));
+
+    constexpr int Size = 16, Samples = 4;
+    GLuint framebuffers[2] = {}, colour = 0, multisampled = 0;
+    glGenFramebuffers(2, framebuffers);
+    glGenTextures(1, &colour);
+    glGenRenderbuffers(1, &multisampled);
+    glBindTexture(GL_TEXTURE_2D, colour);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, Size, Size, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffers[0]);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colour, 0);
+    glBindRenderbuffer(GL_RENDERBUFFER, multisampled);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, Samples, GL_RGBA8, Size, Size);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffers[1]);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, multisampled);
+    GLint bound = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
+    glViewport(0, 0, Size, Size);
+    glClearColor(1, 0, 1, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffers[1]);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffers[0]);
+    glBlitFramebuffer(0, 0, Size, Size, 0, 0, Size, Size, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffers[0]);
+    std::array<std::uint8_t, 4> pixel{};
+    glReadPixels(Size / 2, Size / 2, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel.data());
+    Say("resolved " + std::to_string(pixel[0]) + " " + std::to_string(pixel[1]) + " " + std::to_string(pixel[2]) +
+        (bound == static_cast<GLint>(framebuffers[1]) ? ", bound as made" : ", bound as another"));
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDeleteFramebuffers(2, framebuffers);
+    glDeleteTextures(1, &colour);
+    glDeleteRenderbuffers(1, &multisampled);
 }
 
 void Draw() {
@@ -111,12 +163,14 @@ void Draw() {
     glClearColor(drawing.background[0], drawing.background[1], drawing.background[2], 1);
     glClear(GL_COLOR_BUFFER_BIT);
     glUseProgram(drawing.program);
+    glBindTexture(GL_TEXTURE_2D, drawing.texture);
     glBindBuffer(GL_ARRAY_BUFFER, drawing.buffer);
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
     const float aspect = static_cast<float>(canvas.pixels.height) / static_cast<float>(canvas.pixels.width);
     const std::array<float, 4> place{drawing.marker[0], drawing.marker[1], .4f * aspect, .4f};
     glUniform4fv(drawing.place, 1, place.data());
+    glUniform1f(glGetUniformLocation(drawing.program, "uBlending"), 0);
     glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
     if (std::exchange(drawing.reported, true)) return;
     // The lower left quarter of the square shows the orange texel.
@@ -206,6 +260,7 @@ PAGE_EXPORT("tirvast_start") void Start() {
     }
     Say(named);
     PrepareDrawing();
+    ProbeFramebuffers();
     PageLoop::Run([](double) {
         for (auto event = NextPageEvent(); event; event = NextPageEvent()) Report(*event);
         Draw();

@@ -82,6 +82,9 @@ test('draws through the renderer\'s calls on WebGL 2', async () => {
   await probe.waitForLine(/program linked/);
   const [drew] = await probe.waitForLine(/^probe: drew/);
   assert.equal(drew, 'probe: drew 255 128 0', 'the lower left texel shows in the middle of the canvas');
+  assert.deepEqual(await probe.waitForLine(/uBlending/), ['probe: uBlending is a float']);
+  assert.deepEqual(await probe.waitForLine(/screen samples/), ['probe: screen samples 0 depth 24 stencil 8']);
+  assert.deepEqual(await probe.waitForLine(/resolved/), ['probe: resolved 255 0 255, bound as made']);
   const [device] = await probe.waitForLine(/device/);
   assert.match(device, /^probe: device [1-9]\d* processors, .*SwiftShader.*, WebGL 2$/);
   await probe.page.screenshot({ path: path.join(pictures, 'drawn.png') });
