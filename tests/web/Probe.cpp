@@ -1,6 +1,7 @@
 // A small module that tries each part of the web platform layer in a real page: it draws through the renderer's
 // calls, reports the page's events, plays a tone, fetches a file and keeps a count of its visits in stored files.
 #include <array>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <numbers>
@@ -237,8 +238,9 @@ void PlayTone() {
     Say("tone queued " + std::to_string(PageSound::Queued(voice)));
 }
 
-void Fetch(const std::string& url) {
-    const net::PageFetchRequest request{.url = url, .body = {}, .bearerToken = {}, .timeout = {}, .mostBytes = 1 << 16};
+void Fetch(const std::string& url, std::chrono::milliseconds timeout = {}) {
+    const net::PageFetchRequest request{
+        .url = url, .body = {}, .bearerToken = {}, .timeout = timeout, .mostBytes = 1 << 16};
     net::PageFetch::Start(request, {.progress = {}, .done = [url](base::Result<net::PageFetchAnswer> answer) {
                                         if (!answer) return Say("fetch failed " + url + ": " + answer.error().message);
                                         Say("fetched " + std::to_string(answer->status) + " " + answer->body);
@@ -276,12 +278,13 @@ PAGE_EXPORT("probe_tone") void Tone() {
     PlayTone();
 }
 
-/// Says hello to the live route and closes once the server has answered twice.
-PAGE_EXPORT("probe_socket") void Socket() {
+/// Says hello to the live route and closes once the server has answered twice; with a token that the server does
+/// not know, it is turned away.
+PAGE_EXPORT("probe_socket") void Socket(int knownToken) {
     static net::SocketThread sockets;
     static std::shared_ptr<net::WebSocket> socket;
     static int heard = 0;
-    socket = sockets.Open(Page::Origin(), "probe-token",
+    socket = sockets.Open(Page::Origin(), knownToken ? "probe-token" : "someone-else",
                           {.received =
                                [](std::string_view message) {
                                    Say("heard " + std::string(message));
@@ -292,9 +295,11 @@ PAGE_EXPORT("probe_socket") void Socket() {
     socket->Send("สวัสดี");
 }
 
-/// A file that is there, one that is not, and a server that is not.
+/// A file that is there, one that is not, one too large, a server that does not answer in time, and one that is not.
 PAGE_EXPORT("probe_fetch") void FetchEach() {
     Fetch(Page::Origin() + "/probe/greeting.txt");
     Fetch(Page::Origin() + "/probe/missing.txt");
+    Fetch(Page::Origin() + "/large");
+    Fetch(Page::Origin() + "/silent", std::chrono::milliseconds(300));
     Fetch("http://127.0.0.1:9/");
 }

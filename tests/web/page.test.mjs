@@ -28,6 +28,8 @@ let server, origin, browser;
 
 before(async () => {
   server = http.createServer(async (request, response) => {
+    if (request.url === '/large') return response.end('x'.repeat(100_000));
+    if (request.url === '/silent') return;
     const wanted = decodeURIComponent(new URL(request.url, 'http://page').pathname).replace(/\/$/, '/index.html');
     const [prefix, folder] = Routes.find(([route]) => wanted.startsWith(route));
     const file = folder.endsWith('/') ? path.join(folder, wanted.slice(prefix.length)) : folder;
@@ -191,9 +193,12 @@ test('requests answer with the body and status, or say why none came', async () 
   await probe.waitForLine(/^probe: drew/);
   await probe.call('probe_fetch');
   await probe.waitForLine(/fetched 404/);
-  await probe.waitForLine(/fetch failed/);
+  await probe.waitForLine(/silent: /);
+  await probe.waitForLine(/:9\/: /);
   const answers = (await probe.lines()).filter((line) => line.startsWith('probe: fetch')).sort();
   assert.deepEqual(answers, [
+    `probe: fetch failed ${origin}/large: The answer is too large`,
+    `probe: fetch failed ${origin}/silent: The request timed out`,
     'probe: fetch failed http://127.0.0.1:9/: The server cannot be reached',
     'probe: fetched 200 สวัสดี Tirvast',
     'probe: fetched 404 ',
@@ -205,13 +210,16 @@ test('the live link talks through the page\'s WebSocket with the token as its pr
   const context = await browser.newContext();
   const probe = await openProbe(context);
   await probe.waitForLine(/^probe: drew/);
-  await probe.call('probe_socket');
+  await probe.call('probe_socket', 1);
   await probe.waitForLine(/socket closed/);
+  await probe.call('probe_socket', 0);
+  await probe.waitForLine(/Cannot reach/);
   const talk = (await probe.lines()).filter((line) => /heard|socket/.test(line));
   assert.deepEqual(talk, [
     'probe: heard you said hello',
     'probe: heard you said สวัสดี',
     'probe: socket closed: The connection was lost',
+    'probe: socket closed: Cannot reach the server',
   ]);
   await context.close();
 });
