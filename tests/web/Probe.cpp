@@ -26,7 +26,7 @@ namespace {
 using namespace engine;
 
 constexpr const char* VertexShader = R"(#version 300 es
-in vec2 corner;
+layout(location = 0) in vec2 corner;
 uniform vec4 uPlace;
 out vec2 along;
 void main() {
@@ -42,12 +42,46 @@ uniform float uBlending;
 out vec4 colour;
 void main() { colour = texture(uPicture, along * 0.5 + 0.5) * (1.0 - uBlending); })";
 
+/// Drawn as the renderer draws meshes: indexed, a copy for each instance, with the frame's uniforms in a block.
+constexpr const char* InstancedVertexShader = R"(#version 300 es
+layout(std140) uniform Frame { vec4 uTint; };
+layout(location = 0) in vec2 corner;
+layout(location = 1) in vec2 offset;
+void main() { gl_Position = vec4(offset + corner * 0.1, 0.0, 1.0); })";
+
+constexpr const char* InstancedFragmentShader = R"(#version 300 es
+precision highp float;
+layout(std140) uniform Frame { vec4 uTint; };
+out vec4 colour;
+void main() { colour = uTint; })";
+
 constexpr int ToneHertz = 440, ToneRate = 44100;
 constexpr float ToneSeconds = 2.f, ToneVolume = .5f;
 
 void Say(const std::string& line) {
     std::printf("probe: %s\n", line.c_str());
     std::fflush(stdout);
+}
+
+GLuint Compile(GLenum stage, const char* source);
+
+GLuint Link(const char* vertexSource, const char* fragmentSource) {
+    const GLuint program = glCreateProgram();
+    const GLuint vertex = Compile(GL_VERTEX_SHADER, vertexSource),
+                 fragment = Compile(GL_FRAGMENT_SHADER, fragmentSource);
+    glAttachShader(program, vertex);
+    glAttachShader(program, fragment);
+    glLinkProgram(program);
+    glDeleteShader(vertex);
+    glDeleteShader(fragment);
+    GLint linked = GL_FALSE;
+    glGetProgramiv(program, GL_LINK_STATUS, &linked);
+    if (!linked) {
+        std::array<char, 1024> log{};
+        glGetProgramInfoLog(program, log.size(), nullptr, log.data());
+        Say(std::string("program failed: ") + log.data());
+    }
+    return program;
 }
 
 GLuint Compile(GLenum stage, const char* source) {
@@ -66,6 +100,7 @@ GLuint Compile(GLenum stage, const char* source) {
 
 struct Drawing {
     GLuint program = 0, buffer = 0, texture = 0;
+    GLuint instanced = 0, indices = 0, offsets = 0, frame = 0;
     GLint place = -1;
     std::array<float, 3> background{.05f, .1f, .2f};
     std::array<float, 2> marker{0, 0};
@@ -74,17 +109,8 @@ struct Drawing {
 Drawing drawing;
 
 void PrepareDrawing() {
-    drawing.program = glCreateProgram();
-    const GLuint vertex = Compile(GL_VERTEX_SHADER, VertexShader),
-                 fragment = Compile(GL_FRAGMENT_SHADER, FragmentShader);
-    glAttachShader(drawing.program, vertex);
-    glAttachShader(drawing.program, fragment);
-    glLinkProgram(drawing.program);
-    glDeleteShader(vertex);
-    glDeleteShader(fragment);
-    GLint linked = GL_FALSE;
-    glGetProgramiv(drawing.program, GL_LINK_STATUS, &linked);
-    Say(linked ? "program linked" : "program failed");
+    drawing.program = Link(VertexShader, FragmentShader);
+    drawing.instanced = Link(InstancedVertexShader, InstancedFragmentShader);
     glUseProgram(drawing.program);
     drawing.place = glGetUniformLocation(drawing.program, "uPlace");
     glUniform1i(glGetUniformLocation(drawing.program, "uPicture"), 0);
@@ -93,6 +119,21 @@ void PrepareDrawing() {
     glGenBuffers(1, &drawing.buffer);
     glBindBuffer(GL_ARRAY_BUFFER, drawing.buffer);
     glBufferData(GL_ARRAY_BUFFER, sizeof Corners, Corners, GL_STATIC_DRAW);
+
+    constexpr GLuint Indices[] = {0, 1, 2, 2, 1, 3};
+    constexpr float Offsets[] = {-.8f, -.8f, .8f, -.8f};
+    constexpr float Tint[] = {.9f, .2f, .6f, 1};
+    glGenBuffers(1, &drawing.indices);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, drawing.indices);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, sizeof Indices, Indices, GL_STATIC_DRAW);
+    glGenBuffers(1, &drawing.offsets);
+    glBindBuffer(GL_ARRAY_BUFFER, drawing.offsets);
+    glBufferData(GL_ARRAY_BUFFER, sizeof Offsets, Offsets, GL_STATIC_DRAW);
+    // Filled as the renderer fills its frame's block: new storage, then the data.
+    glGenBuffers(1, &drawing.frame);
+    glBindBuffer(GL_UNIFORM_BUFFER, drawing.frame);
+    glBufferData(GL_UNIFORM_BUFFER, sizeof Tint, nullptr, GL_STREAM_DRAW);
+    glBufferSubData(GL_UNIFORM_BUFFER, 0, sizeof Tint, Tint);
 
     // Four texels: orange, yellow, green, white.
     constexpr std::uint8_t Texels[] = {255, 128, 0, 255, 255, 230, 0, 255, 0, 200, 80, 255, 255, 255, 255, 255};
@@ -173,12 +214,32 @@ void Draw() {
     glUniform4fv(drawing.place, 1, place.data());
     glUniform1f(glGetUniformLocation(drawing.program, "uBlending"), 0);
     glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+
+    glUseProgram(drawing.instanced);
+    glBindBufferBase(GL_UNIFORM_BUFFER, 0, drawing.frame);
+    glBindBuffer(GL_ARRAY_BUFFER, drawing.offsets);
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
+    glVertexAttribDivisor(1, 1);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, drawing.indices);
+    // The second triangle alone, from the middle of the index buffer.
+    glDrawElementsInstanced(GL_TRIANGLES, 3, GL_UNSIGNED_INT, reinterpret_cast<const void*>(3 * sizeof(GLuint)), 2);
+    glVertexAttribDivisor(1, 0);
+    glDisableVertexAttribArray(1);
     if (std::exchange(drawing.reported, true)) return;
     // The lower left quarter of the square shows the orange texel.
     std::array<std::uint8_t, 4> pixel{};
     glReadPixels(canvas.pixels.width / 2 - 4, canvas.pixels.height / 2 - 4, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE,
                  pixel.data());
     Say("drew " + std::to_string(pixel[0]) + " " + std::to_string(pixel[1]) + " " + std::to_string(pixel[2]));
+    // Near the top right corner of each copy, which only the second triangle covers, and near its bottom left.
+    const auto at = [&](float x, float y) {
+        glReadPixels(static_cast<int>((x + 1) / 2 * canvas.pixels.width),
+                     static_cast<int>((y + 1) / 2 * canvas.pixels.height), 1, 1, GL_RGBA, GL_UNSIGNED_BYTE,
+                     pixel.data());
+        return std::to_string(pixel[0]) + " " + std::to_string(pixel[1]) + " " + std::to_string(pixel[2]);
+    };
+    Say("copies " + at(-.75f, -.75f) + ", " + at(.85f, -.75f) + "; beside them " + at(-.85f, -.85f));
 }
 
 /// What the page reported, as the engine's events, one line each.

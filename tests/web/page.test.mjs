@@ -62,9 +62,12 @@ after(async () => {
 });
 
 /** A page of the probe, with the lines that it has printed. */
-async function openProbe(context, { language = 'en' } = {}) {
+async function openProbe(context) {
   const page = await context.newPage();
   page.on('pageerror', (error) => assert.fail(`The page failed: ${error.message}`));
+  // WebGL tells of a call that it refused on the console, and carries on.
+  const refusals = [];
+  page.on('console', (message) => /^WebGL: /.test(message.text()) && refusals.push(message.text()));
   await page.goto(`${origin}/index.html?module=probe.wasm`);
   await page.waitForFunction(() => window.tirvastPage, null, { timeout: Patience });
   const lines = () => page.evaluate(() => window.tirvastPage.lines.slice());
@@ -75,20 +78,22 @@ async function openProbe(context, { language = 'en' } = {}) {
   };
   const call = (name, ...args) =>
     page.evaluate(([name, args]) => window.tirvastPage.instance.exports[name](...args), [name, args]);
-  return { page, lines, waitForLine, call, language };
+  return { page, lines, waitForLine, call, refusals };
 }
 
 test('draws through the renderer\'s calls on WebGL 2', async () => {
   const context = await browser.newContext({ viewport: { width: 480, height: 320 } });
   const probe = await openProbe(context);
-  await probe.waitForLine(/program linked/);
   const [drew] = await probe.waitForLine(/^probe: drew/);
   assert.equal(drew, 'probe: drew 255 128 0', 'the lower left texel shows in the middle of the canvas');
+  assert.deepEqual(await probe.waitForLine(/copies/), ['probe: copies 230 51 153, 230 51 153; beside them 13 26 51']);
   assert.deepEqual(await probe.waitForLine(/uBlending/), ['probe: uBlending is a float']);
   assert.deepEqual(await probe.waitForLine(/screen samples/), ['probe: screen samples 0 depth 24 stencil 8']);
   assert.deepEqual(await probe.waitForLine(/resolved/), ['probe: resolved 255 0 255, bound as made']);
   const [device] = await probe.waitForLine(/device/);
   assert.match(device, /^probe: device [1-9]\d* processors, .*SwiftShader.*, WebGL 2$/);
+  assert.deepEqual((await probe.lines()).filter((line) => /failed/.test(line)), []);
+  assert.deepEqual(probe.refusals, []);
   await probe.page.screenshot({ path: path.join(pictures, 'drawn.png') });
   await context.close();
 });

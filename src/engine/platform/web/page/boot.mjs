@@ -57,7 +57,7 @@ export async function boot({ module, canvas, input, notice, folder = '/data', da
   });
   // Without storage the files still work, for as long as the page is open.
   const files = storage?.preopen ?? new PreopenDirectory(folder, new Map());
-  const wasi = new WASI(args, [], [new OpenFile(new File([])), output, output, files]);
+  const wasi = new WASI(args, [], [new OpenFile(new File([])), output, output, files], { debug: false });
   storage?.watch(wasi);
 
   const memory = new Memory();

@@ -10,7 +10,6 @@
 
 namespace webgl {
 
-// clang-format off
 PAGE_IMPORT("webgl", "activeTexture") void ActiveTexture(GLenum texture);
 PAGE_IMPORT("webgl", "attachShader") void AttachShader(GLuint program, GLuint shader);
 PAGE_IMPORT("webgl", "bindBuffer") void BindBuffer(GLenum target, GLuint buffer);
@@ -19,71 +18,94 @@ PAGE_IMPORT("webgl", "bindFramebuffer") void BindFramebuffer(GLenum target, GLui
 PAGE_IMPORT("webgl", "bindRenderbuffer") void BindRenderbuffer(GLenum target, GLuint renderbuffer);
 PAGE_IMPORT("webgl", "bindTexture") void BindTexture(GLenum target, GLuint texture);
 PAGE_IMPORT("webgl", "blendColor") void BlendColor(GLfloat red, GLfloat green, GLfloat blue, GLfloat alpha);
-PAGE_IMPORT("webgl", "blendFuncSeparate") void BlendFuncSeparate(GLenum sfactorRGB, GLenum dfactorRGB, GLenum sfactorAlpha, GLenum dfactorAlpha);
-PAGE_IMPORT("webgl", "blitFramebuffer") void BlitFramebuffer(GLint srcX0, GLint srcY0, GLint srcX1, GLint srcY1, GLint dstX0, GLint dstY0, GLint dstX1, GLint dstY1, GLbitfield mask, GLenum filter);
-PAGE_IMPORT("webgl", "bufferData") void BufferData(GLenum target, GLsizeiptr size, const void *data, GLenum usage);
-PAGE_IMPORT("webgl", "bufferSubData") void BufferSubData(GLenum target, GLintptr offset, GLsizeiptr size, const void *data);
+PAGE_IMPORT("webgl", "blendFuncSeparate")
+void BlendFuncSeparate(GLenum sfactorRGB, GLenum dfactorRGB, GLenum sfactorAlpha, GLenum dfactorAlpha);
+PAGE_IMPORT("webgl", "blitFramebuffer")
+void BlitFramebuffer(GLint srcX0, GLint srcY0, GLint srcX1, GLint srcY1, GLint dstX0, GLint dstY0, GLint dstX1,
+                     GLint dstY1, GLbitfield mask, GLenum filter);
+PAGE_IMPORT("webgl", "bufferData") void BufferData(GLenum target, GLsizeiptr size, const void* data, GLenum usage);
+PAGE_IMPORT("webgl", "bufferSubData")
+void BufferSubData(GLenum target, GLintptr offset, GLsizeiptr size, const void* data);
 PAGE_IMPORT("webgl", "clear") void Clear(GLbitfield mask);
 PAGE_IMPORT("webgl", "clearColor") void ClearColor(GLfloat red, GLfloat green, GLfloat blue, GLfloat alpha);
 PAGE_IMPORT("webgl", "compileShader") void CompileShader(GLuint shader);
 PAGE_IMPORT("webgl", "createProgram") GLuint CreateProgram();
 PAGE_IMPORT("webgl", "createShader") GLuint CreateShader(GLenum type);
 PAGE_IMPORT("webgl", "cullFace") void CullFace(GLenum mode);
-PAGE_IMPORT("webgl", "deleteBuffers") void DeleteBuffers(GLsizei n, const GLuint *buffers);
-PAGE_IMPORT("webgl", "deleteFramebuffers") void DeleteFramebuffers(GLsizei n, const GLuint *framebuffers);
+PAGE_IMPORT("webgl", "deleteBuffers") void DeleteBuffers(GLsizei n, const GLuint* buffers);
+PAGE_IMPORT("webgl", "deleteFramebuffers") void DeleteFramebuffers(GLsizei n, const GLuint* framebuffers);
 PAGE_IMPORT("webgl", "deleteProgram") void DeleteProgram(GLuint program);
-PAGE_IMPORT("webgl", "deleteRenderbuffers") void DeleteRenderbuffers(GLsizei n, const GLuint *renderbuffers);
+PAGE_IMPORT("webgl", "deleteRenderbuffers") void DeleteRenderbuffers(GLsizei n, const GLuint* renderbuffers);
 PAGE_IMPORT("webgl", "deleteShader") void DeleteShader(GLuint shader);
-PAGE_IMPORT("webgl", "deleteTextures") void DeleteTextures(GLsizei n, const GLuint *textures);
+PAGE_IMPORT("webgl", "deleteTextures") void DeleteTextures(GLsizei n, const GLuint* textures);
 PAGE_IMPORT("webgl", "depthFunc") void DepthFunc(GLenum func);
 PAGE_IMPORT("webgl", "depthMask") void DepthMask(GLboolean flag);
 PAGE_IMPORT("webgl", "disable") void Disable(GLenum cap);
 PAGE_IMPORT("webgl", "disableVertexAttribArray") void DisableVertexAttribArray(GLuint index);
 PAGE_IMPORT("webgl", "drawArrays") void DrawArrays(GLenum mode, GLint first, GLsizei count);
-PAGE_IMPORT("webgl", "drawElementsInstanced") void DrawElementsInstanced(GLenum mode, GLsizei count, GLenum type, const void *indices, GLsizei instancecount);
+PAGE_IMPORT("webgl", "drawElementsInstanced")
+void DrawElementsInstanced(GLenum mode, GLsizei count, GLenum type, const void* indices, GLsizei instancecount);
 PAGE_IMPORT("webgl", "enable") void Enable(GLenum cap);
 PAGE_IMPORT("webgl", "enableVertexAttribArray") void EnableVertexAttribArray(GLuint index);
 PAGE_IMPORT("webgl", "flush") void Flush();
-PAGE_IMPORT("webgl", "framebufferRenderbuffer") void FramebufferRenderbuffer(GLenum target, GLenum attachment, GLenum renderbuffertarget, GLuint renderbuffer);
-PAGE_IMPORT("webgl", "framebufferTexture2D") void FramebufferTexture2D(GLenum target, GLenum attachment, GLenum textarget, GLuint texture, GLint level);
+PAGE_IMPORT("webgl", "framebufferRenderbuffer")
+void FramebufferRenderbuffer(GLenum target, GLenum attachment, GLenum renderbuffertarget, GLuint renderbuffer);
+PAGE_IMPORT("webgl", "framebufferTexture2D")
+void FramebufferTexture2D(GLenum target, GLenum attachment, GLenum textarget, GLuint texture, GLint level);
 PAGE_IMPORT("webgl", "frontFace") void FrontFace(GLenum mode);
-PAGE_IMPORT("webgl", "genBuffers") void GenBuffers(GLsizei n, GLuint *buffers);
-PAGE_IMPORT("webgl", "genFramebuffers") void GenFramebuffers(GLsizei n, GLuint *framebuffers);
-PAGE_IMPORT("webgl", "genRenderbuffers") void GenRenderbuffers(GLsizei n, GLuint *renderbuffers);
-PAGE_IMPORT("webgl", "genTextures") void GenTextures(GLsizei n, GLuint *textures);
+PAGE_IMPORT("webgl", "genBuffers") void GenBuffers(GLsizei n, GLuint* buffers);
+PAGE_IMPORT("webgl", "genFramebuffers") void GenFramebuffers(GLsizei n, GLuint* framebuffers);
+PAGE_IMPORT("webgl", "genRenderbuffers") void GenRenderbuffers(GLsizei n, GLuint* renderbuffers);
+PAGE_IMPORT("webgl", "genTextures") void GenTextures(GLsizei n, GLuint* textures);
 PAGE_IMPORT("webgl", "generateMipmap") void GenerateMipmap(GLenum target);
-PAGE_IMPORT("webgl", "getActiveUniformsiv") void GetActiveUniformsiv(GLuint program, GLsizei uniformCount, const GLuint *uniformIndices, GLenum pname, GLint *params);
-PAGE_IMPORT("webgl", "getFramebufferAttachmentParameteriv") void GetFramebufferAttachmentParameteriv(GLenum target, GLenum attachment, GLenum pname, GLint *params);
-PAGE_IMPORT("webgl", "getIntegerv") void GetIntegerv(GLenum pname, GLint *data);
-PAGE_IMPORT("webgl", "getProgramInfoLog") void GetProgramInfoLog(GLuint program, GLsizei bufSize, GLsizei *length, GLchar *infoLog);
-PAGE_IMPORT("webgl", "getProgramiv") void GetProgramiv(GLuint program, GLenum pname, GLint *params);
-PAGE_IMPORT("webgl", "getShaderInfoLog") void GetShaderInfoLog(GLuint shader, GLsizei bufSize, GLsizei *length, GLchar *infoLog);
-PAGE_IMPORT("webgl", "getShaderiv") void GetShaderiv(GLuint shader, GLenum pname, GLint *params);
-PAGE_IMPORT("webgl", "getUniformIndices") void GetUniformIndices(GLuint program, GLsizei uniformCount, const GLchar *const*uniformNames, GLuint *uniformIndices);
-PAGE_IMPORT("webgl", "getUniformLocation") GLint GetUniformLocation(GLuint program, const GLchar *name);
+PAGE_IMPORT("webgl", "getActiveUniformsiv")
+void GetActiveUniformsiv(GLuint program, GLsizei uniformCount, const GLuint* uniformIndices, GLenum pname,
+                         GLint* params);
+PAGE_IMPORT("webgl", "getFramebufferAttachmentParameteriv")
+void GetFramebufferAttachmentParameteriv(GLenum target, GLenum attachment, GLenum pname, GLint* params);
+PAGE_IMPORT("webgl", "getIntegerv") void GetIntegerv(GLenum pname, GLint* data);
+PAGE_IMPORT("webgl", "getProgramInfoLog")
+void GetProgramInfoLog(GLuint program, GLsizei bufSize, GLsizei* length, GLchar* infoLog);
+PAGE_IMPORT("webgl", "getProgramiv") void GetProgramiv(GLuint program, GLenum pname, GLint* params);
+PAGE_IMPORT("webgl", "getShaderInfoLog")
+void GetShaderInfoLog(GLuint shader, GLsizei bufSize, GLsizei* length, GLchar* infoLog);
+PAGE_IMPORT("webgl", "getShaderiv") void GetShaderiv(GLuint shader, GLenum pname, GLint* params);
+PAGE_IMPORT("webgl", "getUniformIndices")
+void GetUniformIndices(GLuint program, GLsizei uniformCount, const GLchar* const* uniformNames, GLuint* uniformIndices);
+PAGE_IMPORT("webgl", "getUniformLocation") GLint GetUniformLocation(GLuint program, const GLchar* name);
 PAGE_IMPORT("webgl", "linkProgram") void LinkProgram(GLuint program);
 PAGE_IMPORT("webgl", "pixelStorei") void PixelStorei(GLenum pname, GLint param);
-PAGE_IMPORT("webgl", "readPixels") void ReadPixels(GLint x, GLint y, GLsizei width, GLsizei height, GLenum format, GLenum type, void *pixels);
-PAGE_IMPORT("webgl", "renderbufferStorageMultisample") void RenderbufferStorageMultisample(GLenum target, GLsizei samples, GLenum internalformat, GLsizei width, GLsizei height);
+PAGE_IMPORT("webgl", "readPixels")
+void ReadPixels(GLint x, GLint y, GLsizei width, GLsizei height, GLenum format, GLenum type, void* pixels);
+PAGE_IMPORT("webgl", "renderbufferStorageMultisample")
+void RenderbufferStorageMultisample(GLenum target, GLsizei samples, GLenum internalformat, GLsizei width,
+                                    GLsizei height);
 PAGE_IMPORT("webgl", "scissor") void Scissor(GLint x, GLint y, GLsizei width, GLsizei height);
-PAGE_IMPORT("webgl", "shaderSource") void ShaderSource(GLuint shader, GLsizei count, const GLchar *const*string, const GLint *length);
+PAGE_IMPORT("webgl", "shaderSource")
+void ShaderSource(GLuint shader, GLsizei count, const GLchar* const* string, const GLint* length);
 PAGE_IMPORT("webgl", "stencilFunc") void StencilFunc(GLenum func, GLint ref, GLuint mask);
 PAGE_IMPORT("webgl", "stencilOp") void StencilOp(GLenum fail, GLenum zfail, GLenum zpass);
-PAGE_IMPORT("webgl", "texImage2D") void TexImage2D(GLenum target, GLint level, GLint internalformat, GLsizei width, GLsizei height, GLint border, GLenum format, GLenum type, const void *pixels);
+PAGE_IMPORT("webgl", "texImage2D")
+void TexImage2D(GLenum target, GLint level, GLint internalformat, GLsizei width, GLsizei height, GLint border,
+                GLenum format, GLenum type, const void* pixels);
 PAGE_IMPORT("webgl", "texParameteri") void TexParameteri(GLenum target, GLenum pname, GLint param);
-PAGE_IMPORT("webgl", "texStorage2D") void TexStorage2D(GLenum target, GLsizei levels, GLenum internalformat, GLsizei width, GLsizei height);
-PAGE_IMPORT("webgl", "texSubImage2D") void TexSubImage2D(GLenum target, GLint level, GLint xoffset, GLint yoffset, GLsizei width, GLsizei height, GLenum format, GLenum type, const void *pixels);
+PAGE_IMPORT("webgl", "texStorage2D")
+void TexStorage2D(GLenum target, GLsizei levels, GLenum internalformat, GLsizei width, GLsizei height);
+PAGE_IMPORT("webgl", "texSubImage2D")
+void TexSubImage2D(GLenum target, GLint level, GLint xoffset, GLint yoffset, GLsizei width, GLsizei height,
+                   GLenum format, GLenum type, const void* pixels);
 PAGE_IMPORT("webgl", "uniform1f") void Uniform1f(GLint location, GLfloat v0);
 PAGE_IMPORT("webgl", "uniform1i") void Uniform1i(GLint location, GLint v0);
-PAGE_IMPORT("webgl", "uniform3fv") void Uniform3fv(GLint location, GLsizei count, const GLfloat *value);
-PAGE_IMPORT("webgl", "uniform4fv") void Uniform4fv(GLint location, GLsizei count, const GLfloat *value);
+PAGE_IMPORT("webgl", "uniform3fv") void Uniform3fv(GLint location, GLsizei count, const GLfloat* value);
+PAGE_IMPORT("webgl", "uniform4fv") void Uniform4fv(GLint location, GLsizei count, const GLfloat* value);
 PAGE_IMPORT("webgl", "useProgram") void UseProgram(GLuint program);
-PAGE_IMPORT("webgl", "vertexAttrib4fv") void VertexAttrib4fv(GLuint index, const GLfloat *v);
+PAGE_IMPORT("webgl", "vertexAttrib4fv") void VertexAttrib4fv(GLuint index, const GLfloat* v);
 PAGE_IMPORT("webgl", "vertexAttribDivisor") void VertexAttribDivisor(GLuint index, GLuint divisor);
-PAGE_IMPORT("webgl", "vertexAttribPointer") void VertexAttribPointer(GLuint index, GLint size, GLenum type, GLboolean normalized, GLsizei stride, const void *pointer);
+PAGE_IMPORT("webgl", "vertexAttribPointer")
+void VertexAttribPointer(GLuint index, GLint size, GLenum type, GLboolean normalized, GLsizei stride,
+                         const void* pointer);
 PAGE_IMPORT("webgl", "viewport") void Viewport(GLint x, GLint y, GLsizei width, GLsizei height);
 PAGE_IMPORT("webgl", "getString") int GetString(GLenum name, char* text, int room);
-// clang-format on
 
 }  // namespace webgl
 
