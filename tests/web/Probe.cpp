@@ -312,6 +312,9 @@ void Fetch(const std::string& url, std::chrono::milliseconds timeout = {}) {
 
 PAGE_EXPORT("tirvast_start") void Start() {
     Say("language " + Page::Language());
+    const Page::CanvasSize canvas = Page::MeasureCanvas();
+    Say("canvas " + std::to_string(canvas.pixels.width) + "x" + std::to_string(canvas.pixels.height) + " at " +
+        std::to_string(canvas.pixelRatio).substr(0, 4));
     Say("visit " + std::to_string(CountVisit()));
     const Device device = Device::Measure();
     Say("device " + std::to_string(device.processorCount) + " processors, " + device.graphicsDevice + ", " +

@@ -150,6 +150,20 @@ test('keys, clicks and fingers reach the game with their ids and phases', async 
   await context.close();
 });
 
+test('on a phone the canvas has the screen\'s own pixels, and a finger lands on them', async () => {
+  const context = await browser.newContext({
+    viewport: { width: 360, height: 640 }, deviceScaleFactor: 2, hasTouch: true, isMobile: true,
+  });
+  const probe = await openProbe(context);
+  assert.deepEqual(await probe.waitForLine(/canvas/), ['probe: canvas 720x1280 at 2.00']);
+  await probe.page.touchscreen.tap(100, 40);
+  const [tap] = await probe.waitForLine(/phase 0/);
+  assert.match(tap, /^probe: touch \d+ phase 0 at 200 1200$/);
+  await probe.page.waitForTimeout(200);
+  await probe.page.screenshot({ path: path.join(pictures, 'phone.png') });
+  await context.close();
+});
+
 test('typed Thai text reaches the game only while a text field has the focus, composed or not', async () => {
   const context = await browser.newContext({ viewport: { width: 400, height: 300 }, locale: 'th-TH' });
   const probe = await openProbe(context);
