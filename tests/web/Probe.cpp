@@ -334,6 +334,11 @@ PAGE_EXPORT("tirvast_start") void Start() {
     });
 }
 
+/// The next frame ends in a fault, as a mistake in the game's code would.
+PAGE_EXPORT("probe_fault") void Fault() {
+    PageLoop::Run([](double) -> bool { __builtin_trap(); });
+}
+
 PAGE_EXPORT("probe_typing") void SetTyping(int typing) {
     Page::SetTyping(typing != 0);
 }

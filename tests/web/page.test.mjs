@@ -254,6 +254,16 @@ test('files that the game writes are there again after a reload', async () => {
   await context.close();
 });
 
+test('a fault in a frame stops the frames and says that the game has stopped', async () => {
+  const context = await browser.newContext({ locale: 'th-TH' });
+  const probe = await openProbe(context);
+  await probe.waitForLine(/^probe: drew/);
+  await probe.call('probe_fault');
+  await probe.page.locator('#notice').waitFor({ state: 'visible', timeout: Patience });
+  assert.equal(await probe.page.locator('#notice').textContent(), 'เกมหยุดทำงาน โหลดหน้านี้ใหม่เพื่อเล่นต่อ');
+  await context.close();
+});
+
 test('a browser without WebGL 2 or storage says so in the player\'s language', async () => {
   const cases = [
     { refuse: 'webgl', locale: 'th-TH', notice: 'เบราว์เซอร์นี้แสดงเกมไม่ได้ เพราะไม่มี WebGL 2', starts: false },

@@ -24,6 +24,7 @@ const Messages = {
     th: 'เบราว์เซอร์นี้ไม่เก็บข้อมูลของเกมไว้ สิ่งที่ไม่ได้อยู่บนเซิร์ฟเวอร์จะหายไปเมื่อปิดหน้านี้',
   },
   failed: { en: 'The game could not start.', th: 'เริ่มเกมไม่ได้' },
+  stopped: { en: 'The game has stopped. Reload the page to play on.', th: 'เกมหยุดทำงาน โหลดหน้านี้ใหม่เพื่อเล่นต่อ' },
 };
 
 export function say(notice, message) {
@@ -69,6 +70,10 @@ export async function boot({ module, canvas, input, notice, folder = '/data', da
   const audio = new PageAudio();
   const requests = new PageFetch(exports);
   const sockets = new PageSockets(exports);
+  frame.onFailure = (error) => {
+    say(notice, 'stopped');
+    console.error(error);
+  };
   frame.fitCanvas();
   events.listen(() => textEntry.typing);
 

@@ -11,6 +11,7 @@ export class PageFrame {
     this.canvas = canvas;
     this.textEntry = textEntry;
     this.events = events;
+    this.onFailure = (error) => console.error(error);
     document.addEventListener('paste', (event) => {
       this.#clipboard = event.clipboardData?.getData('text/plain') ?? this.#clipboard;
     });
@@ -66,7 +67,14 @@ export class PageFrame {
     if (!this.#framesWanted) return;
     if (this.fitCanvas()) this.events.push(EventKind.Resize);
     this.events.pollGamepads();
-    frame(time);
+    try {
+      frame(time);
+    } catch (error) {
+      // The module cannot go on from a fault in the middle of a frame.
+      this.#framesWanted = false;
+      this.onFailure(error);
+      return;
+    }
     if (this.#framesWanted) requestAnimationFrame((next) => this.#frame(next, frame));
   }
 }
