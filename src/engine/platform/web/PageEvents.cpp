@@ -5,16 +5,16 @@
 #include "base/web/PageImport.h"
 
 namespace engine {
-/// The page's record, field for field.
+/// What the page gives the module.
+namespace imports {
+
+/// The page's record of an event, field for field.
 struct PageEventRecord {
     std::int32_t kind, id, state;
     float x, y;
     std::int32_t textBytes;
 };
 static_assert(sizeof(PageEventRecord) == 24);
-
-/// What the page gives the module.
-namespace imports {
 
 PAGE_IMPORT("events", "next") int TakeNext(PageEventRecord* record, char* text, int room);
 
@@ -39,7 +39,7 @@ std::optional<Enum> Nth(const std::array<Enum, Count>& values, std::int32_t inde
 }  // namespace
 
 std::optional<PageEvent> NextPageEvent() {
-    PageEventRecord record{};
+    imports::PageEventRecord record{};
     std::array<char, TextRoom> text{};
     if (!imports::TakeNext(&record, text.data(), static_cast<int>(text.size()))) return std::nullopt;
     const auto bytes = static_cast<std::size_t>(std::clamp(record.textBytes, 0, static_cast<int>(TextRoom)));
