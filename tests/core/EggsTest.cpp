@@ -39,6 +39,23 @@ TEST(Hatchery, AnEggsTimeStartsWhenItGetsANest) {
     EXPECT_FALSE(Hatchery::ApplyWarmth(captured, 0.5, Start + 40min));
 }
 
+TEST(Hatchery, ARestoredEggKeepsItsNestEvenAboveTheCount) {
+    const auto egg = [](std::string id, int nest) {
+        return std::make_shared<EggRecord>(EggRecord{.memberId = std::move(id), .durationTicks = 7, .nestIndex = nest});
+    };
+    Hatchery hatchery;
+    hatchery.Restore({egg("high", 1), egg("waiting", EggRecord::NoNest), egg("late", EggRecord::NoNest)}, 0, Start);
+    EXPECT_EQ(hatchery.NestSlots(), 1);
+    EXPECT_EQ(hatchery.Eggs()[1]->nestIndex, 0);
+    EXPECT_EQ(hatchery.Eggs()[1]->hatchUtcTicks, Start.count() + 7);
+    EXPECT_EQ(hatchery.Eggs()[2]->nestIndex, EggRecord::NoNest);
+
+    hatchery.AddNestSlot(Start);
+    EXPECT_EQ(hatchery.Eggs()[2]->nestIndex, EggRecord::NoNest);
+    hatchery.AddNestSlot(Start);
+    EXPECT_EQ(hatchery.Eggs()[2]->nestIndex, 2);
+}
+
 TEST(EggCare, SharesItsEggsWithTheRecord) {
     SaveData save = {.careers = {{"nestkeeper", 5}}};
     save.GetOrCreate("embit") = {"embit", 22, 9, 10, 0, Bloom};

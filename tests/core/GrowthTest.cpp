@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/careers/CareerRules.h"
 #include "core/growth/EvolveEnergy.h"
 #include "core/growth/MonsterProgress.h"
 #include "core/growth/TamerProgress.h"
@@ -59,6 +60,33 @@ TEST(EvolveEnergy, ADrainedFormDropsAndCoolsDown) {
     EXPECT_FALSE(energy.CanEvolve(Bloom, 23.4));
     EXPECT_TRUE(energy.CanEvolve(Bloom, 23.5));
     EXPECT_EQ(FormStageNames::Display(FormStage{7}), "7");
+}
+
+TEST(CareerRules, CapByTamerLevelAndGrantPerksFromTheirLevel) {
+    struct Case {
+        int level, cap, expToNext;
+        double cheer, support, capture, captureSp, warmth, hatchTime;
+    };
+    for (const auto& c : {Case{-3, 1, 65, 1, 1, 0, 1, 0.5, 1},
+                          {0, 1, 65, 1, 1, 0, 1, 0.5, 1},
+                          {1, 1, 65, 1.1, 1, 0, 1, 0.55, 1},
+                          {3, 1, 115, 1.1, 1, 0.03, 1, 0.55, 0.95},
+                          {4, 2, 140, 1.1, 1, 0.03, 1, 0.55, 0.95},
+                          {5, 2, 165, 1.1, 0.9, 0.03, 0.8, 0.55, 0.9},
+                          {7, 2, 215, 1.1, 0.9, 0.06, 0.8, 0.65, 0.9},
+                          {8, 3, 240, 1.1, 0.8, 0.06, 0.8, 0.65, 0.9},
+                          {35, 9, 915, 1.1, 0.8, 0.06, 0.8, 0.65, 0.9},
+                          {36, 10, 940, 1.1, 0.8, 0.06, 0.8, 0.65, 0.9}}) {
+        EXPECT_EQ(CareerRules::LevelCap(c.level), c.cap) << c.level;
+        EXPECT_EQ(CareerRules::ExpToNext(c.level), c.expToNext) << c.level;
+        EXPECT_EQ(std::tuple(CareerRules::CheerEnergyFactor(c.level), CareerRules::SupportCooldownFactor(c.level),
+                             CareerRules::CaptureBonus(c.level), CareerRules::CaptureSpFactor(c.level),
+                             CareerRules::WarmthFraction(c.level), CareerRules::HatchTimeFactor(c.level)),
+                  std::tuple(c.cheer, c.support, c.capture, c.captureSp, c.warmth, c.hatchTime))
+            << c.level;
+    }
+    EXPECT_EQ(std::tuple(CareerRules::LearnCost(-1), CareerRules::LearnCost(0), CareerRules::LearnCost(2)),
+              std::tuple(0, 0, 150));
 }
 
 }  // namespace
