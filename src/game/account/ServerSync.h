@@ -56,6 +56,9 @@ public:
         std::shared_ptr<void> hold;
     };
     static CaptureRoll RequestCapture(std::string_view memberId, float hp01, int wildLevel);
+    /// Asks the server whether this game still plays the account: false once another device has signed in, which
+    /// sends this one to the title as any call would, and while the link is not active.
+    static Task<bool> StillPlaying();
 
     void OnCreate() override;
     void OnFrame() override { connection.Step(Active); }

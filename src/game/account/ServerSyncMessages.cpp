@@ -109,4 +109,11 @@ ServerSync::CaptureRoll ServerSync::RequestCapture(std::string_view memberId, fl
     return roll;
 }
 
+Task<bool> ServerSync::StillPlaying() {
+    const base::Promise<bool> playing;
+    // The kick answers what it drops after the link is no longer active, and the call that met it too.
+    Queue({Kind::Check, "", [playing](const core::ServerResponse&) { playing.Complete(Active); }});
+    return playing.GetTask();
+}
+
 }  // namespace game

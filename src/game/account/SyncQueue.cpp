@@ -15,7 +15,7 @@ bool ChangesTheTeam(const SyncQueue::Item& item) {
 }  // namespace
 
 SyncQueue::Batch SyncQueue::TakeBatch() {
-    constexpr std::array Actions = {"events", "newCharacter", "capture", "events", "gacha"};
+    constexpr std::array Actions = {"events", "newCharacter", "capture", "events", "gacha", "events"};
     const Kind kind = items.front().kind;
 
     // The server allows coins and loot only for kills that it has seen. But a kill's EXP goes to the team as it
@@ -34,7 +34,8 @@ SyncQueue::Batch SyncQueue::TakeBatch() {
         batch.items.push_back(std::move(items.front()));
         items.pop_front();
     }
-    if (kind == Kind::Event || kind == Kind::Claim) batch.payload = R"({"events":[)" + batch.payload + "]}";
+    if (kind == Kind::Event || kind == Kind::Claim || kind == Kind::Check)
+        batch.payload = R"({"events":[)" + batch.payload + "]}";
     return batch;
 }
 

@@ -12,7 +12,8 @@ class SyncQueue {
 public:
     static constexpr std::size_t MaxEventsPerBatch = 40;
 
-    enum class Kind { Event, NewCharacter, Capture, Claim, Gacha };
+    /// A check holds nothing: its answer only tells whether this game still plays the account.
+    enum class Kind { Event, NewCharacter, Capture, Claim, Gacha, Check };
 
     struct Item {
         Kind kind;

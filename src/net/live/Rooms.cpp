@@ -57,7 +57,7 @@ void Rooms::Hear(const ServerMessage& message) {
                        current->owner = left.owner;
                        Left.Raise(left.client);
                    },
-                   [&](const Displaced&) { End("The player joined from another device"); },
+                   [&](const Displaced&) { End(std::string(TakenElsewhere)); },
                    [&](const StateChanged& state) { StateCame.Raise(state); },
                    [&](const CallMade& call) { CallCame.Raise(call); },
                    [](const auto&) {},

@@ -23,6 +23,9 @@ using RoomHandle = std::shared_ptr<const Room>;
 /// The room that this device is in, one at a time, and what is relayed there. Main thread only.
 class Rooms {
 public:
+    /// Why a stay ends when another device of the player takes its seat.
+    static constexpr std::string_view TakenElsewhere = "The player joined from another device";
+
     explicit Rooms(Link& link);
 
     /// Fails with "The room is full", or with "You are already in a room" when any device of the player is in one.

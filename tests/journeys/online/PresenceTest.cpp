@@ -2,6 +2,7 @@
 #include <boost/asio/ip/tcp.hpp>
 
 #include "engine/animation/Animator.h"
+#include "engine/assets/Scenes.h"
 #include "game/account/CloudSync.h"
 #include "game/field/party/MonsterForms.h"
 #include "game/online/chat/NetChat.h"
@@ -11,6 +12,7 @@
 #include "journeys/online/RoomJourney.h"
 #include "net/Url.h"
 #include "support/Await.h"
+#include "support/Folders.h"
 
 namespace test {
 namespace {
@@ -151,6 +153,32 @@ TEST_F(PresenceJourney, ASeatLeftOverFromAnEarlierRunIsGivenUp) {
     Reenter(Capital);
     Until(NetPresence::Shared, "the room at the first try", 2);
     Until([&] { return !earlier.rooms.Current(); }, "the end of the earlier stay");
+}
+
+TEST_F(PresenceJourney, TheDeviceThatSignedInLastKeepsTheRoomAndTheOtherIsSentToTheTitle) {
+    Arrive(Capital);
+    const std::string roomId = NetPresence::Room();
+    // The same account on a second phone: the same credentials, a data folder of its own.
+    ASSERT_TRUE(Await(game::CloudSync::Accounts().AddPassword("mali", "Seven-lanterns-7")));
+    const TemporaryFolder phone;
+    ASSERT_TRUE(
+        Await(net::Accounts(Server().Url(), phone / "tirvast_token").SignInWithPassword("mali", "Seven-lanterns-7")));
+    const std::filesystem::path content = base::ContentFolder();
+    Companion newer(*this, phone.Path(),
+                    {"--scene", "Empty", "--content", content / "baked", "--content", content / "tests"});
+
+    ExpectTrouble("signed in on another device");
+    newer.Do("enter Tirvast_Capital Mali");
+    UntilToast("This account signed in on another device", 2);
+    Until([] { return engine::Service<engine::Scenes>().ActiveName() == core::TirvastInfo::BootScene; }, "the title",
+          3);
+    newer.Do("until 1 player here");
+    for (int second = 0; second < 20; ++second) {
+        newer.Do("wait 1");
+        ASSERT_EQ(newer.Do("get ~NetPresence Runner")["fields"]["room"], roomId) << "after " << second << " s";
+    }
+    EXPECT_FALSE(Told("Lost the online room"));
+    EXPECT_THAT(newer.Troubles(), IsEmpty());
 }
 
 TEST_F(PresenceJourney, ACrowdIsDrawnPlainlyAFullRoomIsPassedOverAndATravelEndsTheSharing) {

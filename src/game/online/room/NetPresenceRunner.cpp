@@ -61,6 +61,8 @@ Routine Leave(net::RoomHandle room) {
 Routine LeaveStaleRooms() {
     const auto ids = co_await Rooms().JoinedIds();
     if (!ids) co_return Log::Info("[Tirvast] Presence: couldn't list old rooms: {}", ids.error().message);
+    // A seat may be another device's, which only the game that plays the account may take.
+    if (!ids->empty() && !(co_await ServerSync::StillPlaying()).value_or(false)) co_return;
     for (const std::string& id : *ids) {
         const auto room = co_await Rooms().Reconnect(id);
         if (!room) {
@@ -90,7 +92,7 @@ void NetPresence::Runner::OnCreate() {
 }
 
 void NetPresence::Runner::OnFrame() {
-    if (Time::Real() < nextCheck || switching) return;
+    if (Time::Real() < nextCheck || switching || confirming) return;
     nextCheck = Time::Real() + CheckSeconds;
     if (const auto reason = LossReason()) return Lose(*reason);
 
@@ -114,8 +116,21 @@ void NetPresence::Runner::Lose(const std::string& reason) {
     failedMap = sessionMap;
     quickLosses = Time::Real() - joinedAt < QuickLossSeconds ? quickLosses + 1 : 0;
     retryAt = Time::Real() + std::min(LossWaitStep * (quickLosses + 1), LongestLossWait);
-    Notice("หลุดจากห้องออนไลน์ กำลังเชื่อมต่อใหม่…", "Lost the online room, reconnecting…");
     leaving = Run(Leave(GiveUpSession()));
+    // Taking the seat back at once would only move the fight: the game that no longer plays the account is told so.
+    if (reason == net::Rooms::TakenElsewhere) {
+        confirming = Run(NoticeLossIfStillPlaying());
+    } else {
+        NoticeLoss();
+    }
+}
+
+void NetPresence::Runner::NoticeLoss() {
+    Notice("หลุดจากห้องออนไลน์ กำลังเชื่อมต่อใหม่…", "Lost the online room, reconnecting…");
+}
+
+Routine NetPresence::Runner::NoticeLossIfStillPlaying() {
+    if ((co_await ServerSync::StillPlaying()).value_or(false)) NoticeLoss();
 }
 
 net::RoomHandle NetPresence::Runner::GiveUpSession() {
@@ -168,6 +183,7 @@ void NetPresence::Runner::Fail(const std::string& map, const std::string& messag
 
 Routine NetPresence::Runner::Join(std::string map, int generation, base::Promise<> outcome) {
     if (!std::exchange(cleaned, true)) co_await LeaveStaleRooms();
+    if (!ServerSync::Active) co_return outcome.Complete({});
     const bool dungeon = RoomNames::IsDungeon(map);
     base::Result<net::RoomHandle> room;
     for (const std::string& id : RoomNames::RoomIds(map)) {

@@ -20,6 +20,8 @@ private:
     /// Nothing while the room holds.
     std::optional<std::string> LossReason() const;
     void Lose(const std::string& reason);
+    void NoticeLoss();
+    Routine NoticeLossIfStillPlaying();
     net::RoomHandle GiveUpSession();
     void Notice(std::string_view th, std::string_view en);
     void OnResumed();
@@ -29,7 +31,7 @@ private:
     Routine Join(std::string map, int generation, base::Promise<> outcome);
     void Accept(const std::string& map, net::RoomHandle room);
 
-    RunningRoutine switching, leaving;
+    RunningRoutine switching, leaving, confirming;
     /// A join that outlives its switch finds this changed, and gives back the room that it got.
     int joinGen = 0;
     /// The rooms of an earlier run have been left.
