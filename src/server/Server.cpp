@@ -32,7 +32,9 @@ public:
           cluster(ClusterFor(settings)),
           accounts(*database, environment.clock),
           accountApi(accounts, settings, environment.clock),
-          scriptApi(*database, std::move(script), environment),
+          scriptApi(
+              *database, std::move(script), environment,
+              [this](const std::string& playerId) { web->Post([this, playerId] { liveApi.TakenOver(playerId); }); }),
           liveApi(*database, *cluster, environment.clock) {}
     ~Services() override { cluster->Leave(); }
 

@@ -23,6 +23,10 @@ void LiveApi::AddRoute(Router& router, AccountStore& accounts) {
     });
 }
 
+void LiveApi::TakenOver(const std::string& playerId) {
+    usher.Unseat(playerId);
+}
+
 bool LiveApi::Receive(Peer& peer, std::string_view bytes) {
     auto messages = net::UnpackAll<net::ClientMessage>(bytes);
     if (!messages || messages->empty() || !cluster.Joined()) return false;

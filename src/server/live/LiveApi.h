@@ -18,6 +18,10 @@ public:
     /// The route that lets a signed-in player's connection become a WebSocket.
     static void AddRoute(Router& router, AccountStore& accounts);
 
+    /// Another run of the game plays the player now: the seat of the one before is given up, on every node, and
+    /// its game learns why when it asks the script.
+    void TakenOver(const std::string& playerId);
+
     bool Receive(Peer& peer, std::string_view bytes) override;
     void Closed(Peer& peer) override;
 

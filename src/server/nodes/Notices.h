@@ -10,7 +10,7 @@ struct NodeArrived {
     RECORD_FIELDS()
 };
 
-/// The player is asking this node for a room, and so gives up any seat on another.
+/// The player is asking this node for a room, or has signed in anew, and so gives up any seat on another.
 struct SeatSought {
     std::string playerId;
 

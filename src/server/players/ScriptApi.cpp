@@ -27,11 +27,12 @@ base::Result<Response> Verdict(const base::Result<base::Json>& answer) {
 
 }  // namespace
 
-ScriptApi::ScriptApi(Database& database, Script script, Environment environment)
+ScriptApi::ScriptApi(Database& database, Script script, Environment environment, Takeover tookOver)
     : database(database),
       script(std::move(script)),
       environment(std::move(environment)),
-      reports(ReportsPerMinute, std::chrono::minutes(1), this->environment.clock) {}
+      reports(ReportsPerMinute, std::chrono::minutes(1), this->environment.clock),
+      tookOver(std::move(tookOver)) {}
 
 void ScriptApi::AddRoutes(Router& router, AccountStore& accounts) {
     router.Post(fmt::format("{}{}", net::Routes::Scripts, ScriptName),
@@ -90,6 +91,7 @@ base::Result<std::optional<std::string>> ScriptApi::TryToPlay(const std::string&
     const auto written = database.Write(statements);
     if (!written) return base::Fail(written);
     if (*written == Written::Dropped) return std::nullopt;
+    if (outcome->sessionMoved) tookOver(playerId);
     return std::move(outcome->answer);
 }
 

@@ -11,7 +11,10 @@ namespace server {
 /// durable; the actions that concern other players it answers itself.
 class ScriptApi {
 public:
-    ScriptApi(Database& database, Script script, Environment environment);
+    /// Told of each player whom another run of the game has taken over; from any thread.
+    using Takeover = std::function<void(const std::string& playerId)>;
+
+    ScriptApi(Database& database, Script script, Environment environment, Takeover tookOver);
 
     void AddRoutes(Router& router, AccountStore& accounts);
 
@@ -28,6 +31,7 @@ private:
     const Script script;
     const Environment environment;
     RateLimiter reports;
+    const Takeover tookOver;
 };
 
 }  // namespace server

@@ -115,11 +115,13 @@ base::Result<ScriptOutcome> Script::Run(std::string_view stored, const ScriptCal
     base::Result<PlayerState> state = ReadState(stored);
     if (!state) return base::Fail("a stored player cannot be read: {}", state.error().message);
     const std::optional<Standing> before = StandingOf(*state);
+    const std::string sessionBefore = state->session;
 
     core::ServerResponse response = Decide(*state, call, tables, random);
     if (!response.ok) return ScriptOutcome{.answer = WithRecord(std::move(response), *ReadState(stored))};
 
-    ScriptOutcome outcome = {.grantTaken = call.action == "load" && call.grantedGems > 0 && state->save};
+    ScriptOutcome outcome = {.grantTaken = call.action == "load" && call.grantedGems > 0 && state->save,
+                             .sessionMoved = !sessionBefore.empty() && state->session != sessionBefore};
     if (std::string text = base::ToJsonText(*state); text != stored) outcome.state = std::move(text);
     if (std::optional<Standing> after = StandingOf(*state); after != before) outcome.standing = std::move(after);
     outcome.answer = WithRecord(std::move(response), std::move(*state));

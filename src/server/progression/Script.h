@@ -24,6 +24,7 @@ struct ScriptOutcome {
     std::optional<std::string> state;  // To be stored before the answer leaves; none when nothing changed.
     std::optional<Standing> standing;  // Only when it changed.
     bool grantTaken = false;
+    bool sessionMoved = false;  // Another run of the game than before plays the player from now on.
 };
 
 /// The authority on a player's progress: the actions "load", "import", "newCharacter", "events", "capture" and "gacha".

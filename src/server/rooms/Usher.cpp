@@ -41,6 +41,11 @@ void Usher::Remove(const Peer& peer) {
     relay.Remove(peer);
 }
 
+void Usher::Unseat(const std::string& playerId) {
+    relay.Displace(playerId);
+    cluster.Tell(SeatSought{playerId});
+}
+
 void Usher::Finish(std::uint64_t ticket, const RoomPlace& place) {
     const auto finished = waiting.extract(ticket);
     if (!finished) return;

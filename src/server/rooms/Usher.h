@@ -16,6 +16,8 @@ public:
     /// Moves the player's seat in that room to this connection, under a new client id.
     void Rejoin(Peer& peer, const std::string& roomId, const Replier& reply);
     void Remove(const Peer& peer);
+    /// Ends the player's seat, on this node or another.
+    void Unseat(const std::string& playerId);
     /// The cluster will answer none of those who wait.
     void ForgetWaiting() { waiting.clear(); }
 

@@ -11,8 +11,10 @@
 #include "game/world/travel/SceneTravel.h"
 #include "journeys/online/RoomJourney.h"
 #include "net/Url.h"
+#include "net/live/LiveServices.h"
 #include "support/Await.h"
 #include "support/Folders.h"
+#include "support/server/HttpPlayer.h"
 
 namespace test {
 namespace {
@@ -179,6 +181,18 @@ TEST_F(PresenceJourney, TheDeviceThatSignedInLastKeepsTheRoomAndTheOtherIsSentTo
     }
     EXPECT_FALSE(Told("Lost the online room"));
     EXPECT_THAT(newer.Troubles(), IsEmpty());
+}
+
+TEST_F(PresenceJourney, APlayerWhoOnlyStandsInTheRoomIsToldAtOnceThatTheAccountSignedInElsewhere) {
+    Arrive(Capital);
+    HttpPlayer phone(Server().Url());
+    phone.token = game::CloudSync::Accounts().Token();
+    phone.Call("load");
+    // Alone, the game's clock does not wait for what the server sends unasked.
+    ASSERT_TRUE(Await(game::CloudSync::Live().link.Ask<void>(net::Sync{})));
+    ExpectTrouble("signed in on another device");
+    UntilToast("This account signed in on another device", 1.5);
+    EXPECT_FALSE(Told("Lost the online room"));
 }
 
 TEST_F(PresenceJourney, ACrowdIsDrawnPlainlyAFullRoomIsPassedOverAndATravelEndsTheSharing) {

@@ -3,6 +3,7 @@
 
 #include "net/live/SocketThread.h"
 #include "server/live/LiveTest.h"
+#include "support/server/HttpPlayer.h"
 
 namespace test {
 namespace {
@@ -97,6 +98,25 @@ TEST_F(RoomsTest, RefusesInTheWordsThatTheGameLooksFor) {
     annAgain.Join("town");
     Must(ann.Sync());
     EXPECT_EQ(ann.rooms.Current(), nullptr);
+}
+
+TEST_F(RoomsTest, AGameThatSignsInAfterAnotherEndsTheOthersStay) {
+    LivePlayer ann(Guest("ann"));
+    std::vector<std::string> reasons;
+    ann.rooms.Ended.Listen([&](const std::string& reason) { reasons.push_back(reason); });
+    HttpPlayer game(Server().Url());
+    game.token = ann.Account().Token();
+    game.Call("load");
+    ann.Join("field");
+    game.Call("load");
+    Must(ann.Sync());
+    ASSERT_NE(ann.rooms.Current(), nullptr) << "the same run of the game, signing in again";
+
+    game.session = std::string(32, 'b');
+    game.Call("load");
+    Eventually([&] { return !ann.rooms.Current(); });
+    EXPECT_THAT(reasons, ElementsAre(Rooms::TakenElsewhere));
+    EXPECT_EQ(ann.Join("field")->PlayerCount(), 1) << "who may come back once the server says so";
 }
 
 TEST_F(RoomsTest, ALostServerEndsTheStayAndEveryQuestion) {
