@@ -13,13 +13,13 @@ namespace test {
 
 Companion::Companion(Session& leading, const core::SaveData& save, const std::string& scene,
                      std::vector<std::string> options)
-    : leader(leading), process("tirvast-drive", GuestArguments(save, std::move(options))) {
+    : leader(leading), data(guestData.Path()), process("tirvast-drive", GuestArguments(save, std::move(options))) {
     Follow();
     Do(fmt::format("enter {} {}", scene, save.playerName));
 }
 
-Companion::Companion(Session& leading, const std::filesystem::path& data, std::vector<std::string> options)
-    : leader(leading), process("tirvast-drive", Arguments(data, std::move(options))) {
+Companion::Companion(Session& leading, const std::filesystem::path& folder, std::vector<std::string> options)
+    : leader(leading), data(folder), process("tirvast-drive", Arguments(folder, std::move(options))) {
     Follow();
 }
 
@@ -55,12 +55,12 @@ std::vector<std::string> Companion::GuestArguments(const core::SaveData& save, s
     return Arguments(guestData.Path(), std::move(options));
 }
 
-std::vector<std::string> Companion::Arguments(const std::filesystem::path& data,
+std::vector<std::string> Companion::Arguments(const std::filesystem::path& folder,
                                               std::vector<std::string> options) const {
     const std::string url = leader.Server().Url();
     // From its first frame on, so that a game on a player's old data never sees time run backwards.
-    DrivenClock::Store(data / "clock.txt", leader.Now());
-    options.insert(options.end(), {"--lockstep", "--server", url, "--data", data});
+    DrivenClock::Store(folder / "clock.txt", leader.Now());
+    options.insert(options.end(), {"--lockstep", "--server", url, "--data", folder});
     return options;
 }
 

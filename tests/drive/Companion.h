@@ -35,6 +35,9 @@ public:
     /// Kills it as soon as `sign` is seen in one of the next `frames` frames, or else at the end of the last.
     void KillWhen(std::function<bool()> sign, int frames);
     bool Killed() const { return killed; }
+    /// Where its game keeps its data. A guest's folder lasts as long as this object, so that another game may go on
+    /// from it after this one has been killed.
+    const std::filesystem::path& Data() const { return data; }
 
 private:
     struct Doom {
@@ -44,7 +47,7 @@ private:
     };
 
     std::vector<std::string> GuestArguments(const core::SaveData& save, std::vector<std::string> options) const;
-    std::vector<std::string> Arguments(const std::filesystem::path& data, std::vector<std::string> options) const;
+    std::vector<std::string> Arguments(const std::filesystem::path& folder, std::vector<std::string> options) const;
     void Follow();
     base::Json Converse(const std::string& command, const std::function<void()>& beforeFrame);
     /// In the frame that it has just let go.
@@ -54,6 +57,7 @@ private:
 
     Session& leader;
     TemporaryFolder guestData;
+    std::filesystem::path data;
     ChildProcess process;
     bool busy = false, killed = false;
     std::optional<Doom> doom;

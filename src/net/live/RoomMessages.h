@@ -111,8 +111,9 @@ struct MemberJoined {
 struct MemberLeft {
     ClientId client = 0;
     ClientId owner = 0;  // From now on.
+    bool gone = false;   // Its connection ended: it did not leave, and its game may be no more.
 
-    RECORD_FIELDS(client, owner)
+    RECORD_FIELDS(client, owner, gone)
 };
 
 /// Another connection of the same player has taken this one's place in its room.

@@ -53,8 +53,9 @@ void Rooms::Hear(const ServerMessage& message) {
                    [&](const MemberJoined& joined) { current->playerIds[joined.client] = joined.playerId; },
                    [&](const MemberLeft& left) {
                        if (left.client == current->me) return End("The server has ended the stay");
-                       current->playerIds.erase(left.client);
+                       const auto player = current->playerIds.extract(left.client);
                        current->owner = left.owner;
+                       if (left.gone && player) Vanished.Raise(player.mapped());
                        Left.Raise(left.client);
                    },
                    [&](const Displaced&) { End(std::string(TakenElsewhere)); },

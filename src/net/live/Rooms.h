@@ -50,6 +50,8 @@ public:
     base::Event<const std::string&> Ended;
     /// By then the room names its new owner.
     base::Event<ClientId> Left;
+    /// Before `Left`, with the player id of one whose connection ended without leaving.
+    base::Event<const std::string&> Vanished;
     base::Event<const StateChanged&> StateCame;
     base::Event<const CallMade&> CallCame;
 

@@ -54,11 +54,19 @@ net::Answer Relay::RoomsOf(const Peer& peer) const {
 }
 
 void Relay::Remove(const Peer& peer) {
+    Unseat(peer, false);
+}
+
+void Relay::Lose(const Peer& peer) {
+    Unseat(peer, true);
+}
+
+void Relay::Unseat(const Peer& peer, bool gone) {
     const Seat* seat = SeatOf(peer);
     if (!seat) return;
     Room& room = seat->room->second;
     const net::JoinRoom terms = room.terms;
-    room.Remove(seat->client);
+    room.Remove(seat->client, gone);
     if (room.Empty()) rooms.erase(seat->room);
     seats.erase(peer.playerId);
     SeatsChanged.Raise(terms);

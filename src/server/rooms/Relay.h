@@ -21,6 +21,8 @@ public:
     net::Answer Leave(const Peer& peer, net::ClientId client);
     net::Answer RoomsOf(const Peer& peer) const;
     void Remove(const Peer& peer);
+    /// As `Remove`, for a connection that has ended: the others are told that the player did not leave.
+    void Lose(const Peer& peer);
     /// Frees the player's seat for another of their connections, and tells the one that had it.
     void Displace(const std::string& playerId);
 
@@ -44,6 +46,7 @@ private:
     };
 
     const Seat* SeatOf(const Peer& peer) const;
+    void Unseat(const Peer& peer, bool gone);
 
     Rooms rooms;
     std::unordered_map<std::string, Seat> seats;

@@ -20,9 +20,9 @@ net::RoomJoined Room::Admit(Peer& peer) {
     return {terms.id, terms.limit, client, members.front().client, std::move(others)};
 }
 
-void Room::Remove(net::ClientId client) {
+void Room::Remove(net::ClientId client, bool gone) {
     std::erase_if(members, [&](const Member& member) { return member.client == client; });
-    if (!Empty()) Send(client, net::AllOthers, net::MemberLeft{client, members.front().client});
+    if (!Empty()) Send(client, net::AllOthers, net::MemberLeft{client, members.front().client, gone});
 }
 
 void Room::Pass(net::ClientId from, net::SetState state) {

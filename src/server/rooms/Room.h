@@ -16,7 +16,8 @@ public:
     bool Full() const { return members.size() >= terms.limit; }
 
     net::RoomJoined Admit(Peer& peer);
-    void Remove(net::ClientId client);
+    /// `gone` when its connection ended, rather than it leaving.
+    void Remove(net::ClientId client, bool gone);
 
     void Pass(net::ClientId from, net::SetState state);
     void Pass(net::ClientId from, net::MakeCall call) const;

@@ -38,7 +38,7 @@ void Usher::Remove(const Peer& peer) {
     for (auto& [ticket, request] : waiting) {
         if (request.peer == &peer) request.peer = nullptr;
     }
-    relay.Remove(peer);
+    relay.Lose(peer);
 }
 
 void Usher::Unseat(const std::string& playerId) {

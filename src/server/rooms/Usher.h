@@ -15,6 +15,7 @@ public:
     void Join(Peer& peer, const net::JoinRoom& terms, const Replier& reply);
     /// Moves the player's seat in that room to this connection, under a new client id.
     void Rejoin(Peer& peer, const std::string& roomId, const Replier& reply);
+    /// Its connection has ended.
     void Remove(const Peer& peer);
     /// Ends the player's seat, on this node or another.
     void Unseat(const std::string& playerId);

@@ -5,6 +5,7 @@
 #include "game/online/boss/BossMessages.h"
 #include "game/online/gate/BossDungeonGate.h"
 #include "game/online/room/RoomNames.h"
+#include "game/online/social/SocialParty.h"
 #include "game/world/travel/SceneTravel.h"
 #include "journeys/online/RoomJourney.h"
 
@@ -122,6 +123,30 @@ TEST_F(CoopBossJourney, WhenTheOwnerLeavesMidFightTheOtherFinishes) {
     LandTheLastHit();
     UntilToast("Victory! Press");
     EXPECT_EQ(RecordOf(NetPresence::Me()->PlayerId()).stats.bosses, 1);
+}
+
+TEST_F(CoopBossJourney, AMemberWhoseGameDiesInTheRiftLeavesThePartyAndMayJoinItAgain) {
+    using game::SocialParty;
+    Companion& niran = EnterTogether();
+    niran.KillIn(2, .5);
+    EXPECT_TRUE(niran.Do("wait 1").is_null());
+    Wait(5);
+    EXPECT_EQ(SocialParty::Count(), 2) << "a game that drops out may come back for a while";
+    Until([] { return !SocialParty::InParty(); }, "the party to let Niran go", 10);
+
+    Companion again(*this, niran.Data());
+    again.Do("signin");
+    Tap("Leave dungeon");
+    Until([] { return NetPresence::Room().contains("forest") && NetPresence::OthersHere() == 1; }, "the forest");
+    Wait(1);  // The travel's cover fades away.
+    FormPartyWith(again, "Niran");
+    Press(Key::Enter);
+    Tap("Channel");
+    Type("back together");
+    Tap("Send");
+    Press(Key::Escape);
+    again.Do("until [Party] Mali: back together");
+    EXPECT_THAT(again.Troubles(), testing::IsEmpty());
 }
 
 TEST_F(CoopBossJourney, OnlyTheOwnerMovesTheBossAndNoCueOfItsBreaksTheGame) {

@@ -90,7 +90,9 @@ void SocialJourney::FormPartyWith(Companion& other, std::string_view name) {
 }
 
 void SocialJourney::TearDown() {
-    for (Companion& other : others) EXPECT_THAT(other.Troubles(), testing::IsEmpty());
+    for (Companion& other : others) {
+        if (!other.Killed()) EXPECT_THAT(other.Troubles(), testing::IsEmpty());
+    }
     others.clear();
     FieldJourney::TearDown();
 }

@@ -89,6 +89,7 @@ void NetPresence::Runner::OnCreate() {
     subscriptions += application.Quitting.Subscribe([this] {
         if (Session) Rooms().Leave(GiveUpSession());
     });
+    subscriptions += Rooms().Vanished.Subscribe(&SocialParty::Vanished);
 }
 
 void NetPresence::Runner::OnFrame() {

@@ -13,7 +13,8 @@ namespace game {
 namespace {
 
 constexpr double OfferSeconds = 60;
-/// How long a newcomer may go on publishing their old id.
+/// How long a member may be out of step: a newcomer who still publishes their old id, or one whose game dropped out
+/// of the room and may come back into it.
 constexpr double GraceSeconds = 10;
 constexpr std::size_t LongestIdBase = 24;
 
@@ -33,12 +34,16 @@ struct Party {
 
     bool Forget(const std::string& playerId) {
         graceUntil.erase(playerId);
+        backBy.erase(playerId);
         return known.erase(playerId) > 0;
     }
 
     std::string id;
     std::map<std::string, std::string> known;
     std::map<std::string, double> graceUntil;
+    /// Members whose game went away without leaving the room. One that has not come back by then is no longer with
+    /// the party: a game that starts again knows of no party.
+    std::map<std::string, double> backBy;
     /// The id that the last invitation offered. A founder takes it with the first acceptance.
     std::string pendingId;
     double pendingUntil = 0;
@@ -71,14 +76,31 @@ void Reply(const NetTamer& inviter, bool accept) {
     if (NetTamer* me = NetPresence::Me()) me->SendPartyReply(inviter.OwnerClient(), accept);
 }
 
+/// Tells the chat that a member has left, and forgets them.
+bool Farewell(const std::string& id, const std::string& name) {
+    NetChat::SystemLine(Loc::T(name + " ออกจากปาร์ตี้แล้ว", name + " left the party."), true);
+    return TheParty().Forget(id);
+}
+
 /// Whether the list has changed.
 bool Follow(const NetTamer& other) {
     Party& party = TheParty();
     const std::string id = other.PlayerId(), name = other.PlayerName();
+    party.backBy.erase(id);
     if (other.PartyId() == party.id) return !Social::IsBlocked(id) && std::exchange(party.known[id], name) != name;
     if (!party.known.contains(id) || Time::Real() < party.graceUntil[id]) return false;
-    NetChat::SystemLine(Loc::T(name + " ออกจากปาร์ตี้แล้ว", name + " left the party."), true);
-    return party.Forget(id);
+    return Farewell(id, name);
+}
+
+/// Whether the list has changed.
+bool ForgetTheVanished() {
+    Party& party = TheParty();
+    std::vector<std::string> overdue;
+    for (const auto& [id, deadline] : party.backBy) {
+        if (Time::Real() >= deadline) overdue.push_back(id);
+    }
+    for (const std::string& id : overdue) Farewell(id, party.known[id]);
+    return !overdue.empty();
 }
 
 }  // namespace
@@ -152,10 +174,15 @@ void SocialParty::ForgetMember(const std::string& id) {
     if (TheParty().Forget(id)) Changed.Raise();
 }
 
+void SocialParty::Vanished(const std::string& id) {
+    if (Members().contains(id)) TheParty().backBy[id] = Time::Real() + GraceSeconds;
+}
+
 void SocialParty::Refresh() {
     if (!InParty()) return;
     bool changed = false;
     for (const NetTamer* other : Others()) changed |= Follow(*other);
+    changed |= ForgetTheVanished();
     const bool dissolves = Members().empty() && !TheParty().Offering();
     if (dissolves) TheParty().Set("");
     if (changed || dissolves) Changed.Raise();

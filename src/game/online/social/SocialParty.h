@@ -31,6 +31,8 @@ struct SocialParty {
     static void OnReply(const NetTamer& from, bool accept);
     static void Leave();
     static void ForgetMember(const std::string& id);
+    /// A player whose game went away from the room without leaving it.
+    static void Vanished(const std::string& id);
     /// Once a second: keeps the list in step with the ids that those in the room publish.
     static void Refresh();
 
