@@ -68,6 +68,13 @@ TEST_F(WebTest, NoPathLeavesTheSite) {
     EXPECT_THAT(Exchange("HEAD /pages/a%20b.html HTTP/1.0\r\n\r\n"),
                 AllOf(HasSubstr("Length: 4"), EndsWith("\r\n\r\n")));
     EXPECT_THAT(get("/pages"), StartsWith("HTTP/1.1 404"));
+
+    std::filesystem::create_symlink("a b.html", settings.siteFolder / "pages/within.html");
+    std::filesystem::create_symlink(folder / "secret", settings.siteFolder / "out.html");
+    std::filesystem::create_symlink(folder.Path(), settings.siteFolder / "up");
+    EXPECT_THAT(get("/pages/within.html"), EndsWith("\r\n\r\npage"));
+    EXPECT_THAT(get("/out.html"), StartsWith("HTTP/1.1 404"));
+    EXPECT_THAT(get("/up/secret"), StartsWith("HTTP/1.1 404"));
     const std::string absolute = folder / "secret";
     for (const std::string& path :
          std::vector<std::string>{"/../secret", "/pages/../../secret", "/%2e%2e%2fsecret", "../secret", "/.hidden",
