@@ -14,6 +14,8 @@ using namespace net::ErrorCodes;
 using namespace std::chrono_literals;
 
 constexpr std::size_t MostCredentialBytes = 256;
+// An address may try this many names as often as one, for the players who share it, as at a school.
+constexpr int NamesTriedPerAddress = 5;
 constexpr std::size_t MostIdTokenBytes = 8192;
 
 struct Credentials {
@@ -44,7 +46,8 @@ AccountApi::AccountApi(AccountStore& accounts, const Settings& settings, const C
       providers(settings.providers),
       exemptLoopback(settings.limits.exemptLoopback),
       newAccounts(settings.limits.newAccountsPerHour, 1h, clock),
-      passwordAttempts(settings.limits.passwordAttemptsPerMinute, 1min, clock) {
+      attemptsAtName(settings.limits.passwordAttemptsPerMinute, 1min, clock),
+      attemptsFromAddress(settings.limits.passwordAttemptsPerMinute * NamesTriedPerAddress, 1min, clock) {
     for (const auto& [name, provider] : providers) {
         if (!provider.clientId.empty()) verifiers.try_emplace(name, provider, clock);
     }
@@ -150,10 +153,12 @@ base::Result<Identity> AccountApi::VerifyIdentity(Arguments& arguments) {
                       [&](const auto& subject) { return Identity{provider, subject}; });
 }
 
-/// Counts against the address and against the name, which may be guessed at from many addresses.
+/// Counts against the name from this address alone, so that whoever guesses elsewhere never locks its owner out, and
+/// against the address, which may be guessing at many names.
 base::Result<> AccountApi::CountPasswordAttempt(const Origin& origin, const std::string& username) {
     if (Exempt(origin)) return {};
-    if (passwordAttempts.Allow(origin.address) && passwordAttempts.Allow("user " + base::ToLower(username))) return {};
+    const std::string nameThere = origin.address + " " + base::ToLower(username);
+    if (attemptsAtName.Allow(nameThere) && attemptsFromAddress.Allow(origin.address)) return {};
     return Refuse(RateLimited, "Too many attempts. Try again in a minute");
 }
 

@@ -36,7 +36,8 @@ private:
     const bool exemptLoopback;
     std::map<std::string, IdentityVerifier> verifiers;
     RateLimiter newAccounts;
-    RateLimiter passwordAttempts;
+    RateLimiter attemptsAtName;  // From one address.
+    RateLimiter attemptsFromAddress;
 };
 
 }  // namespace server

@@ -139,20 +139,46 @@ TEST_P(AccountsTest, GuessesAndNewAccountsAreLimited) {
     EXPECT_THAT(Await(Device("tablet").SignInAnonymously()), Succeeds());
 }
 
+/// The status of a POST that a proxy passes on from the address in `forwarded`.
+std::string StatusThroughProxy(const std::string& url, std::string_view path, std::string_view forwarded,
+                               std::string_view body) {
+    const RawClient proxy(url);
+    proxy.Send(fmt::format("POST {} HTTP/1.0\r\nX-Forwarded-For: {}\r\nContent-Length: {}\r\n\r\n{}", path, forwarded,
+                           body.size(), body));
+    return proxy.ReadToEnd().substr(9, 3);
+}
+
 TEST_P(AccountsTest, BehindAProxyTheLimitFollowsTheAddressThatItAdds) {
     settings.web.behindProxy = true;
     settings.nodeUrl = "https://node.example";
     settings.limits.newAccountsPerHour = 1;
     const auto status = [&](const char* forwarded) {
-        const RawClient proxy(Server().Url());
-        proxy.Send(fmt::format(
-            "POST /v1/auth/anonymous HTTP/1.0\r\nX-Forwarded-For: {}\r\nContent-Length: 2\r\n\r\n{{}}", forwarded));
-        return proxy.ReadToEnd().substr(9, 3);
+        return StatusThroughProxy(Server().Url(), net::Routes::Anonymous, forwarded, "{}");
     };
     EXPECT_EQ(status("203.0.113.7"), "200");
     EXPECT_EQ(status("127.0.0.1, 203.0.113.7"), "429");
     EXPECT_EQ(status("2001:db8::1"), "200");
     EXPECT_EQ(status("2001:db8::2"), "429");
+}
+
+TEST_P(AccountsTest, AGuesserIsSlowedAndTheOwnerStillSignsIn) {
+    settings.web.behindProxy = true;
+    settings.nodeUrl = "https://node.example";
+    settings.limits.passwordAttemptsPerMinute = 2;
+    Must(Await(Guest("phone").AddPassword("Mali", Password)));
+    const auto signIn = [&](const char* from, std::string_view name, std::string_view password) {
+        const std::string body = fmt::format(R"({{"username": "{}", "password": "{}"}})", name, password);
+        return StatusThroughProxy(Server().Url(), net::Routes::PasswordSignIn, from, body);
+    };
+    constexpr const char* Guesser = "203.0.113.7";
+    constexpr const char* Owner = "198.51.100.2";
+    EXPECT_EQ(signIn(Guesser, "Mali", "Guess-1-now"), "403");
+    EXPECT_EQ(signIn(Guesser, "mali", "Guess-2-now"), "403");
+    EXPECT_EQ(signIn(Guesser, "MALI", Password), "429");
+    EXPECT_EQ(signIn(Owner, "Mali", Password), "200");
+    EXPECT_EQ(signIn(Guesser, "Nobody", Password), "403");
+    Skip(1min);
+    EXPECT_EQ(signIn(Guesser, "Mali", Password), "200");
 }
 
 TEST_P(AccountsTest, EachPlayerHasABoundedStorageOfTheirOwn) {
