@@ -7,6 +7,7 @@
 #include "server/nodes/LoneNode.h"
 #include "server/nodes/PostgresCluster.h"
 #include "server/players/ScriptApi.h"
+#include "server/web/FileLimit.h"
 #include "server/web/HttpServer.h"
 #include "server/web/StaticFiles.h"
 
@@ -46,7 +47,8 @@ public:
         scriptApi.AddRoutes(router, accounts);
         LiveApi::AddRoute(router, accounts);
 
-        auto started = HttpServer::Start(settings.web, std::move(router), &liveApi);
+        const auto held = HeldToFileLimit(settings.web);
+        auto started = held ? HttpServer::Start(*held, std::move(router), &liveApi) : base::Fail(held);
         if (!started) return base::Fail(started);
         web = std::move(*started);
         return cluster->Join(settings.nodeUrl.empty() ? "http://" + Address() : settings.nodeUrl, liveApi,

@@ -1,15 +1,15 @@
 #pragma once
 
-#include <sys/resource.h>
+#include "base/Result.h"
+#include "server/Settings.h"
 
 namespace server {
 
 /// Lets the process open as many files as the system allows: each connection is one, and the default is about 1,000.
-inline void RaiseFileLimit() {
-    rlimit files{};
-    getrlimit(RLIMIT_NOFILE, &files);
-    files.rlim_cur = files.rlim_max;
-    setrlimit(RLIMIT_NOFILE, &files);
-}
+void RaiseFileLimit();
+
+/// The settings with no more connections than leave descriptors for the store and for the files being sent, under
+/// the file limit that the process has now. Fails when that leaves too few to serve anyone.
+base::Result<WebSettings> HeldToFileLimit(WebSettings settings);
 
 }  // namespace server

@@ -110,9 +110,11 @@ private:
             auto socket =
                 co_await acceptor.async_accept(network.Next(), peer, asio::redirect_error(asio::use_awaitable, error));
             if (!error) {
+                failing = false;
                 Welcome(std::move(socket), OriginOf(peer.address()));
             } else if (!hub.Stopping()) {
-                LogError("Cannot accept a connection: " + error.message());
+                // Once for each spell of failures, which may last until another connection ends.
+                if (!std::exchange(failing, true)) LogError("Cannot accept a connection: " + error.message());
                 co_await asio::steady_timer(network.First(), AcceptRetryTime).async_wait(asio::use_awaitable);
             }
         }
@@ -131,6 +133,7 @@ private:
     Hub hub;
     tcp::acceptor acceptor{network.First()};
     std::string address;
+    bool failing = false;  // To accept.
 };
 
 }  // namespace
