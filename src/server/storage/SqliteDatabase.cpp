@@ -13,11 +13,32 @@ constexpr std::array WriterPragmas{
     "PRAGMA journal_size_limit = 67108864",
 };
 
+constexpr std::string_view RestoreAdvice = "restore the latest backup, as docs/operating.md says";
+
+/// SQLite takes an empty file for a new store, which would leave every player a stranger.
+base::Result<> NotEmpty(const std::filesystem::path& file) {
+    std::error_code missing;
+    const std::uintmax_t bytes = std::filesystem::file_size(file, missing);
+    if (missing || bytes > 0) return {};
+    return base::Fail("the store is empty; {}", RestoreAdvice);
+}
+
+/// A damaged file would answer some players and fail others for good, so it is refused whole.
+base::Result<> Intact(SqliteConnection& connection) {
+    const auto problems = connection.Run({"PRAGMA quick_check(1)"});
+    if (problems && problems->size() == 1 && problems->front().Text(0) == "ok") return {};
+    const std::string problem = problems ? problems->front().Text(0) : problems.error().message;
+    // A problem may begin with a line that names the schema; the last says what is wrong.
+    return base::Fail("the store is damaged ({}); {}", problem.substr(problem.rfind('\n') + 1), RestoreAdvice);
+}
+
 }  // namespace
 
 base::Result<std::unique_ptr<SqliteDatabase>> SqliteDatabase::Open(const std::filesystem::path& file) {
+    if (const auto filled = NotEmpty(file); !filled) return base::Fail(filled);
     auto writer = SqliteConnection::Open(file);
     if (!writer) return base::Fail(writer);
+    if (const auto intact = Intact(*writer); !intact) return base::Fail(intact);
 
     using enum std::filesystem::perms;
     std::error_code ignored;  // Another user's file stays as its owner wants it.

@@ -63,12 +63,38 @@ TEST_P(DatabaseTest, RefusesAStoreThatIsNewer) {
     EXPECT_THAT(WithoutValue(server::OpenStore(settings)), FailsWith("newer server"));
 }
 
-TEST(Database, LeavesAloneAFileThatIsNoStore) {
+/// A store of some players, with 30 of its pages overwritten.
+std::string DamagedStore(const std::filesystem::path& dataFolder) {
+    constexpr std::size_t PageBytes = 4096;
+    {
+        const auto database = Must(server::OpenDatabase(dataFolder));
+        std::vector<server::Statement> players;
+        for (int i = 0; i < 3000; ++i)
+            players.push_back({"INSERT INTO players VALUES ($1, 0)", {fmt::format("{:024}", i)}});
+        Must(database->Write(players));
+    }
+    std::string bytes = Must(base::ReadFile(server::DatabaseFile(dataFolder)));
+    for (std::size_t i = 2 * PageBytes; i < std::min(bytes.size(), 32 * PageBytes); ++i)
+        bytes[i] = static_cast<char>(i * 7);
+    return bytes;
+}
+
+TEST(Database, RefusesAnEmptyOrDamagedFileAndLeavesItAlone) {
     const TemporaryFolder folder;
-    const std::string rubbish(5000, 'x');
-    Must(base::WriteFileAtomically(server::DatabaseFile(folder / "other"), rubbish));
-    EXPECT_THAT(WithoutValue(server::OpenDatabase(folder / "other")), FailsWith("not a database"));
-    EXPECT_EQ(base::ReadFile(server::DatabaseFile(folder / "other")), rubbish);
+    const std::pair<std::string, const char*> cases[]{
+        {"", "empty"},
+        {std::string(5000, 'x'), "not a database"},
+        {DamagedStore(folder / "damaged"), "damaged"},
+    };
+    const std::filesystem::path file = server::DatabaseFile(folder / "data");
+    for (const auto& [bytes, complaint] : cases) {
+        Must(base::WriteFileAtomically(file, bytes));
+        const auto opened = server::OpenDatabase(folder / "data");
+        EXPECT_THAT(WithoutValue(opened), FailsWith(complaint));
+        EXPECT_THAT(WithoutValue(opened), testing::AllOf(FailsWith(file.string()), FailsWith("backup")));
+        EXPECT_FALSE(opened.error().message.contains('\n')) << opened.error().message;
+        EXPECT_TRUE(Must(base::ReadFile(file)) == bytes) << complaint;
+    }
 }
 
 }  // namespace
