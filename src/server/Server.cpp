@@ -60,6 +60,7 @@ public:
 private:
     base::Result<Response> Health() const {
         if (!cluster->Joined()) return Refuse(net::ErrorCodes::Unavailable, "The node is cut off from the others");
+        if (database->Damaged()) return Refuse(net::ErrorCodes::Unavailable, "The store is damaged");
         return base::IfOk(database->Read({"SELECT number FROM migrations"}),
                           [](const Rows&) { return Acknowledgement(); });
     }

@@ -49,6 +49,9 @@ public:
 
     /// Runs all of the statements or none, and returns once they would survive a power cut.
     virtual base::Result<Written> Write(const std::vector<Statement>& statements) = 0;
+
+    /// Whether the store has come upon damage since it opened, which only restoring a backup mends.
+    virtual bool Damaged() const { return false; }
 };
 
 /// The file in a data folder that holds the store.

@@ -61,6 +61,11 @@ bool SqliteConnection::Changed() const {
     return sqlite3_changes(connection.get()) > 0;
 }
 
+bool SqliteConnection::FoundDamage() const {
+    const int status = sqlite3_errcode(connection.get());
+    return status == SQLITE_CORRUPT || status == SQLITE_NOTADB;
+}
+
 sqlite3_stmt* SqliteConnection::Prepare(std::string_view sql) {
     auto& kept = prepared[sql];
     if (!kept) {

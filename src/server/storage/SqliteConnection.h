@@ -22,6 +22,9 @@ public:
     /// Whether the last INSERT, UPDATE or DELETE changed a row.
     bool Changed() const;
 
+    /// Whether the last failure came from a damaged file.
+    bool FoundDamage() const;
+
 private:
     struct Release {
         void operator()(sqlite3* connection) const;

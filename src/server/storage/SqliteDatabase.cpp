@@ -1,5 +1,7 @@
 #include "server/storage/SqliteDatabase.h"
 
+#include "server/Log.h"
+
 namespace server {
 namespace {
 
@@ -59,6 +61,7 @@ base::Result<Rows> SqliteDatabase::Read(const Statement& query) {
     auto reader = TakeReader();
     if (!reader) return base::Fail(reader);
     auto rows = reader->Run(query);
+    if (!rows) NoteDamage(*reader);
     const std::scoped_lock lock(readersMutex);
     idleReaders.push_back(std::move(*reader));
     return rows;
@@ -91,6 +94,7 @@ void SqliteDatabase::WriteGroups(const std::stop_token& stop) {
         lock.unlock();
 
         const base::Result<> committed = Commit(group);
+        if (!committed) NoteDamage(writer);
         if (!committed) writer.Run({"ROLLBACK"});
         for (PendingWrite& write : group) {
             write.outcome.set_value(committed ? base::Result<Written>(write.written) : base::Fail(committed));
@@ -122,6 +126,12 @@ base::Result<Written> SqliteDatabase::Apply(const std::vector<Statement>& statem
     if (step) step = writer.Run({"RELEASE write"});
     if (!step) return base::Fail(step);
     return written;
+}
+
+/// Damage that shows while the server runs would fail some players for good, so the health check tells of it.
+void SqliteDatabase::NoteDamage(const SqliteConnection& connection) {
+    if (!connection.FoundDamage() || damaged.exchange(true)) return;
+    LogError(fmt::format("{}: the store is damaged; {}", file.string(), RestoreAdvice));
 }
 
 }  // namespace server

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <future>
 #include <mutex>
@@ -19,6 +20,7 @@ public:
 
     base::Result<Rows> Read(const Statement& query) override;
     base::Result<Written> Write(const std::vector<Statement>& statements) override;
+    bool Damaged() const override { return damaged; }
 
 private:
     struct PendingWrite {
@@ -31,9 +33,11 @@ private:
     void WriteGroups(const std::stop_token& stop);
     base::Result<> Commit(std::vector<PendingWrite>& group);
     base::Result<Written> Apply(const std::vector<Statement>& statements);
+    void NoteDamage(const SqliteConnection& connection);
 
     const std::filesystem::path file;
     SqliteConnection writer;
+    std::atomic<bool> damaged = false;
 
     std::mutex readersMutex;
     std::vector<SqliteConnection> idleReaders;

@@ -1,6 +1,7 @@
 #include "server/storage/Database.h"
 
 #include <barrier>
+#include <fstream>
 #include <thread>
 
 #include "server/service/ServiceTest.h"
@@ -63,9 +64,10 @@ TEST_P(DatabaseTest, RefusesAStoreThatIsNewer) {
     EXPECT_THAT(WithoutValue(server::OpenStore(settings)), FailsWith("newer server"));
 }
 
-/// A store of some players, with 30 of its pages overwritten.
+/// The bytes of a store of some players, with 30 of its pages of players overwritten. The store is left sound.
 std::string DamagedStore(const std::filesystem::path& dataFolder) {
     constexpr std::size_t PageBytes = 4096;
+    constexpr std::size_t DamagedPages = 30;
     {
         const auto database = Must(server::OpenDatabase(dataFolder));
         std::vector<server::Statement> players;
@@ -73,8 +75,9 @@ std::string DamagedStore(const std::filesystem::path& dataFolder) {
             players.push_back({"INSERT INTO players VALUES ($1, 0)", {fmt::format("{:024}", i)}});
         Must(database->Write(players));
     }
+    // The last pages hold players, and those of the tables made before them come first.
     std::string bytes = Must(base::ReadFile(server::DatabaseFile(dataFolder)));
-    for (std::size_t i = 2 * PageBytes; i < std::min(bytes.size(), 32 * PageBytes); ++i)
+    for (std::size_t i = bytes.size() - (DamagedPages + 1) * PageBytes; i < bytes.size() - PageBytes; ++i)
         bytes[i] = static_cast<char>(i * 7);
     return bytes;
 }
@@ -95,6 +98,19 @@ TEST(Database, RefusesAnEmptyOrDamagedFileAndLeavesItAlone) {
         EXPECT_FALSE(opened.error().message.contains('\n')) << opened.error().message;
         EXPECT_TRUE(Must(base::ReadFile(file)) == bytes) << complaint;
     }
+}
+
+TEST(Database, DamageFoundWhileOpenIsKnownFromThenOn) {
+    const TemporaryFolder folder;
+    const std::string damaged = DamagedStore(folder / "data");
+    const auto database = Must(server::OpenDatabase(folder / "data"));
+    std::fstream(server::DatabaseFile(folder / "data"), std::ios::in | std::ios::out | std::ios::binary)
+        .write(damaged.data(), std::ssize(damaged));
+
+    EXPECT_THAT(database->Read({"SELECT number FROM migrations"}), Succeeds());
+    EXPECT_FALSE(database->Damaged());
+    EXPECT_THAT(database->Read({"SELECT COUNT(*) FROM players WHERE created_at = 0"}), FailsWith("malformed"));
+    EXPECT_TRUE(database->Damaged());
 }
 
 }  // namespace
