@@ -10,9 +10,6 @@ import { WebSocketClient } from "./WebSocketClient.mjs";
 
 // Cases that this server does not pass yet. They still run, and are reported without failing the check.
 const notYetMended = new Set([
-  "a position at the edge of a float leaves the player able to go on",
-  "a batch id far ahead leaves the player able to go on",
-  "preferences keep nothing that the player may not have",
   "a burst of claimed kills does not make a new character level 60",
   "a boss won right after the character was made pays no gold",
 ]);
