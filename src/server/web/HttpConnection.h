@@ -1,12 +1,12 @@
 #pragma once
 
+#include <boost/asio/detached.hpp>
 #include <boost/asio/redirect_error.hpp>
 #include <boost/asio/write.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
-#include <boost/beast/core/tcp_stream.hpp>
 #include <boost/beast/http.hpp>
 
-#include "server/web/LiveConnection.h"
+#include "server/web/Transports.h"
 
 namespace server {
 
@@ -64,7 +64,7 @@ private:
     void Upgrade(const Incoming& request, std::string playerId) {
         upgraded = true;
         hub.Leave(*this, peer);
-        std::make_shared<LiveConnection<Stream>>(hub, std::move(stream), peer, std::move(playerId))->Accept(request);
+        GoLive(hub, std::move(stream), peer, std::move(playerId), request);
     }
 
     asio::awaitable<base::Result<Incoming>> Read() {
@@ -105,32 +105,9 @@ private:
         return error ? Origin{"unknown"} : OriginOf(address);
     }
 
-    asio::awaitable<void> Write(Response response, bool keepAlive, bool withBody) {
-        http::response<http::string_body> outgoing;
-        outgoing.result(response.status);
-        outgoing.keep_alive(keepAlive && !hub.Stopping());
-        outgoing.content_length(response.file ? response.fileBytes : response.body.size());
-        outgoing.set(http::field::content_type, response.contentType);
-        outgoing.set(http::field::cache_control, response.file ? "no-cache" : "no-store");
-        outgoing.set("X-Content-Type-Options", "nosniff");
-        if (response.file) outgoing.set("Content-Security-Policy", ContentPolicy);
-        if (withBody) outgoing.body() = std::move(response.body);
+    asio::awaitable<void> Write(Response response, bool keepAlive, bool withBody);
 
-        Allow(hub.settings.requestTime);
-        co_await http::async_write(stream, outgoing, asio::use_awaitable);
-        if (withBody && response.file) co_await WriteFile(*response.file, response.fileBytes);
-    }
-
-    asio::awaitable<void> WriteFile(std::ifstream& file, std::uint64_t bytesLeft) {
-        file.exceptions(std::ios::failbit | std::ios::badbit);
-        std::string chunk;
-        for (; bytesLeft > 0 && !hub.Stopping(); bytesLeft -= chunk.size()) {
-            chunk.resize(std::min(bytesLeft, FileChunkBytes));
-            file.read(chunk.data(), std::ssize(chunk));
-            Allow(hub.settings.requestTime);
-            co_await asio::async_write(stream, asio::buffer(chunk), asio::use_awaitable);
-        }
-    }
+    asio::awaitable<void> WriteFile(std::ifstream& file, std::uint64_t bytesLeft);
 
     /// Closing on unread bytes resets the connection, and the client would lose the answer that says why.
     asio::awaitable<void> Linger() {
@@ -146,5 +123,52 @@ private:
     bool owesAnswer = false;
     bool upgraded = false;
 };
+
+template <class Stream>
+asio::awaitable<void> HttpConnection<Stream>::Write(Response response, bool keepAlive, bool withBody) {
+    http::response<http::string_body> outgoing;
+    outgoing.result(response.status);
+    outgoing.keep_alive(keepAlive && !hub.Stopping());
+    outgoing.content_length(response.file ? response.fileBytes : response.body.size());
+    outgoing.set(http::field::content_type, response.contentType);
+    outgoing.set(http::field::cache_control, response.file ? "no-cache" : "no-store");
+    outgoing.set("X-Content-Type-Options", "nosniff");
+    if (response.file) outgoing.set("Content-Security-Policy", ContentPolicy);
+    if (withBody) outgoing.body() = std::move(response.body);
+
+    Allow(hub.settings.requestTime);
+    co_await http::async_write(stream, outgoing, asio::use_awaitable);
+    if (withBody && response.file) co_await WriteFile(*response.file, response.fileBytes);
+}
+
+template <class Stream>
+asio::awaitable<void> HttpConnection<Stream>::WriteFile(std::ifstream& file, std::uint64_t bytesLeft) {
+    file.exceptions(std::ios::failbit | std::ios::badbit);
+    std::string chunk;
+    for (; bytesLeft > 0 && !hub.Stopping(); bytesLeft -= chunk.size()) {
+        chunk.resize(std::min(bytesLeft, FileChunkBytes));
+        file.read(chunk.data(), std::ssize(chunk));
+        Allow(hub.settings.requestTime);
+        co_await asio::async_write(stream, asio::buffer(chunk), asio::use_awaitable);
+    }
+}
+
+// Over TLS, the answers make a long chain of the library's templates of their own, so they are made in a file of their
+// own under transports/.
+extern template asio::awaitable<void> HttpConnection<TlsStream>::Write(Response, bool, bool);
+extern template asio::awaitable<void> HttpConnection<TlsStream>::WriteFile(std::ifstream&, std::uint64_t);
+
+template <class Stream>
+asio::awaitable<void> Serve(std::unique_ptr<HttpConnection<Stream>> connection) {
+    co_await connection->Serve();
+}
+
+template <class Stream>
+void Converse(Hub& hub, Stream stream, const Origin& peer) {
+    auto connection = std::make_unique<HttpConnection<Stream>>(hub, std::move(stream), peer);
+    if (!hub.Admit(*connection, peer)) return;
+    const auto strand = connection->strand;
+    asio::co_spawn(strand, Serve(std::move(connection)), asio::detached);
+}
 
 }  // namespace server

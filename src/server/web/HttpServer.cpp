@@ -3,13 +3,15 @@
 #include <charconv>
 
 #include <boost/asio/detached.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/redirect_error.hpp>
 #include <boost/asio/ssl/context.hpp>
-#include <boost/beast/ssl/ssl_stream.hpp>
+#include <boost/asio/steady_timer.hpp>
 #include <fmt/ostream.h>
 
 #include "server/Log.h"
-#include "server/web/HttpConnection.h"
 #include "server/web/NetworkThreads.h"
+#include "server/web/Transports.h"
 
 namespace server {
 namespace {
@@ -31,21 +33,6 @@ base::Result<tcp::endpoint> ParseEndpoint(std::string_view listen) {
         return base::Fail("\"{}\" is not an address and port such as 127.0.0.1:7450", listen);
     }
     return tcp::endpoint(address, port);
-}
-
-template <class Stream>
-asio::awaitable<void> Serve(std::unique_ptr<HttpConnection<Stream>> connection) {
-    co_await connection->Serve();
-}
-
-/// Counts the connection in on the spot, so that connections are counted in the order that they came. It then keeps to
-/// the network thread that it was accepted on.
-template <class Stream>
-void Converse(Hub& hub, Stream stream, const Origin& peer) {
-    auto connection = std::make_unique<HttpConnection<Stream>>(hub, std::move(stream), peer);
-    if (!hub.Admit(*connection, peer)) return;
-    const auto strand = connection->strand;
-    asio::co_spawn(strand, Serve(std::move(connection)), asio::detached);
 }
 
 class Listener final : public HttpServer {
@@ -124,7 +111,7 @@ private:
         beast::error_code ignored;
         socket.set_option(tcp::no_delay(true), ignored);
         beast::tcp_stream stream(std::move(socket));
-        if (tls) return Converse(hub, beast::ssl_stream<beast::tcp_stream>(std::move(stream), *tls), peer);
+        if (tls) return Converse(hub, TlsStream(std::move(stream), *tls), peer);
         Converse(hub, std::move(stream), peer);
     }
 

@@ -3,17 +3,13 @@
 #include <boost/asio/dispatch.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
-#include <boost/beast/core/tcp_stream.hpp>
 #include <boost/beast/websocket.hpp>
 #include <boost/beast/websocket/ssl.hpp>
 
 #include "net/live/Messages.h"
-#include "server/web/Hub.h"
+#include "server/web/Transports.h"
 
 namespace server {
-
-namespace beast = boost::beast;
-namespace http = beast::http;
 
 /// One player's WebSocket, over plain TCP or TLS. What waits for the client leaves as one message, so that a crowded
 /// room costs each member a few dozen writes a second. The socket is used on the connection's strand; what waits to
@@ -28,18 +24,7 @@ public:
           origin(std::move(origin)),
           socket(std::move(stream)) {}
 
-    void Accept(const http::request<http::string_body>& request) {
-        if (!hub.Admit(*this, origin)) return;
-        Tcp().expires_never();
-        beast::error_code ignored;
-        Tcp().socket().set_option(asio::socket_base::send_buffer_size(SystemBufferBytes), ignored);
-        socket.set_option(
-            beast::websocket::stream_base::timeout{hub.settings.requestTime, hub.settings.silenceTime, true});
-        socket.binary(true);
-        socket.auto_fragment(false);
-        socket.read_message_max(net::MostClientBytes);
-        socket.async_accept(request, [self = Self()](beast::error_code error) { error ? self->End() : self->Read(); });
-    }
+    void Accept(const http::request<http::string_body>& request);
 
     void Send(std::string_view bytes, Haste haste) override {
         std::unique_lock lock(mutex);
@@ -85,11 +70,7 @@ private:
     beast::tcp_stream& Tcp() { return beast::get_lowest_layer(socket); }
     std::shared_ptr<LiveConnection> Self() { return std::static_pointer_cast<LiveConnection>(shared_from_this()); }
 
-    void Read() {
-        socket.async_read(incoming, [self = Self()](beast::error_code error, std::size_t) {
-            !error && self->HandOn() ? self->Read() : self->End();
-        });
-    }
+    void Read();
 
     bool HandOn() {
         const std::string_view bytes(static_cast<const char*>(incoming.data().data()), incoming.size());
@@ -107,36 +88,8 @@ private:
 
     /// On the connection's strand. One that has just written waits for its next turn even with nothing to write yet,
     /// so that the senders to a busy connection need not wake it.
-    void WriteWhenDue(bool justWrote = false) {
-        std::unique_lock lock(mutex);
-        woken = false;
-        writingNow &= !justWrote;
-        if (dismissed || writingNow || (waiting.empty() && !justWrote)) return;
-        if (urgent) return Write(lock);
-        if (std::exchange(pacing, true)) return;
-        pace.expires_at(lastWrite + WriteInterval);
-        pace.async_wait([self = Self()](beast::error_code) {
-            {
-                const std::scoped_lock paced(self->mutex);
-                self->pacing = false;
-                self->urgent = !self->waiting.empty();
-            }
-            self->WriteWhenDue();
-        });
-    }
-
-    void Write(std::unique_lock<std::mutex>& lock) {
-        writing.swap(waiting);
-        writingNow = true;
-        urgent = false;
-        lastWrite = Steady::now();
-        lock.unlock();
-        socket.async_write(asio::buffer(writing), [self = Self()](beast::error_code error, std::size_t) {
-            self->writing.clear();
-            if (self->writing.capacity() > SheddingBytes) self->writing.shrink_to_fit();
-            error ? self->Dismiss() : self->WriteWhenDue(true);
-        });
-    }
+    void WriteWhenDue(bool justWrote = false);
+    void Write(std::unique_lock<std::mutex>& lock);
 
     Hub& hub;
     const Origin origin;
@@ -155,5 +108,72 @@ private:
     /// A call to `WriteWhenDue` is on its way.
     bool woken = false;
 };
+
+template <class Stream>
+void LiveConnection<Stream>::Accept(const http::request<http::string_body>& request) {
+    if (!hub.Admit(*this, origin)) return;
+    Tcp().expires_never();
+    beast::error_code ignored;
+    Tcp().socket().set_option(asio::socket_base::send_buffer_size(SystemBufferBytes), ignored);
+    socket.set_option(beast::websocket::stream_base::timeout{hub.settings.requestTime, hub.settings.silenceTime, true});
+    socket.binary(true);
+    socket.auto_fragment(false);
+    socket.read_message_max(net::MostClientBytes);
+    socket.async_accept(request, [self = Self()](beast::error_code error) { error ? self->End() : self->Read(); });
+}
+
+template <class Stream>
+void LiveConnection<Stream>::Read() {
+    socket.async_read(incoming, [self = Self()](beast::error_code error, std::size_t) {
+        !error && self->HandOn() ? self->Read() : self->End();
+    });
+}
+
+template <class Stream>
+void LiveConnection<Stream>::WriteWhenDue(bool justWrote) {
+    std::unique_lock lock(mutex);
+    woken = false;
+    writingNow &= !justWrote;
+    if (dismissed || writingNow || (waiting.empty() && !justWrote)) return;
+    if (urgent) return Write(lock);
+    if (std::exchange(pacing, true)) return;
+    pace.expires_at(lastWrite + WriteInterval);
+    pace.async_wait([self = Self()](beast::error_code) {
+        {
+            const std::scoped_lock paced(self->mutex);
+            self->pacing = false;
+            self->urgent = !self->waiting.empty();
+        }
+        self->WriteWhenDue();
+    });
+}
+
+template <class Stream>
+void LiveConnection<Stream>::Write(std::unique_lock<std::mutex>& lock) {
+    writing.swap(waiting);
+    writingNow = true;
+    urgent = false;
+    lastWrite = Steady::now();
+    lock.unlock();
+    socket.async_write(asio::buffer(writing), [self = Self()](beast::error_code error, std::size_t) {
+        self->writing.clear();
+        if (self->writing.capacity() > SheddingBytes) self->writing.shrink_to_fit();
+        error ? self->Dismiss() : self->WriteWhenDue(true);
+    });
+}
+
+// Over TLS, accepting, reading and writing each make a long chain of the library's templates, so each is made in a
+// file of its own under transports/.
+extern template void LiveConnection<TlsStream>::Accept(const http::request<http::string_body>&);
+extern template void LiveConnection<TlsStream>::Read();
+extern template void LiveConnection<TlsStream>::WriteWhenDue(bool);
+extern template void LiveConnection<TlsStream>::Write(std::unique_lock<std::mutex>&);
+
+template <class Stream>
+void GoLive(Hub& hub, Stream stream, Origin origin, std::string player,
+            const http::request<http::string_body>& request) {
+    std::make_shared<LiveConnection<Stream>>(hub, std::move(stream), std::move(origin), std::move(player))
+        ->Accept(request);
+}
 
 }  // namespace server
