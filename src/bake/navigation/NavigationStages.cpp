@@ -64,6 +64,8 @@ Stage NavGeometryStage() {
         .list = EachSource("scenes", ".yaml"),
         .bake = GatherGeometry,
         .code = {"bake/navigation", "engine", "game"},
+        // The interface draws on its canvases and holds nothing that can be walked on or bumped into.
+        .notCode = {"game/ui"},
         .needsWorld = true,
     };
 }

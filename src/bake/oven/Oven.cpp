@@ -25,7 +25,9 @@ std::string CodeHashOf(const Stage& stage) {
     std::string hashes;
     for (const auto& [file, hash] : codeHashes) {
         const auto holdsFile = [&](std::string_view code) { return file.starts_with(code); };
-        if (holdsFile("bake/oven/Yaml") || std::ranges::any_of(stage.code, holdsFile)) hashes += hash;
+        const bool shapes =
+            std::ranges::any_of(stage.code, holdsFile) && !std::ranges::any_of(stage.notCode, holdsFile);
+        if (holdsFile("bake/oven/Yaml") || shapes) hashes += hash;
     }
     return base::Sha256(hashes);
 }

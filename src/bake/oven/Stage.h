@@ -17,6 +17,8 @@ struct Stage {
 
     /// The folders or files below src/ whose code shapes the results: a change there bakes them again.
     std::vector<std::string_view> code;
+    /// Those inside `code` that cannot shape them.
+    std::vector<std::string_view> notCode = {};
 
     /// Its jobs make an `engine::World`, so they run one at a time, on the main thread.
     bool needsWorld = false;
