@@ -44,8 +44,18 @@ BossArena* BossArena::Ready() {
 }
 
 bool BossArena::TryBossAttack() {
-    if (!Fighting() || !instance->control) return false;
-    instance->control->TryAttack();
+    return instance && instance->TakeAttack();
+}
+
+bool BossArena::TakeAttack() {
+    if (!fighting || !control) return false;
+    control->TryAttack();
+    return true;
+}
+
+bool BossArena::TakeFallenPartner() {
+    if (!fighting) return false;
+    PartnerDown();
     return true;
 }
 

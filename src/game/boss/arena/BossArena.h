@@ -2,6 +2,7 @@
 
 #include "game/boss/arena/BossArenaConfig.h"
 #include "game/boss/net/IBossNet.h"
+#include "game/field/combat/IBossFight.h"
 
 namespace game {
 
@@ -15,7 +16,7 @@ class TamerCombat;
 
 /// Runs the fight in a dungeon: builds the boss and its circle, starts when the tamer steps in, and decides victory
 /// and defeat. Whatever must be decided once for a whole room is decided by the authority.
-class BossArena final : public Component {
+class BossArena final : public Component, public IBossFight {
 public:
     using Config = BossArenaConfig;
 
@@ -43,6 +44,9 @@ public:
 
     void OnFrame() override;
     void OnDestroy() override;
+
+    bool TakeAttack() override;
+    bool TakeFallenPartner() override;
 
 private:
     /// The player's camera as it was before the fight.

@@ -3,8 +3,8 @@
 #include "core/items/ItemIds.h"
 #include "engine/navigation/NavAgent.h"
 #include "game/account/ServerSync.h"
-#include "game/boss/arena/BossArena.h"
 #include "game/field/combat/BattleSettings.h"
+#include "game/field/combat/IBossFight.h"
 #include "game/state/GameMessages.h"
 #include "game/state/SaveSession.h"
 
@@ -30,7 +30,7 @@ void ExhaustionGuard::OnFrame() {
     timeLeft -= Time::Delta();
     if (timeLeft > 0.f) return;
     EndCollapse();
-    if (BossArena::Fighting()) return BossArena::NotifyPartnerDown();
+    if (IBossFight* boss = World::Current().Find<IBossFight>(); boss && boss->TakeFallenPartner()) return;
     self->Kill();
 }
 

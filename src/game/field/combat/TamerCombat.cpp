@@ -1,8 +1,8 @@
 #include "game/field/combat/TamerCombat.h"
 
 #include "engine/navigation/Navigation.h"
-#include "game/boss/arena/BossArena.h"
 #include "game/field/combat/BattleSettings.h"
+#include "game/field/combat/IBossFight.h"
 #include "game/field/combat/SpPool.h"
 #include "game/field/movement/Steering.h"
 #include "game/field/movement/TamerMotor.h"
@@ -101,7 +101,8 @@ void TamerCombat::SetTarget(Combatant* fighter) {
 }
 
 bool TamerCombat::AttackNearest() {
-    if (BossArena::TryBossAttack() || Targetable(target)) return true;
+    IBossFight* boss = World::Current().Find<IBossFight>();
+    if ((boss && boss->TakeAttack()) || Targetable(target)) return true;
     Combatant* enemy = EnemyNearPlayer(*self, AttackButtonRadius);
     if (!enemy) GameMessages::Post("ไม่มีมอนสเตอร์อยู่ใกล้ ๆ", "No monsters nearby");
     SetTarget(enemy);
