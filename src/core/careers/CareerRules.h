@@ -10,8 +10,11 @@ namespace core {
 struct CareerRules {
     static constexpr int ExpToNext(int level) { return 25 * std::max(1, level) + 40; }
 
+    /// Each this many tamer levels allow one more career level.
+    static constexpr int TamerLevelsPerLevel = 4;
+
     static constexpr int LevelCap(int tamerLevel) {
-        return std::min(CareerCatalog::MaxLevel, std::max(0, tamerLevel) / 4 + 1);
+        return std::min(CareerCatalog::MaxLevel, std::max(0, tamerLevel) / TamerLevelsPerLevel + 1);
     }
 
     static constexpr int LearnCost(int careersAlreadyLearned) {

@@ -9,6 +9,8 @@ namespace core {
 struct CaptureRules {
     static constexpr float Min = 0.05f;
     static constexpr float Max = 0.95f;
+    /// Between one capture's start and the next, in game time.
+    static constexpr int CooldownSeconds = 6;
 
     static float Chance(float hp01, int wildLevel, int tamerLevel) {
         const auto weakness = static_cast<float>(std::pow(double{1 - std::clamp(hp01, 0.f, 1.f)}, 1.2));

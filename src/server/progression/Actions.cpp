@@ -14,12 +14,9 @@
 namespace server {
 namespace {
 
-using namespace std::chrono_literals;
-
 constexpr int LongestEventType = 32;
 
-// The game waits 6 s between captures, but the network may bunch them.
-constexpr Pace::Limit CaptureLimit = {5s, 3};
+constexpr Pace::Limit CaptureLimit = Pace::GameLimit(core::CaptureRules::CooldownSeconds, 3);
 
 struct NewCharacterRequest {
     std::string gender;

@@ -14,6 +14,14 @@ struct Pace {
         int burst;
     };
 
+    /// For what the game lets a player do once in `gameSeconds` at most: the server's clock and the game's may
+    /// differ by up to a second, and the network may bunch `burst` together.
+    static constexpr Limit GameLimit(double gameSeconds, int burst) {
+        constexpr double ClockGraceSeconds = 1;
+        return {std::chrono::duration_cast<base::Ticks>(std::chrono::duration<double>(gameSeconds - ClockGraceSeconds)),
+                burst};
+    }
+
     std::int64_t busyUntil = 0;
 
     bool TryTake(Limit limit, base::Ticks now) {

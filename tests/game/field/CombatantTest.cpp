@@ -1,5 +1,7 @@
 #include "game/field/combat/Combatant.h"
 
+#include "core/combat/DamageMath.h"
+#include "core/items/GearRules.h"
 #include "engine/WorldTest.h"
 #include "game/field/Fighters.h"
 
@@ -34,6 +36,19 @@ TEST_F(CombatantTest, LevelsAndGearScaleFromTheBaseAndKeepTheShareOfHealth) {
     EXPECT_EQ(std::pair(partner.Hp(), partner.maxHp), std::pair(53, 106));
     partner.SetGearMaxHp(2.f);
     EXPECT_EQ(std::pair(partner.Hp(), partner.maxHp), std::pair(106, 212));
+}
+
+TEST_F(CombatantTest, ACriticalHitDealsTheFactorThatTheGearScreenShows) {
+    const auto dealt = [&](double multiplier, double roll) {
+        return core::DamageMath::Compute(partner.EffectiveAttack(), wild.defense, 1, multiplier, roll);
+    };
+    constexpr double Critical = core::GearRules::CritDamage;
+    ASSERT_GT(dealt(Critical, 0), dealt(1, 1)) << "a plain hit must not pass for a critical one";
+
+    partner.CritChance = 1.f;
+    const int damage = wild.TakeHit(&partner, 1.f);
+    EXPECT_GE(damage, dealt(Critical, 0));
+    EXPECT_LE(damage, dealt(Critical, 1));
 }
 
 TEST_F(CombatantTest, TheNearestEnemyIsOneThatCanBeFought) {

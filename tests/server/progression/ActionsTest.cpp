@@ -1,3 +1,4 @@
+#include "core/party/CaptureRules.h"
 #include "server/progression/ScriptTest.h"
 
 namespace test {
@@ -138,8 +139,10 @@ TEST_F(ScriptActions, CapturesAreCheckedPacedAndRolledHere) {
     EXPECT_EQ(capture("floret", 0, 5).error, "already owned");
     EXPECT_THAT(capture("ripplet", -0.1, 4).error, HasSubstr("hp01"));
 
+    // As often as the game's cooldown lets a player capture, and no more.
+    const std::chrono::seconds cooldown(core::CaptureRules::CooldownSeconds);
     int caught = 0;
-    for (int tries = 0; tries < 600; ++tries, now += 6s) caught += capture("ripplet", 1, 4).captured;
+    for (int tries = 0; tries < 600; ++tries, now += cooldown) caught += capture("ripplet", 1, 4).captured;
     EXPECT_NEAR(caught, 600 * (0.15 + 0.06), 25);
     EXPECT_EQ(save.stats.captures, caught);
     ASSERT_EQ(save.eggs.size(), 1u);

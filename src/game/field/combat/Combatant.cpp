@@ -2,11 +2,11 @@
 
 #include "core/combat/DamageMath.h"
 #include "core/growth/LevelRules.h"
+#include "core/items/GearRules.h"
 
 namespace game {
 namespace {
 
-constexpr float CriticalMultiplier = 1.5f;
 constexpr float PunchSquash = .22f;
 
 using base::RoundToInt;
@@ -87,7 +87,7 @@ int Combatant::TakeHit(Combatant* source, float power) {
     }
     const bool critical = source->CritChance > 0.f && Random().Value() < source->CritChance;
     int damage = core::DamageMath::Compute(source->EffectiveAttack(), defense, power,
-                                           critical ? CriticalMultiplier : 1.f, Random().Value());
+                                           critical ? core::GearRules::CritDamage : 1., Random().Value());
     if (damage > 0)
         damage =
             std::max(1, RoundToInt(static_cast<float>(damage) * DamageTakenMultiplier() * GearDamageTakenMultiplier));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/party/CaptureRules.h"
 #include "game/field/combat/Combatant.h"
 
 namespace game {
@@ -14,7 +15,7 @@ enum class TamerSkill { Cheer, Guard, Hex };
 /// The tamer's part in a fight: it picks the target and supports the partner.
 class TamerCombat final : public Component {
 public:
-    static constexpr float CaptureCooldownSeconds = 6.f;
+    static constexpr float CaptureCooldownSeconds = core::CaptureRules::CooldownSeconds;
 
     void Describe(Fields& fields) override;
     void OnCreate() override;

@@ -26,9 +26,9 @@ struct SkillTerms {
 
 const SkillTerms& TermsOf(TamerSkill skill) {
     static constexpr SkillTerms Terms[] = {
-        {"เชียร์", "Cheer", 20, 14.f, FaceExpression::Happy, 1.8f},
-        {"ปราการ", "Guard", 25, 20.f, FaceExpression::Determined, 1.5f},
-        {"สาปอ่อน", "Hex", 25, 18.f, FaceExpression::Angry, 1.2f},
+        {"เชียร์", "Cheer", 20, TamerSupportRules::CheerCooldown, FaceExpression::Happy, 1.8f},
+        {"ปราการ", "Guard", 25, TamerSupportRules::GuardCooldown, FaceExpression::Determined, 1.5f},
+        {"สาปอ่อน", "Hex", 25, TamerSupportRules::HexCooldown, FaceExpression::Angry, 1.2f},
     };
     return Terms[std::to_underlying(skill)];
 }

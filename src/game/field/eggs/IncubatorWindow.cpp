@@ -1,6 +1,7 @@
 #include "game/field/eggs/IncubatorWindow.h"
 
 #include "base/NumberFormat.h"
+#include "core/eggs/HatchRules.h"
 #include "game/field/party/PartyFieldController.h"
 #include "game/skin/Skin.h"
 #include "game/state/SaveSession.h"
@@ -44,11 +45,14 @@ void IncubatorWindow::Refresh() {
     empty->SetText(Loc::T("ยังไม่มีไข่ที่จับมา\nจับมอนสเตอร์ด้วยปุ่ม \"จับ\" แล้วนำไข่มาฟักที่นี่",
                           "No captured eggs yet.\n"
                           "Capture a monster with the \"Capture\" button, then bring its egg here to hatch"));
+    using core::HatchRules;
     info->SetText(
-        Loc::T("ไข่ที่จับมาฟักได้ที่เครื่องนี้เมื่อครบ 30 นาทีเท่านั้น (ค่าฟัก 100 + 20 × เลเวลมอนสเตอร์) "
-               "หรือใช้ Hatch Catalyst ฟักทันทีได้ทุกที่ (ยังเสียค่าฟัก)",
-               "Captured eggs hatch here only after 30 minutes (fee: 100 + 20 × monster level), "
-               "or use a Hatch Catalyst to hatch instantly anywhere (fee still applies)"));
+        Loc::T(fmt::format("ไข่ที่จับมาฟักได้ที่เครื่องนี้เมื่อครบ {} นาทีเท่านั้น (ค่าฟัก {} + {} × เลเวลมอนสเตอร์) "
+                           "หรือใช้ Hatch Catalyst ฟักทันทีได้ทุกที่ (ยังเสียค่าฟัก)",
+                           HatchRules::CaptureHatchMinutes, HatchRules::HatchFeeBase, HatchRules::HatchFeePerLevel),
+               fmt::format("Captured eggs hatch here only after {} minutes (fee: {} + {} × monster level), "
+                           "or use a Hatch Catalyst to hatch instantly anywhere (fee still applies)",
+                           HatchRules::CaptureHatchMinutes, HatchRules::HatchFeeBase, HatchRules::HatchFeePerLevel)));
     close.Caption().SetText(Loc::T("ปิด", "Close"));
 
     std::size_t count = 0;

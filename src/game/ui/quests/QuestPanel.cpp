@@ -1,5 +1,6 @@
 #include "game/ui/quests/QuestPanel.h"
 
+#include "core/careers/CareerRules.h"
 #include "engine/input/Input.h"
 #include "engine/ui/controls/ScrollView.h"
 #include "engine/ui/kit/Tabs.h"
@@ -145,6 +146,7 @@ void QuestPanel::AddRows() {
 std::string QuestPanel::Hint() const {
     const std::string name = giver ? giver->DisplayName() : "";
     constexpr int Cost = core::CareerCatalog::NextCareerCost;
+    constexpr int FirstCap = core::CareerRules::LevelCap(0), PerLevel = core::CareerRules::TamerLevelsPerLevel;
     switch (tab) {
         case Story:
             return Loc::T("ทำตามลำดับ จบแล้วเควสถัดไปจะเปิดเอง",
@@ -159,8 +161,12 @@ std::string QuestPanel::Hint() const {
                           "Counted across all your play; claim the reward when complete");
         default:
             if (!giver) {
-                return Loc::T("ไปคุยกับ NPC (เรน, เมย์) เพื่อเรียนอาชีพ · เลเวลอาชีพสูงสุด = 1 + เลเวล Tamer÷4",
-                              "Talk to an NPC (Ren, May) to learn a career · Max career level = 1 + Tamer level ÷ 4");
+                return Loc::T(
+                    fmt::format("ไปคุยกับ NPC (เรน, เมย์) เพื่อเรียนอาชีพ · เลเวลอาชีพสูงสุด = {} + เลเวล Tamer÷{}", FirstCap,
+                                PerLevel),
+                    fmt::format(
+                        "Talk to an NPC (Ren, May) to learn a career · Max career level = {} + Tamer level ÷ {}",
+                        FirstCap, PerLevel));
             }
             return Loc::T(
                 fmt::format("เรียนอาชีพกับ {} ได้ (อาชีพแรกฟรี อาชีพต่อไปอาชีพละ {} เหรียญ)", name, Cost),

@@ -1,5 +1,6 @@
 #include "base/Lists.h"
 #include "core/careers/CareerCatalog.h"
+#include "core/combat/TamerSupportRules.h"
 #include "core/growth/KillReward.h"
 #include "core/quests/BossRewards.h"
 #include "server/progression/CareerExp.h"
@@ -11,11 +12,11 @@ namespace {
 using namespace std::chrono_literals;
 using core::BossRewards;
 using core::SpawnerKind;
+using core::TamerSupportRules;
 
 // Far above what one player can do: the members of a party share their kills.
 constexpr Pace::Limit KillLimit = {500ms, Spoils::Backlog};
-// Cheer and Guard together come once in 6.6 s at the very most.
-constexpr Pace::Limit SkillLimit = {5s, 8};
+constexpr Pace::Limit SkillLimit = Pace::GameLimit(TamerSupportRules::FastestSupportSeconds(), 8);
 constexpr Pace::Limit BossLimit = {std::chrono::seconds(BossRewards::MinFightSeconds), 1};
 
 }  // namespace
