@@ -100,6 +100,13 @@ TEST(Gacha, KeepsItsGuarantees) {
     }
 }
 
+TEST(Gacha, SaysHowMuchTenAtOnceSave) {
+    EXPECT_EQ(GachaRules::TenPullSavingPercent(GachaRules::Hero()), 10);
+    GachaBanner free;
+    free.cost1 = free.cost10 = 0;
+    EXPECT_EQ(GachaRules::TenPullSavingPercent(free), 0);
+}
+
 TEST(Gacha, DrawsAtTheShownRates) {
     const GachaBanner& dreamy = GachaRules::Dreamy();
     Random random(2);

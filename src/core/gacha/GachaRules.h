@@ -46,6 +46,10 @@ struct GachaRules {
     static const GachaBanner& ForGender(std::string_view gender) { return gender == "male" ? Hero() : Dreamy(); }
 
     static int Cost(const GachaBanner& banner, int count) { return count == TenPull ? banner.cost10 : banner.cost1; }
+    /// How much less ten at once cost than ten single pulls, in whole percent.
+    static int TenPullSavingPercent(const GachaBanner& banner) {
+        return banner.cost1 > 0 ? 100 - banner.cost10 * 100 / (TenPull * banner.cost1) : 0;
+    }
     static float Percent(const GachaBanner& banner, GachaPrize kind);
 
     /// Draws, and changes nothing: the result holds the new `pity`. `hasItem` may be empty.

@@ -72,7 +72,9 @@ Routine BossArena::PlayCutscene() {
 Routine BossArena::DownRoutine() {
     SetDown(true);
     const Ref<Combatant> partner = Mine();
-    hud->Banner(Loc::T("คู่หูล้ม! ฟื้นใน 10 วินาที", "Partner down! Back in 10 seconds"), DownBanner);
+    hud->Banner(Loc::T(fmt::format("คู่หูล้ม! ฟื้นใน {} วินาที", DownSeconds),
+                       fmt::format("Partner down! Back in {} seconds", DownSeconds)),
+                DownBanner);
     ControlSwitcher::Instance()->SetControl(ControlTarget::Tamer);
     ReleasePartner();
     if (partner) SetInPlay(*partner, false);

@@ -132,7 +132,10 @@ void SocialParty::Invite(const NetTamer& target) {
     const std::string name = target.PlayerName();
     if (!target.PartyId().empty())
         return NetChat::SystemLine(Loc::T(name + " อยู่ในปาร์ตี้อื่นแล้ว", name + " is already in another party."));
-    if (Count() >= MaxMembers) return NetChat::SystemLine(Loc::T("ปาร์ตี้เต็มแล้ว (4 คน)", "Your party is full (4)."));
+    if (Count() >= MaxMembers) {
+        return NetChat::SystemLine(
+            Loc::T(fmt::format("ปาร์ตี้เต็มแล้ว ({} คน)", MaxMembers), fmt::format("Your party is full ({}).", MaxMembers)));
+    }
 
     Party& party = TheParty();
     if (!party.Offering()) party.pendingId = InParty() ? party.id : NewId();

@@ -124,13 +124,18 @@ void GachaPanel::AddPullColumn() {
     };
     addPull(1, 320, "bag_btn_green");
     addPull(GachaRules::TenPull, 456, "bag_btn_blue");
-    column.AddLabel("Note10", Below(578, {520, 70}),
-                    IsHero(*banner)
-                        ? Loc::T("หมุน 10 ครั้งได้อุปกรณ์ขึ้นไปอย่างน้อย 1 ชิ้น (ถูกกว่าหมุนทีละครั้ง 10%)",
-                                 "x10 holds at least one piece of gear or better (10% cheaper than single pulls)")
-                        : Loc::T("หมุน 10 ครั้งได้เครื่องประดับขึ้นไปอย่างน้อย 1 ชิ้น (ถูกกว่าหมุนทีละครั้ง 10%)",
-                                 "x10 holds at least one accessory or better (10% cheaper than single pulls)"),
-                    OnPaper(21, Align::Top, TextDim));
+    constexpr int Ten = GachaRules::TenPull;
+    const int cheaper = GachaRules::TenPullSavingPercent(*banner);
+    column.AddLabel(
+        "Note10", Below(578, {520, 70}),
+        IsHero(*banner)
+            ? Loc::T(fmt::format("หมุน {} ครั้งได้อุปกรณ์ขึ้นไปอย่างน้อย 1 ชิ้น (ถูกกว่าหมุนทีละครั้ง {}%)", Ten, cheaper),
+                     fmt::format("x{} holds at least one piece of gear or better ({}% cheaper than single pulls)", Ten,
+                                 cheaper))
+            : Loc::T(fmt::format("หมุน {} ครั้งได้เครื่องประดับขึ้นไปอย่างน้อย 1 ชิ้น (ถูกกว่าหมุนทีละครั้ง {}%)", Ten, cheaper),
+                     fmt::format("x{} holds at least one accessory or better ({}% cheaper than single pulls)", Ten,
+                                 cheaper)),
+        OnPaper(21, Align::Top, TextDim));
     column.AddLabel("Notice", Below(656, {540, 56}), notice, OnPaper(23, Align::Center, NoticeInk));
     AddWoodButton(
         column, "Rates", {Anchor::Bottom, {0, 64}, {340, 78}}, "bag_btn_brown", Loc::T("อัตราได้ของ", "Drop rates"), 26,
