@@ -136,6 +136,9 @@ Stage CheckStage() {
         .list = OneJob("check"),
         .bake = [](Job& job, const std::string&) { Checker(job).Run(); },
         .code = {"bake/check", "core", "engine", "game"},
+        // Screens that are built in code when the player opens one: no scene holds them, and nothing builds them
+        // while a scene is built.
+        .notCode = {"game/ui/bag", "game/ui/menu"},
         .needsWorld = true,
     };
 }
