@@ -1,6 +1,7 @@
 #include "server/live/LiveApi.h"
 
 #include "base/Overloaded.h"
+#include "server/players/Sightings.h"
 
 namespace server {
 namespace {
@@ -73,7 +74,7 @@ bool LiveApi::Handle(Peer& peer, net::ClientMessage message) {
 void LiveApi::Answer(Peer& peer, const net::Question& question, const Replier& reply) {
     std::visit(base::Overloaded{
                    [&](const net::Sync&) { reply(net::Done{}); },
-                   [&](const net::JoinRoom& join) { usher.Join(peer, join, reply); },
+                   [&](const net::JoinRoom& join) { Join(peer, join, reply); },
                    [&](const net::RejoinRoom& rejoin) { usher.Rejoin(peer, rejoin.id, reply); },
                    [&](const net::LeaveRoom& leave) { reply(relay.Leave(peer, leave.client)); },
                    [&](const net::ListRooms&) { reply(relay.RoomsOf(peer)); },
@@ -82,6 +83,15 @@ void LiveApi::Answer(Peer& peer, const net::Question& question, const Replier& r
                    [&](const net::PublishPresence& presence) { reply(friends.Publish(peer, presence)); },
                },
                question);
+}
+
+/// The server times a boss fight from the moment the player's game asks into the dungeon's room.
+void LiveApi::Join(Peer& peer, const net::JoinRoom& join, const Replier& reply) {
+    if (Sightings::IsDungeonRoom(join.id) && !relay.Objection(peer, join)) {
+        const base::Result<> noted = Sightings::EnteredDungeon(database, peer.playerId, join.id, clock());
+        if (!noted) LogError(fmt::format("Player {} entering a dungeon: {}", peer.playerId, noted.error().message));
+    }
+    usher.Join(peer, join, reply);
 }
 
 }  // namespace server

@@ -13,7 +13,11 @@ namespace server {
 class LiveApi final : public PeerHandler, public ClusterHandler {
 public:
     LiveApi(Database& database, Cluster& cluster, Clock clock)
-        : cluster(cluster), clock(clock), usher(relay, cluster), friends(database, cluster, clock) {}
+        : database(database),
+          cluster(cluster),
+          clock(clock),
+          usher(relay, cluster),
+          friends(database, cluster, clock) {}
 
     /// The route that lets a signed-in player's connection become a WebSocket.
     static void AddRoute(Router& router, AccountStore& accounts);
@@ -33,7 +37,9 @@ public:
 private:
     bool Handle(Peer& peer, net::ClientMessage message);
     void Answer(Peer& peer, const net::Question& question, const Replier& reply);
+    void Join(Peer& peer, const net::JoinRoom& join, const Replier& reply);
 
+    Database& database;
     const Cluster& cluster;
     const Clock clock;
     std::unordered_map<Peer*, Allowance> allowances;

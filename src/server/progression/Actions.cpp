@@ -83,6 +83,8 @@ base::Result<> NewCharacter(const ActionContext& context) {
     core::SaveData save = core::SaveData::NewCharacter(request->gender);
     save.playerName = core::NameRules::Clean(request->name);
     context.state.spoils = {};
+    context.state.whereabouts = {};
+    context.state.wilds = {};
     context.state.save = std::move(save);
     Normalise(context);
     return {};
@@ -93,6 +95,7 @@ base::Result<> Events(Player& player, const ActionContext& context) {
     if (events == context.payload.end() || !events->is_array()) return base::Fail("events must be a list");
     if (events->size() > MostEventsPerBatch) return base::Fail("more than {} events", MostEventsPerBatch);
 
+    player.state.whereabouts.Hear(*events, player.save.lastScene, player.now);
     for (const base::Json& json : *events) {
         const auto event = base::FromJson<GameEvent>(json);
         const base::Result<> applied = event ? ApplyEvent(player, *event) : base::Fail(event);

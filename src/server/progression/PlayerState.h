@@ -3,6 +3,8 @@
 #include "core/sync/ServerResponse.h"
 #include "server/progression/Pace.h"
 #include "server/progression/Spoils.h"
+#include "server/progression/Whereabouts.h"
+#include "server/progression/WildStock.h"
 
 namespace server {
 
@@ -22,13 +24,15 @@ struct PlayerState {
     std::int64_t lastBatch = 0;
     Verdict verdict;
     Spoils spoils;
+    Whereabouts whereabouts;
+    WildStock wilds;
     Pace kills;
     Pace captures;
     Pace skills;
     Pace bossWins;
     std::optional<core::SaveData> save;
 
-    RECORD_FIELDS(session, lastBatch, verdict, spoils, kills, captures, skills, bossWins, save)
+    RECORD_FIELDS(session, lastBatch, verdict, spoils, whereabouts, wilds, kills, captures, skills, bossWins, save)
 };
 
 }  // namespace server

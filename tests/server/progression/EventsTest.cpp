@@ -7,6 +7,8 @@ namespace {
 using testing::ElementsAre;
 
 constexpr const char* MosslingKill = R"({"t":"kill","lvl":1,"exp":5,"active":"embit"})";
+constexpr const char* ObsidonKill = R"({"t":"kill","lvl":60,"exp":82})";  // Of the volcano's highest kind.
+constexpr const char* ToTheVolcano = R"({"t":"visit","scene":"Tirvast_Volcano"})";
 
 class ScriptEvents : public ScriptTest {
 protected:
@@ -52,7 +54,8 @@ TEST_F(ScriptEvents, ForgeriesAreRejectedAndChangeNothing) {
         {R"({"t":"quest_claim","id":"z"})", "unknown quest"},
         {R"({"t":"career_learn","id":"pirate"})", "unknown career"},
         {R"({"t":"skill","id":"hex"})", "unknown skill"},
-        {R"({"t":"boss_defeat","id":"pyroclast","secs":24})", "won too fast"},
+        {ObsidonKill, "no such monster on this map"},
+        {R"({"t":"boss_defeat","id":"pyroclast","secs":99})", "not seen entering a dungeon"},
         {R"({"t":"boss_defeat","id":"rat","secs":99})", "unknown boss"},
         {R"({"t":"name","name":"a"})", "not a valid name"},
         {R"({"t":"kill","lvl":-1,"exp":5})", "lvl is out of range"},
@@ -89,7 +92,8 @@ TEST_F(ScriptEvents, EachKillPaysOnceEvenBatchesLater) {
 
 TEST_F(ScriptEvents, GearKeepsToItsSetAndItsBudget) {
     Change([](core::SaveData& record) { record.tamer = {10, 99}; });
-    EXPECT_EQ(Send(R"({"t":"kill","lvl":40,"exp":44})"), "");
+    EXPECT_EQ(Send(fmt::format(R"({{"t":"kill","lvl":40,"exp":44}},{})", ToTheVolcano)), "");
+    Send(R"({"t":"visit","scene":"Tirvast_SecretForest"})");
     EXPECT_EQ(SendId("loot", "magma_ring"), "no kill drops this");
     EXPECT_EQ(SendId("loot", "deepwood_ring"), "") << "rolled at level 10, before this kill's level-up";
     SendTimes(9, MosslingKill);
@@ -99,11 +103,63 @@ TEST_F(ScriptEvents, GearKeepsToItsSetAndItsBudget) {
     EXPECT_EQ(SendId("loot", "deepwood_orb"), "");
 }
 
-TEST_F(ScriptEvents, KillsBeyondAnyPartyAreRejected) {
-    for (int batch = 0; batch < 10; ++batch) SendTimes(40, MosslingKill);
-    EXPECT_EQ(save.stats.kills, 300);
+TEST_F(ScriptEvents, KillsAreBoundByTheMonstersThatTheMapBringsBack) {
+    // Two spawners of three obsidons, each back 15.6 s after it dies: a kill in 2.6 s, and two of each at once.
+    Send(ToTheVolcano);
+    for (int batch = 0; batch < 8; ++batch) SendTimes(40, ObsidonKill);
+    EXPECT_EQ(save.stats.kills, 12);
+    const std::string overrun = SendTimes(40, ObsidonKill);
+    EXPECT_THAT(overrun, testing::StartsWith("more kills than the map holds"));
+    EXPECT_EQ(save.stats.kills, 12) << "refused: " << overrun;
+
+    now += 26s;
+    EXPECT_EQ(SendTimes(11, ObsidonKill), "more kills than the map holds");
+    EXPECT_EQ(save.stats.kills, 22);
+    EXPECT_EQ(Send(R"({"t":"kill","lvl":56,"exp":70},{"t":"gold","amount":150})"), "") << "another kind, its own";
+}
+
+TEST_F(ScriptEvents, AKillCountsOnTheMapJustLeftAndOnOneThatTheSameBatchGoesTo) {
+    constexpr const char* WoolumiKill = R"({"t":"kill","lvl":16,"exp":15})";
+    EXPECT_EQ(Send(fmt::format(R"({},{{"t":"prefs","lastScene":"Tirvast_Capital"}})", WoolumiKill)), "")
+        << "kills come first in a batch, ahead of the travel";
+    EXPECT_EQ(Send(MosslingKill), "") << "the forest, a batch after leaving it";
+    now += 3min;
+    EXPECT_EQ(Send(MosslingKill), "no such monster on this map");
+    EXPECT_EQ(Send(fmt::format("{},{}", WoolumiKill, ObsidonKill)), "no such monster on this map");
+    EXPECT_EQ(save.stats.kills, 3);
+}
+
+TEST_F(ScriptEvents, APartyThatSharesEveryDeathOfAKindIsNeverRefused) {
+    // Each member of a party is credited with every death of the deep forest's six thornbacks: all of them as the
+    // party comes into a room whose owner's copies all live, just after killing its own; then each as it comes back.
+    constexpr const char* ThornbackKill = R"({"t":"kill","lvl":14,"exp":9,"active":"embit"})";
+    EXPECT_EQ(SendTimes(12, ThornbackKill), "");
+    const auto killedBy = [](int tenths) { return tenths * 6 / 156; };
+    for (int tenths = 0; tenths < 6000; tenths += 20) {
+        now += 2s;
+        const int kills = killedBy(tenths + 20) - killedBy(tenths);
+        if (kills > 0) ASSERT_EQ(SendTimes(kills, ThornbackKill), "") << "at " << tenths / 10 << " s";
+    }
+    EXPECT_EQ(save.stats.kills, 12 + 230);
+}
+
+TEST_F(ScriptEvents, ABossFightIsTimedFromEnteringTheDungeon) {
+    const auto win = [&](int secs) {
+        return Send(Json{{"t", "boss_defeat"}, {"id", "pyroclast"}, {"secs", secs}}.dump());
+    };
+    EnterDungeon();
+    now += 24s;
+    EXPECT_EQ(win(90), "won too fast") << "the game's count is not believed";
+    EnterDungeon("tirvast-1_0-rift-solo-1");
+    now += 1s;
+    EXPECT_EQ(win(24), "won too fast") << "nor is the server's, when the game's is shorter";
+    EXPECT_EQ(win(25), "") << "joining the same run again from another node does not restart it";
+    now += 30s;
+    EXPECT_EQ(win(25), "") << "a second fight in the same dungeon";
+    EnterDungeon("tirvast-1_0-rift-solo-2");
     now += 20s;
-    EXPECT_EQ(SendTimes(40, MosslingKill), "");
+    EXPECT_EQ(win(25), "won too fast");
+    EXPECT_EQ(save.stats.bosses, 2);
 }
 
 TEST_F(ScriptEvents, AFaintedPartnerReturnsWhenCollected) {
@@ -216,9 +272,11 @@ TEST_F(ScriptEvents, CareersCostFromTheSecondAndGrowWithTheTamer) {
 
 TEST_F(ScriptEvents, BossWinsPayByTierAndOnlyTheForestBossCountsForItsQuest) {
     const auto win = [&](const char* id) { return Send(Json{{"t", "boss_defeat"}, {"id", id}, {"secs", 25}}.dump()); };
+    EnterDungeon();
+    now += 25s;
     EXPECT_EQ(win("pyroclast"), "");
     EXPECT_EQ(std::tuple(Progress("a10"), Held("sword_eternal_light"), save.tamer.level), std::tuple(0, 1, 31));
-    EXPECT_EQ(win("sperm_cell"), "won too often");
+    EXPECT_EQ(win("sperm_cell"), "won too fast");
     now += 25s;
     EXPECT_EQ(win("sperm_cell"), "");
     now += 25s;

@@ -44,6 +44,7 @@ private:
     }
 
     void Flush() {
+        flushed = now;
         std::ranges::stable_partition(queue, [](const Json& event) { return event["t"] == "kill"; });
         while (!queue.empty()) {
             const auto end = queue.begin() + std::min<std::ptrdiff_t>(40, std::ssize(queue));
@@ -52,11 +53,17 @@ private:
         }
     }
 
+    /// On the kind's map, as its monsters come back: two spawners of a kind return one every 15.6 s between them.
     void Hunt() {
         const core::SpawnerKind kind = Any(tables.spawners);
         const std::string member = Any(mine.ownedMembers);
         const std::string active = Team::CanFight(mine, member) ? member : "";
+        const auto comeBack = std::chrono::duration_cast<base::Ticks>(15.6s / (2 * kind.count));
+        queue.push_back({{"t", "visit"}, {"scene", kind.scene}});
         for (std::size_t kills = 1 + dice.Below(45); kills > 0; --kills) {
+            // The game sends its kills at once, and stops within 10 s when it cannot.
+            if (now - flushed >= 10s) Flush();
+            now += comeBack;
             const int coins =
                 core::SpawnerKind::Coins(kind.gold, std::lerp(0.7f, 1.3f, static_cast<float>(dice.Next())));
             mine.purse.Add(coins);
@@ -159,6 +166,7 @@ private:
     core::Inventory inventory{mine.items};
     std::vector<Json> queue;
     int killsSinceGear = 0;
+    base::Ticks flushed{};
 };
 
 TEST_P(HonestPlay, IsNeverRefusedAndNeverDiverges) {

@@ -1,12 +1,14 @@
 #include "base/JsonRecord.h"
 #include "core/sync/ServerResponse.h"
-#include "server/service/ServiceTest.h"
+#include "server/live/LiveTest.h"
 
 namespace test {
 namespace {
 
 using namespace std::chrono_literals;
 using base::Json;
+
+constexpr const char* DungeonRoom = "tirvast-1_0-rift-solo-2c4e0b80";
 
 class ScriptOverHttp : public StoreTest {
 protected:
@@ -24,12 +26,17 @@ protected:
         return first;
     }
 
-    std::size_t Rejected(const std::string& events) {
-        return Next("events", R"({"events":[)" + events + "]}").rejected.size();
+    std::size_t Rejected(const std::string& events) { return Reasons(events).size(); }
+    std::vector<std::string> Reasons(const std::string& events) {
+        std::vector<std::string> reasons;
+        for (const auto& [t, why] : Next("events", R"({"events":[)" + events + "]}").rejected) reasons.push_back(why);
+        return reasons;
     }
     void Send(const std::string& events) { EXPECT_EQ(Rejected(events), 0u) << events; }
 
-    HttpPlayer player{Server().Url()};
+    /// The same player over the live connection, which joins the game's rooms.
+    LivePlayer live{Guest("mali")};
+    HttpPlayer player{Server().Url(), live.Id(), live.Account().Token()};
     std::int64_t batch = 0;
 };
 
@@ -48,6 +55,8 @@ TEST_P(ScriptOverHttp, APlayerUsesEveryActionEventAndClaim) {
     EXPECT_EQ(Rejected(R"({"t":"kill","lvl":1,"exp":5000},{"t":"gold","amount":9},{"t":"loot","id":"magma_orb"},
                           {"t":"quest_claim","id":"a08"})"),
               4u);
+    live.Join(DungeonRoom);
+    Skip(25s);
     Send(R"({"t":"boss_defeat","id":"sperm_cell","secs":90})");
     Send(R"({"t":"buy","offer":"embit"},{"t":"sell","id":"bow_leaf_wind"},{"t":"box","memberId":"embit"},
             {"t":"team","memberId":"embit"},{"t":"faint","memberId":"embit"})");
@@ -87,6 +96,22 @@ TEST_P(ScriptOverHttp, NoNumberOrBatchIdThatIsSentLocksThePlayerOut) {
     EXPECT_TRUE(loaded.exists && !loaded.state.value().hasLastPos && loaded.state->lastX == 0);
     batch = loaded.lastBatch;
     Send(R"({"t":"prefs","hasLastPos":true,"lastX":12.5})");
+}
+
+TEST_P(ScriptOverHttp, ABossWinIsTimedFromJoiningTheDungeonsRoom) {
+    Call("load", "{}");
+    Next("newCharacter", R"({"gender":"male","name":"Arun"})");
+    constexpr const char* Win = R"({"t":"boss_defeat","id":"pyroclast","secs":30})";
+    const net::RoomHandle volcano = live.Join("tirvast-1_0-volcano-1");
+    EXPECT_THAT(Reasons(Win), testing::ElementsAre("not seen entering a dungeon"));
+    Must(Await(live.rooms.Leave(volcano)));
+
+    live.Join(DungeonRoom);
+    Skip(24s);
+    EXPECT_THAT(Reasons(Win), testing::ElementsAre("won too fast"));
+    Skip(1s);
+    EXPECT_THAT(Reasons(Win), testing::IsEmpty());
+    EXPECT_EQ(Call("load", "{}").state.value().purse.gold, 40'000);
 }
 
 }  // namespace

@@ -50,8 +50,17 @@ protected:
     }
 
     void Change(const std::function<void(core::SaveData&)>& change) {
+        ChangeState([&](server::PlayerState& state) { change(*state.save); });
+    }
+
+    /// As the server does when it sees the player's live connection join a dungeon's room.
+    void EnterDungeon(std::string_view room = "tirvast-1_0-rift-solo-1") {
+        ChangeState([&](server::PlayerState& state) { state.whereabouts.EnterDungeon(room, now); });
+    }
+
+    void ChangeState(const std::function<void(server::PlayerState&)>& change) {
         auto state = Must(base::FromJsonText<server::PlayerState>(stored));
-        change(*state.save);
+        change(state);
         stored = base::ToJsonText(state);
         Call("load", {}, 0);
     }

@@ -9,7 +9,7 @@
 namespace game {
 namespace {
 
-constexpr std::string_view DungeonPrefix = "rift-";
+constexpr std::string_view DungeonPrefix = core::TirvastInfo::DungeonRoomKey;
 constexpr std::pair<std::string_view, std::string_view> Maps[] = {
     {core::TirvastInfo::CapitalScene, "capital"},
     {core::TirvastInfo::ForestScene, "forest"},

@@ -29,6 +29,10 @@ base::Result<> OnKill(Player& player, const GameEvent& event) {
     if (!event.active.empty() && !base::Contains(player.save.ownedMembers, event.active)) {
         return base::Fail("not the player's partner");
     }
+    if (kind && !player.state.whereabouts.MayBeIn(kind->scene, player.now)) {
+        return base::Fail("no such monster on this map");
+    }
+    if (kind && !player.state.wilds.TryTake(*kind, player.now)) return base::Fail("more kills than the map holds");
     if (!player.state.kills.TryTake(KillLimit, player.now)) return base::Fail("too many kills");
 
     const int levelBefore = player.save.tamer.level;
@@ -60,8 +64,13 @@ base::Result<> OnSkill(Player& player, const GameEvent& event) {
 
 base::Result<> OnBossDefeat(Player& player, const GameEvent& event) {
     if (event.id != BossRewards::SpermCell && event.id != BossRewards::Pyroclast) return base::Fail("unknown boss");
-    if (event.secs < BossRewards::MinFightSeconds) return base::Fail("won too fast");
+    Whereabouts& whereabouts = player.state.whereabouts;
+    if (!whereabouts.SeenInDungeon()) return base::Fail("not seen entering a dungeon");
+    // The game's own count of seconds only says how short it was; the server times the longest it can have been.
+    const bool quick = whereabouts.Fought(player.now) < std::chrono::seconds(BossRewards::MinFightSeconds);
+    if (quick || event.secs < BossRewards::MinFightSeconds) return base::Fail("won too fast");
     if (!player.state.bossWins.TryTake(BossLimit, player.now)) return base::Fail("won too often");
+    whereabouts.Won(player.now);
 
     const core::BossRecord record = BossRewards::Lookup(player.save, event.id);
     const core::BossReward reward = BossRewards::For(event.id, record.wins, record.day, player.today);
