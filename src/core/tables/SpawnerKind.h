@@ -21,6 +21,11 @@ struct SpawnerKind {
     static constexpr int UnlistedLevel = 1;
     static constexpr int UnlistedExp = 10;
 
+    /// A map places a kind at most this often. The server bounds how often a kind can be killed by it.
+    static constexpr int MostPlacements = 2;
+    /// A dead monster stays this long before it is hidden and its `respawnSeconds` begin.
+    static constexpr float CorpseSeconds = 0.6f;
+
     /// A kill drops its `gold` times a uniform number between these.
     static constexpr float LeastGoldFactor = 0.7f;
     static constexpr float MostGoldFactor = 1.3f;

@@ -93,6 +93,16 @@ TEST_P(MapTest, EverythingCanBeWalkedToFromEveryArrivalAndNothingStandsInAGate) 
     }
 }
 
+TEST_P(MapTest, ItsSpawnersAreOfItsOwnKindsAndNoKindStandsMoreOftenThanTheServerCounts) {
+    const Map map(GetParam());
+    std::map<std::string, int> placed;
+    for (const WildSpawner* spawner : map.All<WildSpawner>()) {
+        EXPECT_EQ(spawner->Kind().scene, GetParam()) << spawner->Owner().name;
+        ++placed[spawner->Kind().id];
+    }
+    for (const auto& [kind, times] : placed) EXPECT_LE(times, core::SpawnerKind::MostPlacements) << kind;
+}
+
 INSTANTIATE_TEST_SUITE_P(Maps, MapTest, testing::Values("Tirvast_SecretForest", "Tirvast_Capital", "Tirvast_Volcano"),
                          [](const auto& info) { return info.param; });
 

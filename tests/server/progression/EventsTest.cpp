@@ -116,6 +116,12 @@ TEST_F(ScriptEvents, KillsAreBoundByTheMonstersThatTheMapBringsBack) {
     EXPECT_EQ(SendTimes(11, ObsidonKill), "more kills than the map holds");
     EXPECT_EQ(save.stats.kills, 22);
     EXPECT_EQ(Send(R"({"t":"kill","lvl":56,"exp":70},{"t":"gold","amount":150})"), "") << "another kind, its own";
+
+    constexpr const char* BossKill = R"({"t":"kill","lvl":1,"exp":10})";
+    EXPECT_EQ(SendTimes(4, BossKill), "more kills than the map holds") << "what no spawner made is a boss";
+    now += 25s;
+    EXPECT_EQ(Send(BossKill), "");
+    EXPECT_EQ(save.stats.kills, 27);
 }
 
 TEST_F(ScriptEvents, AKillCountsOnTheMapJustLeftAndOnOneThatTheSameBatchGoesTo) {

@@ -10,7 +10,7 @@ namespace game {
 /// Their bodies come from the template "Wilds/" + species.
 class WildSpawner final : public Component {
 public:
-    static constexpr float CorpseSeconds = .6f;
+    static constexpr float CorpseSeconds = core::SpawnerKind::CorpseSeconds;
 
     void Describe(Fields& fields) override;
     void OnStart() override;

@@ -32,7 +32,10 @@ base::Result<> OnKill(Player& player, const GameEvent& event) {
     if (kind && !player.state.whereabouts.MayBeIn(kind->scene, player.now)) {
         return base::Fail("no such monster on this map");
     }
-    if (kind && !player.state.wilds.TryTake(*kind, player.now)) return base::Fail("more kills than the map holds");
+    WildStock& wilds = player.state.wilds;
+    if (kind ? !wilds.TryTake(*kind, player.now) : !wilds.TryTakeUnlisted(player.now)) {
+        return base::Fail("more kills than the map holds");
+    }
     if (!player.state.kills.TryTake(KillLimit, player.now)) return base::Fail("too many kills");
 
     const int levelBefore = player.save.tamer.level;
