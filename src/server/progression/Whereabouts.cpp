@@ -33,19 +33,23 @@ std::string_view SceneOf(const base::Json& event) {
 }  // namespace
 
 void Whereabouts::Hear(const base::Json& events, std::string_view recorded, base::Ticks now) {
-    if (map.empty()) map = IsWorldMap(recorded) ? recorded : FirstMap;
+    if (stays.empty()) stays.push_back({std::string(IsWorldMap(recorded) ? recorded : FirstMap)});
     if (!events.is_array()) return;
     for (const base::Json& event : events) Arrive(SceneOf(event), now);
 }
 
 void Whereabouts::Arrive(std::string_view scene, base::Ticks now) {
-    if (!IsWorldMap(scene) || scene == map) return;
-    left = std::exchange(map, std::string(scene));
-    arrived = now.count();
+    if (!IsWorldMap(scene) || (!stays.empty() && stays.back().map == scene)) return;
+    if (!stays.empty()) stays.back().left = now.count();
+    std::erase_if(stays,
+                  [&](const Stay& stay) { return stay.map == scene || now - base::Ticks(stay.left) > JustLeft; });
+    stays.push_back({std::string(scene)});
 }
 
 bool Whereabouts::MayBeIn(std::string_view scene, base::Ticks now) const {
-    return scene == map || (scene == left && now - base::Ticks(arrived) <= JustLeft);
+    return std::ranges::any_of(stays, [&](const Stay& stay) {
+        return stay.map == scene && (stay.left == 0 || now - base::Ticks(stay.left) <= JustLeft);
+    });
 }
 
 void Whereabouts::EnterDungeon(std::string_view room, base::Ticks now) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "base/Json.h"
 #include "base/Record.h"
@@ -8,21 +9,26 @@
 
 namespace server {
 
-/// Where the server last saw the player, and since when: the world map that the game last said it went to, the one it
-/// came from, and the dungeon run that its live connection last joined. Kept with the player's record, so that every
-/// node and every restart knows the same.
+/// Where the server last saw the player, and since when: the world maps that the game lately said it went to, and the
+/// dungeon run that its live connection last joined. Kept with the player's record, so that every node and every
+/// restart knows the same.
 struct Whereabouts {
-    /// A kill of the map just left may come a batch or two after the travel, or after a short loss of the connection.
+    /// A kill of a map left may come some batches after the travel, or after a short loss of the connection.
     static constexpr base::Ticks JustLeft = std::chrono::minutes(2);
 
-    std::string map;
-    std::string left;
-    std::int64_t arrived = 0;
+    struct Stay {
+        std::string map;
+        std::int64_t left = 0;  // When the player went on from it; 0 while there.
+
+        RECORD_FIELDS(map, left)
+    };
+
+    std::vector<Stay> stays;      // The maps left lately, then the one the player is on.
     std::string dungeon;          // The room of the run.
     std::int64_t fightSince = 0;  // Entering the dungeon, or the last win in it: no fight there began before.
 
     /// Takes in the maps that a batch goes to before its events are applied: the game sends kills first, so a kill
-    /// may come ahead of the travel that led to its map. `recorded` is the record's bookmark, which places a player
+    /// may come ahead of the travels that led to its map. `recorded` is the record's bookmark, which places a player
     /// who has been seen nowhere yet.
     void Hear(const base::Json& events, std::string_view recorded, base::Ticks now);
     void Arrive(std::string_view scene, base::Ticks now);
@@ -35,7 +41,7 @@ struct Whereabouts {
     base::Ticks Fought(base::Ticks now) const { return now - base::Ticks(fightSince); }
     void Won(base::Ticks now) { fightSince = now.count(); }
 
-    RECORD_FIELDS(map, left, arrived, dungeon, fightSince)
+    RECORD_FIELDS(stays, dungeon, fightSince)
 };
 
 }  // namespace server

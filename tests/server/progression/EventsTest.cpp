@@ -132,7 +132,12 @@ TEST_F(ScriptEvents, AKillCountsOnTheMapJustLeftAndOnOneThatTheSameBatchGoesTo) 
     now += 3min;
     EXPECT_EQ(Send(MosslingKill), "no such monster on this map");
     EXPECT_EQ(Send(fmt::format("{},{}", WoolumiKill, ObsidonKill)), "no such monster on this map");
-    EXPECT_EQ(save.stats.kills, 3);
+
+    // Held up by a slow server, a batch may carry two travels and the kills of all three maps.
+    EXPECT_EQ(Send(fmt::format(R"({},{},{},{{"t":"visit","scene":"Tirvast_SecretForest"}},{})", MosslingKill,
+                               WoolumiKill, ObsidonKill, ToTheVolcano)),
+              "");
+    EXPECT_EQ(save.stats.kills, 6);
 }
 
 TEST_F(ScriptEvents, APartyThatSharesEveryDeathOfAKindIsNeverRefused) {
