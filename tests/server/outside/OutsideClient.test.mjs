@@ -8,13 +8,6 @@ import { after, before, describe, it } from "node:test";
 import { runServer, Scope, ServerProcess, temporaryFolder } from "./ServerProcess.mjs";
 import { WebSocketClient } from "./WebSocketClient.mjs";
 
-// Cases that this server does not pass yet. They still run, and are reported without failing the check.
-const notYetMended = new Set([
-  "a burst of claimed kills does not make a new character level 60",
-  "a boss won right after the character was made pays no gold",
-]);
-const check = (name, run) => it(name, { todo: notYetMended.has(name) }, run);
-
 const Password = "Sprout-4-ever";
 
 // A site folder with a page, a link to it, and links that lead out of the folder.
@@ -65,7 +58,7 @@ describe("a server that players reach through a proxy", () => {
   });
   after(() => scope.end());
 
-  check("lets an honest player play and go live", async (t) => {
+  it("lets an honest player play and go live", async (t) => {
     const mali = await server.guest();
     await mali.createCharacter("Mali");
     assert.equal((await mali.send({ t: "prefs", tutorialDone: true })).ok, true);
@@ -75,7 +68,7 @@ describe("a server that players reach through a proxy", () => {
     assert.equal(await live.ping("tirvast"), "tirvast");
   });
 
-  check("a position at the edge of a float leaves the player able to go on", async () => {
+  it("a position at the edge of a float leaves the player able to go on", async () => {
     for (const lastX of [3.4028234e38, 1e39, -1e300]) {
       const mali = await server.guest();
       await mali.createCharacter("Mali");
@@ -87,7 +80,7 @@ describe("a server that players reach through a proxy", () => {
     }
   });
 
-  check("a batch id far ahead leaves the player able to go on", async () => {
+  it("a batch id far ahead leaves the player able to go on", async () => {
     const mali = await server.guest();
     await mali.createCharacter("Mali");
     await mali.call("events", { events: [{ t: "prefs", tutorialDone: true }] }, 2n ** 53n);
@@ -96,7 +89,7 @@ describe("a server that players reach through a proxy", () => {
     assert.equal(next.ok, true, JSON.stringify(next));
   });
 
-  check("preferences keep nothing that the player may not have", async () => {
+  it("preferences keep nothing that the player may not have", async () => {
     const mali = await server.guest();
     await mali.createCharacter("Mali");
     await mali.send({ t: "prefs", equippedCostume: "male_paladin", lastScene: "Tirvast_Boot" });
@@ -105,7 +98,7 @@ describe("a server that players reach through a proxy", () => {
     assert.notEqual(state.lastScene, "Tirvast_Boot");
   });
 
-  check("a burst of claimed kills does not make a new character level 60", async () => {
+  it("a burst of claimed kills does not make a new character level 60", async () => {
     const mali = await server.guest();
     await mali.createCharacter("Mali");
     await mali.send({ t: "first", memberId: "floret" });
@@ -117,7 +110,7 @@ describe("a server that players reach through a proxy", () => {
     assert.ok(taken <= kills.length, `${taken} of ${8 * kills.length} kills taken`);
   });
 
-  check("a boss won right after the character was made pays no gold", async () => {
+  it("a boss won right after the character was made pays no gold", async () => {
     for (const id of ["sperm_cell", "pyroclast"]) {
       const mali = await server.guest();
       await mali.createCharacter("Mali");
@@ -127,7 +120,7 @@ describe("a server that players reach through a proxy", () => {
     }
   });
 
-  check("slows whoever guesses a password, and never its owner", async () => {
+  it("slows whoever guesses a password, and never its owner", async () => {
     const owner = await server.guest();
     const added = await server.post("/v1/auth/password/add", JSON.stringify({ username: "Mali", password: Password }), {
       token: owner.token,
@@ -144,7 +137,7 @@ describe("a server that players reach through a proxy", () => {
     assert.equal(signedIn.body.playerId, owner.id);
   });
 
-  check("serves no file whose link leads out of the site", async () => {
+  it("serves no file whose link leads out of the site", async () => {
     assert.deepEqual(await server.get("/latest.html"), { status: 200, text: "<p>Tirvast</p>" });
     for (const path of ["/passwd", "/etc/passwd", "/etc/hostname"]) {
       const { status, text } = await server.get(path);
@@ -153,7 +146,7 @@ describe("a server that players reach through a proxy", () => {
     }
   });
 
-  check("stops at SIGTERM with nothing amiss", async () => {
+  it("stops at SIGTERM with nothing amiss", async () => {
     const { status, output } = await server.stop();
     assert.equal(status, 0, output);
     assert.doesNotMatch(output, /Sanitizer|runtime error/);
@@ -161,7 +154,7 @@ describe("a server that players reach through a proxy", () => {
 });
 
 describe("a server that runs short of files", () => {
-  check("refuses the connections beyond what it can open, at once, and still serves those it took", async (t) => {
+  it("refuses the connections beyond what it can open, at once, and still serves those it took", async (t) => {
     const folder = temporaryFolder(t);
     writeFileSync(join(folder, "settings.yaml"), `site: ${makeSite(folder)}\n`);
     const server = await ServerProcess.start(t, {
@@ -192,7 +185,7 @@ describe("a server that runs short of files", () => {
     assert.equal((await server.get("/healthz")).status, 200);
   });
 
-  check("will not start with too few files to serve anyone", async (t) => {
+  it("will not start with too few files to serve anyone", async (t) => {
     const data = join(temporaryFolder(t), "data");
     const { status, output } = await runServer(["serve", "--data", data, "--listen", "127.0.0.1:0"], "200:200");
     assert.equal(status, 1, output);
@@ -210,7 +203,7 @@ describe("a server on a store that is not sound", () => {
     return output;
   }
 
-  check("refuses an empty store, and leaves it for the operator", async (t) => {
+  it("refuses an empty store, and leaves it for the operator", async (t) => {
     const data = join(temporaryFolder(t), "data");
     mkdirSync(data);
     writeFileSync(join(data, "tirvast.db"), "");
@@ -218,7 +211,7 @@ describe("a server on a store that is not sound", () => {
     assert.equal(statSync(join(data, "tirvast.db")).size, 0);
   });
 
-  check("refuses a store with damaged pages, and leaves it for the operator", async (t) => {
+  it("refuses a store with damaged pages, and leaves it for the operator", async (t) => {
     const data = join(temporaryFolder(t), "data");
     const server = await ServerProcess.start(t, { data });
     for (let i = 0; i < 30; ++i) await (await server.guest()).createCharacter(`Mali ${i}`);
