@@ -24,7 +24,7 @@ const std::shared_ptr<engine::Sprite>& ElementIconSet::For(core::Element element
         case core::Element::Water: return water;
         case core::Element::Wind: return wind;
         case core::Element::Earth: return earth;
-        case core::Element::Flora: return flora;
+        case core::Element::Flora: return flora ? flora : other;
         default: return other;
     }
 }

@@ -88,7 +88,10 @@ void CombatHud::OnFrame() {
 void CombatHud::MonsterSkillState(const SkillView& view, int slot, const std::shared_ptr<engine::Sprite>& icon) const {
     const auto* skills = Active<MonsterSkills>();
     const bool locked = !skills || !skills->Valid(slot);
-    view.icon->sprite = icon;
+    if (icon) {
+        view.icon->sprite = icon;
+        view.icon->color = Color::White;
+    }
     view.SetLocked(locked);
     if (locked) {
         view.SetCooldown(0.f, 1.f);

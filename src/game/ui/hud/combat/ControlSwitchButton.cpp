@@ -32,8 +32,10 @@ void ControlSwitchButton::OnCreate() {
 void ControlSwitchButton::OnFrame() {
     const bool partnerNow = switcher->IsPartner();
     const Entity* body = party->ActiveBody();
-    icon->sprite = partnerNow ? tamerIcon : partnerIcons.For(body ? body->Get<Combatant>()->element : Element::None);
-    icon->color.a = partnerNow || switcher->CanControlPartner() ? 1.f : FadedAlpha;
+    const auto& sprite =
+        partnerNow ? tamerIcon : partnerIcons.For(body ? body->Get<Combatant>()->element : Element::None);
+    if (sprite) icon->sprite = sprite;
+    icon->color = Color::White.WithAlpha(partnerNow || switcher->CanControlPartner() ? 1.f : FadedAlpha);
     label->SetText(partnerNow ? Loc::T("คุมเทมเมอร์", "Control Tamer") : Loc::T("คุมคู่หู", "Control partner"));
     glow->SetShown(partnerNow);
     glow->color.a = GlowAlpha(Pulse);
