@@ -11,7 +11,7 @@ namespace {
 constexpr float FontSize = 46.f, Lifetime = .9f, Rise = 90.f, HeadHeight = 1.2f;
 /// Shares of the lifetime.
 constexpr float ShrunkAt = .15f, FadesFrom = .7f;
-constexpr float FirstScale = 1.6f, OutlineWidth = 4.f;
+constexpr float FirstScale = 1.6f, OutlineWidth = 3.f;
 
 }  // namespace
 
