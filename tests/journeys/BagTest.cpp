@@ -158,6 +158,18 @@ TEST_F(BagJourney, GearFromTheShopsSecondPageIsWornOnTheCharacterScreen) {
     StandBy("GearKeeper");
     Tap("or click");
     Look("shop");
+    const engine::UiRect& panel = engine::UiRect::Of(*engine::World::Current().Find("ShopWindow/Panel"));
+    const auto middle = [&](std::string_view path) {
+        return panel.FromScreen(engine::UiRect::Of(*engine::World::Current().Find(path)).OnScreen().Center());
+    };
+    for (const auto& [path, right, size] : {std::tuple{"PagePrev", 215.f, Vec2(64, 56)},
+                                            {"PageText", 285.f, Vec2(80, 56)},
+                                            {"PageNext", 355.f, Vec2(64, 56)}}) {
+        const Vec2 offset = middle(fmt::format("Pager/{}", path)) - middle("Panel/Title");
+        EXPECT_NEAR(offset.x, right, .5f) << path;
+        EXPECT_NEAR(offset.y, 0, .5f) << path;
+        EXPECT_EQ(engine::UiRect::Of(*engine::World::Current().Find(path)).Size(), size) << path;
+    }
     Tap("PageNext");
     EXPECT_TRUE(Sees("Not enough coins"));
     Look("shop-page2");
