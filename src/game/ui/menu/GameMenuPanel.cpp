@@ -63,10 +63,10 @@ void GameMenuPanel::BuildShell() {
     window.AddPicture("Icon", {Anchor::TopLeft, {48, -32}, {68, 68}}, Skin::Art("Hud/menu_settings"));
     titleText = window.AddLabel("Title", {Anchor::TopLeft, {128, -26}, {500, 80}}, "",
                                 {.size = 54, .color = Skin::Gold, .align = engine::Align::Left});
-    Skin::AddClose(window, {Anchor::TopRight, {-34, -26}, {76, 76}}, [this] { Close(); });
+    Skin::AddClose(window, {Anchor::TopRight, {-30, -24}, {76, 76}}, [this] { Close(); });
     tabButtons = window.AddTabs("Tabs", {Anchor::TopLeft, {40, -130}, {330, 466}}, TabNames(),
                                 [this](int chosen) { Show(chosen); }, {.size = 36, .spacing = 14, .vertical = true});
-    quitButton = Skin::AddButton(window, "Quit", {Anchor::BottomLeft, {40, 36}, {330, 82}}, "", [this] { AskQuit(); },
+    quitButton = Skin::AddButton(window, "Quit", {Anchor::BottomLeft, {40, 30}, {330, 82}}, "", [this] { AskQuit(); },
                                  {Skin::Finish::Red, 36});
     content = MenuPage(Skin::AddScroll(window, "Page", engine::Inset({400, 30, 34, 110})));
 }

@@ -22,14 +22,14 @@ engine::Placement Line(float y, float height) {
 void QuitDialog::OnCreate() {
     const auto cancel = [this] { Owner().Destroy(); };
     const auto box = Skin::AddWindow(engine::Widget(Owner()).AddDim("Dim", .55f, cancel), "Box", {820, 380});
-    box.AddLabel("Question", Line(44, 70), Loc::T("ออกจากเกมใช่ไหม?", "Quit the game?"),
+    box.AddLabel("Question", Line(36, 70), Loc::T("ออกจากเกมใช่ไหม?", "Quit the game?"),
                  {.size = 48, .color = Skin::Gold});
-    box.AddLabel("Note", Line(124, 80),
+    box.AddLabel("Note", Line(116, 80),
                  Loc::T("ความคืบหน้าจะถูกบันทึกก่อนออก", "Your progress is saved before the game closes."),
                  {.size = 30, .color = Skin::Dim});
-    Skin::AddButton(box, "Yes", {Anchor::Bottom, {-185, 48}, {330, 86}}, QuitLabel(), [this] { Run(QuitNow()); },
+    Skin::AddButton(box, "Yes", {Anchor::Bottom, {-185, 40}, {330, 86}}, QuitLabel(), [this] { Run(QuitNow()); },
                     {Skin::Finish::Red, 36});
-    Skin::AddButton(box, "No", {Anchor::Bottom, {185, 48}, {330, 86}}, Loc::T("ยกเลิก", "Cancel"), cancel, {.size = 36});
+    Skin::AddButton(box, "No", {Anchor::Bottom, {185, 40}, {330, 86}}, Loc::T("ยกเลิก", "Cancel"), cancel, {.size = 36});
 }
 
 Routine QuitDialog::QuitNow() {

@@ -23,9 +23,9 @@ void AddMonsterRow(const MenuPage& page, float y, const std::string& memberId, s
     MenuPage::AddOrb(row, 14, memberId);
     MenuPage::AddCell(row, "Name", 74, 366, NameOf(memberId), 34);
     MenuPage::AddCell(row, "Level", 460, 160, fmt::format("Lv.{}", LevelOf(memberId)), 32, Skin::Gold);
-    MenuPage::AddCell(row, "Status", 620, 200, status, 30, StatusInk);
-    Skin::AddButton(row, "Action", {engine::Anchor::Right, {-12, 0}, {240, 56}}, caption, std::move(action),
-                    {Skin::Finish::Gold, 30});
+    MenuPage::AddCell(row, "Status", 640, 260, status, 30, StatusInk);
+    Skin::AddButton(row, "Action", {engine::Anchor::Right, {-12, 0}, {240, 52}}, caption, std::move(action),
+                    {Skin::Finish::Gold, 32});
 }
 
 }  // namespace

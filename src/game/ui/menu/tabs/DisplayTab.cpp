@@ -121,7 +121,7 @@ float DisplayTab::AddOptions(const MenuPage& page, float y, const std::vector<Op
     for (const auto& [name, label, value, next] : options) {
         const auto row = page.AddRow(name, y, 76);
         MenuPage::AddCell(row, "Label", 24, 500, label, 36);
-        Skin::AddButton(row, "Value", {engine::Anchor::Right, {-16, 0}, {520, 64}}, value, ThenRebuild(next),
+        Skin::AddButton(row, "Value", {engine::Anchor::Right, {-16, 0}, {520, 60}}, value, ThenRebuild(next),
                         {.size = 36})
             .Caption()
             .color = Skin::Gold;

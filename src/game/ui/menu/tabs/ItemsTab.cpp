@@ -24,7 +24,7 @@ void ItemsTab::Build(const MenuPage& page) {
         MenuPage::AddCell(row, "Key", 24, 200, Loc::T("ปุ่ม ", "Key ") + std::to_string(slot + 1), 40, Skin::Gold);
         rows.push_back({row.AddPicture("Icon", {Anchor::Left, {230, 0}, {66, 66}}, nullptr),
                         MenuPage::AddCell(row, "Item", 316, 520, "", 36)});
-        Skin::AddButton(row, "Change", {Anchor::Right, {-16, 0}, {220, 64}}, Loc::T("เปลี่ยน", "Change"),
+        Skin::AddButton(row, "Change", {Anchor::Right, {-16, 0}, {220, 60}}, Loc::T("เปลี่ยน", "Change"),
                         [slot] { QuickItemBar::Instance()->OpenPicker(slot); }, {Skin::Finish::Gold, 34});
     }
     OnFrame();
