@@ -78,7 +78,12 @@ Font::Font(std::string_view bytes) : faces(std::make_unique<Faces>(std::string(b
     FT_New_Memory_Face(library, reinterpret_cast<const FT_Byte*>(file.data()), std::ssize(file), 0, &outlines);
     faces->library.reset(library);
     faces->outlines.reset(outlines);
-    FT_Set_Pixel_Sizes(outlines, 0, DistanceField::TexelsPerEm);
+    // A colour font's pictures come in a few fixed sizes, of which the largest looks best scaled down.
+    if (outlines && !FT_IS_SCALABLE(outlines) && outlines->num_fixed_sizes > 0) {
+        FT_Select_Size(outlines, outlines->num_fixed_sizes - 1);
+    } else {
+        FT_Set_Pixel_Sizes(outlines, 0, DistanceField::TexelsPerEm);
+    }
 
     const Handle<hb_blob_t, hb_blob_destroy> blob(
         hb_blob_create(file.data(), file.size(), HB_MEMORY_MODE_READONLY, nullptr, nullptr));
@@ -91,7 +96,9 @@ Font::~Font() = default;
 
 base::Result<std::shared_ptr<Font>> Font::Load(std::string_view bytes) {
     auto font = std::make_shared<Font>(bytes);
-    if (!font->faces->outlines || !FT_IS_SCALABLE(font->faces->outlines)) return base::Fail("not an outline font");
+    const FT_Face face = font->faces->outlines.get();
+    if (!face || !(FT_IS_SCALABLE(face) || font->IsColored()))
+        return base::Fail("neither outlines nor colour pictures");
     return font;
 }
 
@@ -120,10 +127,42 @@ std::vector<Font::Glyph> Font::Shape(std::string_view text, std::size_t begin, s
     return glyphs;
 }
 
+bool Font::IsColored() const {
+    const FT_Face face = faces->outlines.get();
+    return FT_HAS_COLOR(face) && face->num_fixed_sizes > 0;
+}
+
 DistanceField Font::Draw(std::uint32_t glyph) const {
     FT_Face face = faces->outlines.get();
     if (FT_Load_Glyph(face, glyph, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0) return {};
     return DistanceField::Of(EdgesOf(face->glyph->outline));
+}
+
+// FreeType gives BGRA rows from the top with premultiplied alpha; an image is RGBA from the bottom, straight.
+Font::Picture Font::Paint(std::uint32_t glyph) const {
+    FT_Face face = faces->outlines.get();
+    if (FT_Load_Glyph(face, glyph, FT_LOAD_COLOR) != 0) return {};
+    const FT_GlyphSlot slot = face->glyph;
+    const FT_Bitmap& bitmap = slot->bitmap;
+    if (bitmap.pixel_mode != FT_PIXEL_MODE_BGRA || bitmap.rows == 0) return {};
+
+    const Pixels size(bitmap.width, bitmap.rows);
+    Image image = Image::Blank(size);
+    for (int y = 0; y < size.y; ++y) {
+        const std::uint8_t* row = bitmap.buffer + static_cast<std::ptrdiff_t>(y) * bitmap.pitch;
+        for (int x = 0; x < size.x; ++x) {
+            const std::uint8_t* bgra = row + x * 4;
+            std::uint8_t* rgba = &image.bytes[image.Offset({x, size.y - 1 - y})];
+            const int alpha = bgra[3];
+            for (int channel = 0; channel < 3; ++channel) {
+                rgba[channel] = alpha == 0 ? 0 : std::min(255, (bgra[2 - channel] * 255 + alpha / 2) / alpha);
+            }
+            rgba[3] = static_cast<std::uint8_t>(alpha);
+        }
+    }
+    return {.image = std::move(image),
+            .origin = {slot->bitmap_left, slot->bitmap_top - size.y},
+            .pixelsPerEm = face->size->metrics.y_ppem * 1.f};
 }
 
 }  // namespace engine

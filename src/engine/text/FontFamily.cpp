@@ -1,5 +1,7 @@
 #include "engine/text/FontFamily.h"
 
+#include <unicode/uchar.h>
+
 #include "engine/assets/Assets.h"
 #include "engine/platform/Log.h"
 
@@ -8,11 +10,22 @@ namespace {
 
 constexpr std::array MainFonts{"Fonts/Mitr-Regular", "Fonts/Mitr-Medium"};
 constexpr std::array FallbackFonts{"Fonts/NotoSansThai-Regular", "Fonts/DejaVuSans"};
+constexpr std::string_view EmojiFont = "Fonts/NotoColorEmoji";
+
+std::shared_ptr<Font> Loaded(std::string_view path) {
+    auto font = Assets::Load<Font>(path);
+    if (!font) Log::Error("[Tirvast] {}", font.error().message);
+    return font ? *font : nullptr;
+}
 
 void Append(std::vector<std::shared_ptr<Font>>& chain, std::string_view path) {
-    const auto font = Assets::Load<Font>(path);
-    if (!font) return Log::Error("[Tirvast] {}", font.error().message);
-    chain.push_back(*font);
+    if (auto font = Loaded(path)) chain.push_back(std::move(font));
+}
+
+/// Whether only the emoji font could have it, so that other characters never load that font.
+bool MayBeEmoji(char32_t character) {
+    return u_hasBinaryProperty(static_cast<UChar32>(character), UCHAR_EMOJI_COMPONENT) ||
+           u_hasBinaryProperty(static_cast<UChar32>(character), UCHAR_EXTENDED_PICTOGRAPHIC);
 }
 
 }  // namespace
@@ -29,7 +42,14 @@ const Font* FontFamily::For(char32_t character, bool bold) const {
     for (const auto& font : chain) {
         if (font->GlyphOf(character)) return font.get();
     }
+    const Font* emojiFont = MayBeEmoji(character) ? Emoji() : nullptr;
+    if (emojiFont && emojiFont->GlyphOf(character)) return emojiFont;
     return chain.empty() ? nullptr : chain.front().get();
+}
+
+const Font* FontFamily::Emoji() const {
+    std::call_once(emojiLoaded, [this] { emoji = Loaded(EmojiFont); });
+    return emoji.get();
 }
 
 bool FontFamily::Has(char32_t character) const {

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <array>
+#include <mutex>
 
 #include "engine/text/Font.h"
 
 namespace engine {
 
-/// The fonts of all text: one face in two weights, and behind it others for the characters that it lacks. A service.
+/// The fonts of all text: one face in two weights, and behind it others for the characters that it lacks, the last
+/// of them a colour font for emoji. A service.
 class FontFamily {
 public:
     FontFamily();
@@ -16,9 +18,14 @@ public:
 
     bool Has(char32_t character) const;
 
+    /// Loaded at the first emoji, since it is large and most texts have none. Null when it failed to load.
+    const Font* Emoji() const;
+
 private:
     /// Regular, then bold.
     std::array<std::vector<std::shared_ptr<Font>>, 2> chains;
+    mutable std::once_flag emojiLoaded;
+    mutable std::shared_ptr<Font> emoji;
 };
 
 }  // namespace engine

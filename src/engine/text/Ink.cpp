@@ -17,23 +17,35 @@ constexpr float NearlyOpaque = .9f;
 
 /// What the shader fills: all that is between two distances from a glyph's edge or from a box's core.
 struct Band {
-    enum class Of { Glyph, Box };
+    /// As the shader knows them.
+    enum class Of { Glyph, Box, Picture };
 
-    Vec4 Extra(Of shape) const { return {outer, inner, blur, shape == Of::Box}; }
+    Vec4 Extra(Of shape) const { return {outer, inner, blur, static_cast<float>(shape)}; }
 
     float outer = 0.f, inner = -1000.f, blur = 0.f;
 };
 
-void AddGlyph(Triangles& out, const GlyphAtlas::Cell& cell, const TextLayout::PlacedGlyph& placed, bool italic,
-              const Color& color, Band band) {
-    const float texel = placed.size / DistanceField::TexelsPerEm;
+/// A glyph's box of texels, less what its band leaves empty.
+void AddOutlined(Triangles& out, const GlyphAtlas::Cell& cell, Vec2 origin, float texel, const Color& color,
+                 Band band) {
     band.outer = std::min(band.outer / texel, WidestGlyphOutline);
     band.blur = std::min(band.blur / texel, 2.f * (WidestGlyphOutline - band.outer));
     const float unused = std::max(DistanceField::Reach - band.outer - band.blur / 2.f - GlyphFringe, .5f);
     const Rect box{cell.box.min + unused, cell.box.max - unused};
+    AddRect(out, {origin + box.min * texel, origin + box.max * texel}, {box.min + cell.shift, box.max + cell.shift},
+            color, band.Extra(Band::Of::Glyph));
+}
 
-    AddRect(out, {placed.origin + box.min * texel, placed.origin + box.max * texel},
-            {box.min + cell.shift, box.max + cell.shift}, color, band.Extra(Band::Of::Glyph));
+void AddGlyph(Triangles& out, const GlyphAtlas::Cell& cell, const TextLayout::PlacedGlyph& placed, bool italic,
+              const Color& color, const Band& band) {
+    const float texel = placed.size / DistanceField::TexelsPerEm;
+    if (cell.picture) {
+        // A picture keeps its own colours, and takes only the text's fading.
+        AddRect(out, {placed.origin + cell.box.min * texel, placed.origin + cell.box.max * texel}, *cell.picture,
+                Color::White.WithAlpha(color.a), Band{}.Extra(Band::Of::Picture));
+    } else {
+        AddOutlined(out, cell, placed.origin, texel, color, band);
+    }
     if (!italic) return;
     const float baseline = placed.origin.y - placed.glyph->offset.y * placed.size;
     for (auto& corner : std::span(out.vertices).last(4))
@@ -65,7 +77,8 @@ void Ink::AddText(Triangles& out, const ShapedText& text, const TextStyle& style
     const auto addLayer = [&](const std::optional<Color>& edging, Vec2 offset, const Band& band) {
         for (TextLayout::PlacedGlyph placed : glyphs) {
             const GlyphAtlas::Cell& cell = atlas.CellOf(*placed.glyph->font, placed.glyph->id);
-            if (cell.box == Rect{}) continue;
+            // An outline or a shadow would only show a picture's box.
+            if (cell.box == Rect{} || (edging && cell.picture)) continue;
             const RichText::Span& span = text.SpanOf(*placed.glyph);
             const Color fill = span.color ? Faded(*span.color, paints.color.a) : paints.color;
             placed.origin += offset;

@@ -5,6 +5,7 @@
 
 #include "base/Text.h"
 #include "engine/scene/World.h"
+#include "engine/text/EmojiSequence.h"
 #include "engine/text/FontFamily.h"
 
 namespace engine {
@@ -41,6 +42,18 @@ char32_t NextCharacter(std::string_view text, std::size_t& at) {
     return character;
 }
 
+/// An emoji goes to the colour font whole, so that its parts can become one picture: then that font, with `next` at
+/// the emoji's end.
+const Font* EmojiFont(const FontFamily& family, std::string_view text, std::size_t at, std::size_t& next) {
+    const std::size_t emojiEnd = EmojiEnd(text, at);
+    if (emojiEnd == at) return nullptr;
+    const Font* emoji = family.Emoji();
+    std::size_t after = at;
+    if (!emoji || !emoji->GlyphOf(NextCharacter(text, after))) return nullptr;
+    next = emojiEnd;
+    return emoji;
+}
+
 }  // namespace
 
 ShapedText::ShapedText(std::string_view source, const TextStyle& style)
@@ -60,9 +73,10 @@ void ShapedText::ShapeSpan(std::uint32_t span, bool bold) {
     for (std::size_t next = runBegin; next < end;) {
         const std::size_t at = next;
         const char32_t character = NextCharacter(text.plain, next);
-        if (base::IsMark(character) && runFont && runFont->GlyphOf(character)) continue;
+        const Font* font = EmojiFont(family, text.plain.substr(0, end), at, next);
+        if (!font && base::IsMark(character) && runFont && runFont->GlyphOf(character)) continue;
 
-        const Font* font = family.For(character, bold);
+        if (!font) font = family.For(character, bold);
         if (font == runFont && base::IsThai(character) == runIsThai) continue;
         ShapeRun(runFont, span, std::exchange(runBegin, at), at);
         runFont = font;

@@ -68,6 +68,34 @@ TEST_F(TextLayoutTest, HasEveryGlyphOfTheGameAndSurvivesBadBytes) {
     EXPECT_FALSE(Font::Load("not a font"));
 }
 
+TEST_F(TextLayoutTest, ShapesEachEmojiAsOneColourGlyph) {
+    const Font* emoji = Service<FontFamily>().Emoji();
+    ASSERT_TRUE(emoji && emoji->IsColored());
+    const std::pair<const char*, const char*> cases[] = {
+        {"😀", "plain"},
+        {"👍🏽", "with a skin tone"},
+        {"👨‍👩‍👧‍👦", "a family"},
+        {"👩🏽‍💻", "a toned person at work"},
+        {"🇹🇭", "a flag"},
+        {"🏴󠁧󠁢󠁳󠁣󠁴󠁿", "a region's flag"},
+        {"1️⃣", "a keycap"},
+        {"❤️", "a heart asked to be a picture"},
+    };
+    for (const auto [text, what] : cases) {
+        const ShapedText shaped(fmt::format("ก{}a", text), style);
+        ASSERT_EQ(shaped.Glyphs().size(), 3u) << what;
+        const ShapedText::Glyph& glyph = shaped.Glyphs()[1];
+        EXPECT_EQ(glyph.font, emoji) << what;
+        EXPECT_GT(glyph.advance, .9f) << what;
+        EXPECT_NE(shaped.Glyphs()[2].font, emoji) << what;
+    }
+    for (const char* text : {"1", "©", "❤︎", "a‍b"}) {
+        for (const auto& glyph : ShapedText(text, style).Glyphs()) EXPECT_NE(glyph.font, emoji) << text;
+    }
+    EXPECT_EQ(ShapedText("🇹🇭🇯🇵", style).Glyphs().size(), 2u) << "flags pair their letters from the left";
+    EXPECT_FALSE(emoji->Paint(ShapedText("😀", style).Glyphs()[0].id).image.bytes.empty());
+}
+
 TEST_F(TextLayoutTest, StacksToneMarksAndCentresALineInALowBox) {
     const Rect box{{0.f, -20.f}, {500.f, 20.f}};
     EXPECT_GT(InkOf("ที่", box).max.y, InkOf("ที", box).max.y + 4.f);

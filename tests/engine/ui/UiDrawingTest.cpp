@@ -38,6 +38,33 @@ protected:
         return count;
     }
 
+    /// The spans of columns that hold colours of their own: neither dark nor a shade of `tint`.
+    std::vector<std::pair<int, int>> ColoredColumns(const Color& tint) const {
+        std::vector<std::pair<int, int>> spans;
+        for (int x = 0; x < size.width; ++x) {
+            int colored = 0;
+            for (int y = 0; y < size.height; ++y) {
+                const Vec3 rgb = Pixel({x, y}).Rgb();
+                const bool bright = std::max({rgb.r, rgb.g, rgb.b}) > .25f;
+                colored += bright && glm::distance(glm::normalize(rgb), glm::normalize(tint.Rgb())) > .3f;
+            }
+            if (colored < 2) continue;
+            if (spans.empty() || spans.back().second < x - 1) spans.emplace_back(x, x);
+            spans.back().second = x;
+        }
+        return spans;
+    }
+
+    /// The brightest channel of all, to see how far a text has faded.
+    float Brightest() const {
+        float brightest = 0.f;
+        for (int i = 0; i < size.width * size.height; ++i) {
+            const Color pixel = Pixel({i % size.width, i / size.width});
+            brightest = std::max({brightest, pixel.r, pixel.g, pixel.b});
+        }
+        return brightest;
+    }
+
     Widget screen;
 };
 
@@ -138,6 +165,43 @@ TEST_F(UiDrawingTest, TextShowsOnTheScreenAndInTheWorld) {
     wall.Owner().SetPosition(leaning * Vec3(0, 0, .5f));
     Draw();
     EXPECT_GT(PixelsLike(Red), alone * 9 / 10) << "it does not sink into a board that it lies on";
+}
+
+// A plain one, one with a skin tone, a family joined by zero-width joiners and a flag, each one picture of its own
+// colours between letters of the text's colour.
+TEST_F(UiDrawingTest, EmojiShowInTheirOwnColoursOnTheScreenAndInTheWorld) {
+    constexpr std::string_view Line = "ไทย Hi 😀 👍🏽 👨‍👩‍👧‍👦 🇹🇭";
+    constexpr float FontSize = 20.f;
+    const auto label = screen.AddLabel("Label", {}, Line, {.size = FontSize, .color = Blue, .wrap = false});
+    Draw();
+    const auto spans = ColoredColumns(Blue);
+    ASSERT_EQ(spans.size(), 4u) << "four pictures, apart";
+    for (const auto [first, last] : spans) {
+        EXPECT_GT(last - first, FontSize * .7f) << "a picture as wide as a letter's em, from " << first;
+        EXPECT_LT(last - first, FontSize * 1.5f) << "one picture, not its parts, from " << first;
+    }
+    const float bright = Brightest();
+    label->color = Blue.WithAlpha(.5f);
+    Draw();
+    EXPECT_EQ(ColoredColumns(Blue).size(), 4u);
+    EXPECT_NEAR(Brightest(), bright / 2.f, .1f) << "they fade with the text";
+
+    label.SetShown(false);
+    const Widget bubble(Entity::Create("Bubble").Add<WorldCanvas>().Owner());
+    bubble.Owner().SetLocalScale(.02f);
+    bubble.AddLabel("Words", At(-100, -50, 200), "Hi 😀 🇹🇭", {.size = 40, .color = Blue, .wrap = false});
+    Draw();
+    EXPECT_EQ(ColoredColumns(Blue).size(), 2u) << "in a speech bubble";
+
+    bubble.SetShown(false);
+    TextMesh& sign = Entity::Create("Sign").Add<TextMesh>();
+    sign.SetText("👍🏽");
+    sign.fontSize = 300;
+    sign.color = Blue;
+    Draw();
+    const auto signs = ColoredColumns(Blue);
+    ASSERT_EQ(signs.size(), 1u) << "on a sign";
+    EXPECT_GT(signs[0].second - signs[0].first, 40);
 }
 
 TEST_F(UiDrawingTest, AWorldCanvasInsideAnotherDrawsOnceInItsOwnOrder) {
