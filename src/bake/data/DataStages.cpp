@@ -1,5 +1,8 @@
 #include "bake/data/DataStages.h"
 
+#include "bake/fonts/SmallerPictures.h"
+#include "bake/oven/Refusal.h"
+
 namespace bake {
 namespace {
 
@@ -15,9 +18,13 @@ Stage JsonStage(std::string_view name, std::string folder, std::string (*toJson)
     };
 }
 
+/// Colour pictures are drawn at no more than about 50 pixels per em, which half of the installed emoji's is.
+constexpr int PictureDivisor = 2;
+
 void CopyFonts(Job& job, const std::string& source) {
     for (const auto& [path, installed] : job.ReadRecipe<std::map<std::string, std::string>>(source)) {
-        job.Write(fmt::format("fonts/{}.ttf", path), job.Read(installed));
+        job.Write(fmt::format("fonts/{}.ttf", path),
+                  OrRefuse(WithSmallerPictures(job.Read(installed), PictureDivisor)));
     }
 }
 
@@ -41,7 +48,10 @@ Stage CopyStage(std::string folder, std::string ending) {
 }
 
 Stage FontStage() {
-    return {.name = "fonts", .list = EachSource("fonts", ".yaml"), .bake = CopyFonts, .code = {"bake/data"}};
+    return {.name = "fonts",
+            .list = EachSource("fonts", ".yaml"),
+            .bake = CopyFonts,
+            .code = {"bake/data", "bake/fonts", "engine/render/resources/Image"}};
 }
 
 }  // namespace bake
