@@ -1,3 +1,7 @@
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "engine/ui/canvas/WorldCanvas.h"
+#include "engine/ui/graphics/Text.h"
 #include "game/online/social/Social.h"
 #include "game/state/ChatDisplay.h"
 #include "journeys/social/SocialJourney.h"
@@ -12,6 +16,31 @@ using ChatJourney = SocialJourney;
 
 bool BubbleOver(const engine::Entity& speaker) {
     return speaker.Descendant("Bubble")->ActiveInHierarchy();
+}
+
+/// The shares of the pixels that show each colour picture of the text that have the yellow of a smiling face.
+std::vector<float> YellowOfPictures(engine::Text& text, const engine::Image& picture) {
+    constexpr float PictureInk = 2.f;
+    const bool inWorld = text.Owner().GetInParents<engine::WorldCanvas>();
+    const auto& vertices = text.Drawn(1.f).triangles.vertices;
+    std::vector<float> shares;
+    for (std::size_t corner = 0; corner + 4 <= vertices.size(); ++corner) {
+        if (vertices[corner].extra.w != PictureInk) continue;
+        engine::Bounds seen;
+        for (const auto& vertex : std::span(vertices).subspan(corner, 4)) {
+            seen.Include(inWorld ? engine::Camera::Main()->WorldToScreen(vertex.position) : vertex.position);
+        }
+        corner += 3;
+        int yellow = 0, all = 0;
+        for (int y = static_cast<int>(seen.min.y); y < static_cast<int>(seen.max.y); ++y) {
+            for (int x = static_cast<int>(seen.min.x); x < static_cast<int>(seen.max.x); ++x, ++all) {
+                const engine::Color color = picture.At({x, y});
+                yellow += color.r > .55f && color.g > .4f && color.b < .6f * color.g;
+            }
+        }
+        shares.push_back(all ? 1.f * yellow / all : 0.f);
+    }
+    return shares;
 }
 
 TEST(ChatTest, CleaningLeavesOneShortLineWithoutTags) {
@@ -57,6 +86,28 @@ TEST_F(ChatJourney, LinesTravelMaskedAndTypingMovesNobody) {
     EXPECT_FALSE(BubbleOver(Player("Niran").Owner()));
     Tap("2 players here  (2)");
     EXPECT_TRUE(Sees("Niran: unseen"));
+}
+
+TEST_F(ChatJourney, EmojiShowInTheirOwnColoursInTheLogAndTheBubble) {
+    Arrive();
+    Companion& niran = Meet("Niran");
+    Say(niran, "ดีจ้า 😀👍🏽");
+    Look("chat-emoji");
+    AtEachUiSize([&] {
+        Wait(.1);
+        engine::Graphics::Current()->DrawFrame();
+        const engine::Image picture = engine::Graphics::Current()->ReadPicture();
+        int lines = 0;
+        for (engine::Text* text : engine::World::Current().FindAll<engine::Text>()) {
+            if (!text->ActiveAndEnabled() || !text->Shaped().Plain().contains("😀")) continue;
+            ++lines;
+            const auto yellow = YellowOfPictures(*text, picture);
+            ASSERT_EQ(yellow.size(), 2u) << text->Owner().Path();
+            EXPECT_GT(yellow[0], .25f) << text->Owner().Path() << ": the smiling face shows";
+            EXPECT_LT(yellow[1], yellow[0]) << text->Owner().Path() << ": the thumb has a skin of its own";
+        }
+        EXPECT_EQ(lines, 2) << "the log's line and the bubble";
+    });
 }
 
 TEST_F(ChatJourney, OnAPhoneSendingClosesTheChatAndChoosingTheChannelDoesNot) {
