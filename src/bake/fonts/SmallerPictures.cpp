@@ -16,12 +16,13 @@ using engine::Pixels;
 // The layout of the tables that index and hold the pictures.
 constexpr std::size_t IndexHeaderSize = 8, StrikeSize = 48, LineMetricsAt = 16, LineMetricsSize = 12;
 constexpr std::size_t StrikeGlyphsAt = 40, StrikePpemAt = 44, RangeSize = 8, RangeHeaderSize = 8;
-/// Of a strike's line metrics, the ones that are lengths; the others are a slope.
+/// Of a strike's line metrics, the ones that are lengths; the others are a slope and padding.
 constexpr std::array LengthMetrics{0, 1, 2, 5, 6, 7, 8, 9};
 constexpr int OffsetsOfFourBytes = 1, OffsetsOfTwoBytes = 3;
 /// Small metrics, then the PNG's length, then the PNG.
 constexpr int PngWithSmallMetrics = 17;
 constexpr std::size_t SmallMetricsSize = 5, PictureHeaderSize = 9;
+/// Of each picture: enough that its edges stay smooth.
 constexpr std::size_t MostColors = 64;
 
 struct Picture {

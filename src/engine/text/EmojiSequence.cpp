@@ -26,6 +26,10 @@ struct Reader {
         return true;
     }
 
+    void TakeAll(auto&& wanted) {
+        while (Take(wanted)) continue;
+    }
+
     bool Take(char32_t wanted) {
         return Take([wanted](char32_t character) { return character == wanted; });
     }
@@ -64,8 +68,7 @@ bool TakeDress(Reader& reader, char32_t pictograph) {
     if (reader.Take(AsText)) return false;
     const bool asked = reader.Take(AsPicture);
     const bool toned = reader.Take(IsSkinTone);
-    while (reader.Take(IsTag)) {
-    }
+    reader.TakeAll(IsTag);
     return asked || toned || Has(pictograph, UCHAR_EMOJI_PRESENTATION) || IsSkinTone(pictograph);
 }
 
