@@ -33,12 +33,16 @@ float Bell(float hertz, float t) {
     return std::exp(-7.f * t) * std::min(1.f, 200.f * t) * tone * .35f;
 }
 
+// Each note starts on a whole sample.
 std::shared_ptr<engine::AudioClip> MakeChime(const Style& style) {
     const auto samples = static_cast<int>(std::ceil(style.chimeSeconds * Synth::SampleRate));
+    std::vector<float> onsets;
+    for (float index = 0.f; index < static_cast<float>(style.notes.size()); ++index)
+        onsets.push_back(static_cast<float>(base::RoundToInt(index * style.secondsBetweenNotes * Synth::SampleRate)) /
+                         Synth::SampleRate);
     return Synth::Render("Chime", samples, [&](float t, float) {
         float sum = 0.f;
-        for (float index = 0.f; const float hertz : style.notes)
-            sum += Bell(hertz, t - index++ * style.secondsBetweenNotes);
+        for (std::size_t note = 0; note < onsets.size(); ++note) sum += Bell(style.notes[note], t - onsets[note]);
         return sum;
     });
 }
