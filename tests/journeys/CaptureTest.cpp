@@ -8,6 +8,7 @@
 #include "game/field/items/ItemUseService.h"
 #include "game/field/movement/IsoCameraRig.h"
 #include "game/field/wild/Capturable.h"
+#include "game/field/wild/WildMonsterAI.h"
 #include "game/presentation/characters/TamerRaiseHand.h"
 #include "game/state/GameMessages.h"
 #include "journeys/FieldJourney.h"
@@ -141,6 +142,36 @@ TEST_F(CaptureJourney, BothOutcomesAreAShowThatGivesEverythingBack) {
     EXPECT_EQ(engine::PostEffects::Current().exposure, 0.f);
     EXPECT_EQ(The<game::TamerRaiseHand>().weight, 0.f);
     EXPECT_NEAR(The<game::IsoCameraRig>().Distance(), distance, .1f);
+}
+
+// The search reaches to just short of nine metres; a monster that the tamer aims at may stand at nine, and no further.
+TEST_F(CaptureJourney, ACaptureReachesNineMetresAndAsksNothingOfARefusal) {
+    Enter();
+    auto& combat = The<TamerCombat>();
+    Combatant& ripplet = Wild("ripplet");
+    const auto aimAt = [&](Combatant& wild, float metres) {
+        wild.Owner().Get<game::WildMonsterAI>()->SetEnabled(false);
+        wild.Owner().Get<engine::NavAgent>()->Warp(Tamer().Position() + engine::Axis::Right * metres);
+        Step();
+        combat.SetTarget(&wild);
+        combat.CancelApproach();
+    };
+    const float sp = combat.Pool().Current();
+
+    aimAt(ripplet, 9.5f);
+    EXPECT_FALSE(combat.UseCapture());
+    UntilToast("Get a little closer");
+    EXPECT_NEAR(combat.Pool().Current(), sp, .5f);
+
+    aimAt(ripplet, 9.f);
+    combat.ClearTarget();
+    EXPECT_EQ(combat.FindCaptureTarget(), nullptr);
+    combat.SetTarget(&ripplet);
+    EXPECT_TRUE(combat.UseCapture());
+    EXPECT_NEAR(combat.CaptureCooldownRemaining(), 6.f, .05f);
+    EXPECT_NEAR(combat.Pool().Current(), sp - 25, .5f);
+    Until([&] { return !combat.IsCapturing(); }, "the end of the capture");
+    Settle();
 }
 
 TEST_F(CaptureJourney, ACaptureThatIsCutShortLetsGo) {

@@ -1,6 +1,7 @@
 #include "game/field/combat/Combatant.h"
 
 #include "core/combat/DamageMath.h"
+#include "core/combat/TamerSupportRules.h"
 #include "core/items/GearRules.h"
 #include "engine/WorldTest.h"
 #include "game/field/Fighters.h"
@@ -58,6 +59,49 @@ TEST_F(CombatantTest, TheNearestEnemyIsOneThatCanBeFought) {
     EXPECT_EQ(Combatant::FindNearestEnemy({}, Faction::Player, 3.f), &wild);
     wild.Owner().SetActive(false);
     EXPECT_EQ(Combatant::FindNearestEnemy({}, Faction::Player, 3.f), nullptr);
+}
+
+// Evasion is rolled only where it can work and a critical hit only where it can happen, so that a plain hit draws once.
+TEST_F(CombatantTest, AHitDrawsOnlyTheNumbersItRolls) {
+    std::vector<bool> critical;
+    auto heard = Combatant::AnyDamaged.Subscribe(
+        [&](Combatant&, Combatant*, int) { critical.push_back(Combatant::LastHitCritical); });
+    const auto draws = [&](auto hit) {
+        const engine::RandomStream before = engine::Random();
+        hit();
+        for (int count = 0; count < 4; ++count) {
+            engine::RandomStream after = before;
+            for (int i = 0; i < count; ++i) after.Value();
+            if (after.Bits() == engine::RandomStream(engine::Random()).Bits()) return count;
+        }
+        return -1;
+    };
+    EXPECT_EQ(draws([&] { wild.TakeHit(&partner, 1.f); }), 1);
+    partner.CritChance = 1.f;
+    wild.EvadeChance = .5f;
+    wild.Invulnerable = true;
+    EXPECT_EQ(draws([&] { EXPECT_EQ(wild.TakeHit(&partner, 1.f), 0); }), 2) << "no evasion while invulnerable";
+    wild.Invulnerable = false;
+    wild.EvadeChance = 0.f;
+    wild.TakeHit(&partner, 1.f);
+    wild.ApplyDamage(&partner, 1);
+    EXPECT_EQ(critical, (std::vector{false, true, false}));
+}
+
+TEST_F(CombatantTest, GearStaysWithinItsBounds) {
+    partner.SetGear(0.f, 0.f, 1.5f, 0.f, -1.f, 2.f, 0.f);
+    EXPECT_EQ(partner.GearDamageTakenMultiplier, .05f);
+    EXPECT_EQ(partner.EvadeChance, 1.f);
+    EXPECT_EQ(partner.GearSpeedMultiplier, .1f);
+    EXPECT_EQ(partner.GearAttackMultiplier, 0.f);
+    EXPECT_EQ(partner.CritChance, 1.f);
+    EXPECT_EQ(partner.AttackRateMultiplier, .1f);
+    EXPECT_EQ(partner.maxHp, 10);
+    partner.SetGear(1.f, .05f, 0.f, 1.f, 1.f, 0.f, 1.f);
+    wild.attack = 1;
+    partner.defense = 1000;
+    partner.ApplyStatus(core::TamerSupportRules::Guard);
+    EXPECT_EQ(partner.TakeHit(&wild, 1.f), 1) << "the least of hits still lands";
 }
 
 }  // namespace game
