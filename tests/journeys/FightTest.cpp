@@ -2,6 +2,7 @@
 #include "game/field/items/ItemUseService.h"
 #include "game/field/party/MonsterForms.h"
 #include "game/field/party/PartyFieldController.h"
+#include "game/presentation/characters/TamerAppearance.h"
 #include "game/state/GameTables.h"
 #include "journeys/FieldJourney.h"
 
@@ -128,6 +129,25 @@ TEST_F(FightJourney, APartnerIsRescuedThenFaintsAndHatchesAgain) {
     StandBy("Incubator");
     EXPECT_EQ(Partner().Hp01() + Tamer().Hp01(), 2.f);
     Settle();
+}
+
+// Two hops of 0.16 m in 0.7 s, whatever the feet make of the ground meanwhile.
+TEST_F(FightJourney, ACheerHopsTwiceAndLandsWhereItRose) {
+    Enter();
+    const engine::Entity& model = The<game::TamerAppearance>().CurrentAnimator()->Owner();
+    const float rest = model.LocalPosition().y;
+    ASSERT_TRUE(The<game::TamerCombat>().UseSkill(TamerSkill::Cheer));
+    std::vector<float> heights;
+    for (int frame = 0; frame < 48; ++frame) {
+        Step();
+        heights.push_back(model.LocalPosition().y - rest);
+    }
+    int tops = 0;
+    for (std::size_t i = 1; i + 1 < heights.size(); ++i)
+        tops += heights[i] > heights[i - 1] && heights[i] >= heights[i + 1];
+    EXPECT_EQ(tops, 2);
+    EXPECT_NEAR(std::ranges::max(heights), .16f, .005f);
+    EXPECT_NEAR(heights.back(), 0.f, 1e-4f);
 }
 
 TEST_F(FightJourney, ATamerWhomTheMonstersBringDownWakesAtTheRestPoint) {

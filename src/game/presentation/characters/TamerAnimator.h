@@ -25,6 +25,7 @@ public:
     void Dance();
     /// Twice on the spot, for joy.
     void Hop();
+    bool Hopping() const { return hop.Running(); }
 
 private:
     Routine Hopping();

@@ -3,6 +3,7 @@
 #include "base/Lists.h"
 #include "game/presentation/characters/OutfitAttacher.h"
 #include "game/presentation/characters/OutfitCatalog.h"
+#include "game/presentation/characters/TamerAnimator.h"
 #include "game/state/SaveSession.h"
 
 namespace game {
@@ -33,8 +34,10 @@ void TamerAppearance::OnStart() {
     if (!current) WearSavedCostume();
 }
 
+// A hop leaves the ground on purpose; the feet find it again when it is over.
 void TamerAppearance::OnLateFrame() {
-    if (groundSnap) footing.Settle(Owner(), Footing::Fighters::AreGround);
+    const auto* body = Owner().Get<TamerAnimator>();
+    if (groundSnap && !(body && body->Hopping())) footing.Settle(Owner(), Footing::Fighters::AreGround);
 }
 
 bool TamerAppearance::Equip(std::string_view id) {
