@@ -26,6 +26,10 @@ install_packages() {
 build() {
     local preset=$1
     shift
+    if [[ $preset == web ]]; then
+        TIRVAST_WEB_LIBS=$(scripts/web-libs) || return
+        export TIRVAST_WEB_LIBS
+    fi
     cmake --preset "$preset" --log-level=WARNING >/dev/null
     cmake --build --preset "$preset" ${1:+--target "$@"}
 }
