@@ -25,9 +25,17 @@ endfunction()
 # scenes name are linked too.
 #   USES: layers and libraries that its headers show.  WRAPS: libraries that stay inside it.
 #   PACKAGES: the same, by pkg-config name.  PRECOMPILE: headers that most of its sources include.
+#   DESKTOP: sources that only the desktop builds, whose browser side is in a `web` folder.
+#   DESKTOP_PACKAGES: packages that only those use.
 function(tirvast_layer name)
-    cmake_parse_arguments(LAYER "" "" "USES;WRAPS;PACKAGES;PRECOMPILE" ${ARGN})
+    cmake_parse_arguments(LAYER "" "" "USES;WRAPS;PACKAGES;PRECOMPILE;DESKTOP;DESKTOP_PACKAGES" ${ARGN})
     tirvast_sources(sources)
+    if(TIRVAST_WEB)
+        list(TRANSFORM LAYER_DESKTOP PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/)
+        list(REMOVE_ITEM sources ${LAYER_DESKTOP})
+    else()
+        list(APPEND LAYER_PACKAGES ${LAYER_DESKTOP_PACKAGES})
+    endif()
     foreach(package IN LISTS LAYER_PACKAGES)
         pkg_check_modules(${package} REQUIRED QUIET IMPORTED_TARGET GLOBAL ${package})
         list(APPEND LAYER_WRAPS PkgConfig::${package})

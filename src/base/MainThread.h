@@ -1,13 +1,14 @@
 #pragma once
 
 #include <chrono>
-#include <functional>
 #include <stop_token>
+
+#include "base/UniqueFunction.h"
 
 /// The meeting point of the main thread and the threads that work for it.
 namespace base::MainThread {
 
-using Work = std::move_only_function<void()>;
+using Work = UniqueFunction<void()>;
 
 /// From any thread: has the main thread run `work` at its next `RunPosted`.
 void Post(Work work);

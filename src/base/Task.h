@@ -9,6 +9,7 @@
 
 #include "base/MainThread.h"
 #include "base/Result.h"
+#include "base/UniqueFunction.h"
 
 namespace base {
 
@@ -35,7 +36,7 @@ public:
     const Result<T>& Outcome() const { return state->outcome.value(); }
 
     /// Calls `next` with the outcome: at once when there is one, else when it comes.
-    void Then(std::move_only_function<void(const Result<T>&)> next) const {
+    void Then(UniqueFunction<void(const Result<T>&)> next) const {
         if (Done()) return next(Outcome());
         state->continuations.push_back(std::move(next));
     }
@@ -51,7 +52,7 @@ private:
 
     struct State {
         std::optional<Result<T>> outcome;
-        std::vector<std::move_only_function<void(const Result<T>&)>> continuations;
+        std::vector<UniqueFunction<void(const Result<T>&)>> continuations;
     };
 
     explicit Task(std::shared_ptr<State> state) : state(std::move(state)) {}

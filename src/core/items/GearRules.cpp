@@ -1,7 +1,6 @@
 #include "core/items/GearRules.h"
 
-#include <charconv>
-
+#include "base/Decimal.h"
 #include "base/Text.h"
 #include "core/items/StatNames.h"
 
@@ -13,7 +12,7 @@ std::optional<StatAmount> GearRules::TryParse(std::string_view label, std::strin
     if (!stat || digits == std::string_view::npos) return std::nullopt;
 
     double amount = 0;
-    std::from_chars(value.data() + digits, value.data() + value.size(), amount, std::chars_format::fixed);
+    base::ReadDecimal(value.data() + digits, value.data() + value.size(), amount, std::chars_format::fixed);
     const bool negative = base::Trim(value.substr(0, digits)).ends_with('-');
     return StatAmount{*stat, negative ? -amount : amount};
 }

@@ -1,7 +1,6 @@
 #include "engine/animation/AnimatorController.h"
 
-#include <charconv>
-
+#include "base/Decimal.h"
 #include "base/Lists.h"
 
 namespace engine {
@@ -24,7 +23,7 @@ void FieldCodec<Condition>::Read(const Value& value, Condition& condition, Field
     if (condition.parameter == "not") {
         condition.parameter = rest;
     } else if ((!condition.above && !rest.starts_with("< ")) ||
-               std::from_chars(rest.begin() + 2, rest.end(), condition.threshold).ptr != rest.end()) {
+               base::ReadDecimal(rest.begin() + 2, rest.end(), condition.threshold).ptr != rest.end()) {
         reader.Complain(value.place, R"(expected a condition such as "Hit", "not Flying" or "Speed > 0.1")");
     }
 }

@@ -1,7 +1,6 @@
 #include "engine/render/resources/Shader.h"
 
-#include <charconv>
-
+#include "base/Decimal.h"
 #include "base/Text.h"
 #include "engine/assets/ContentFiles.h"
 
@@ -22,7 +21,7 @@ std::optional<Vec4> ParseDefault(std::string_view text) {
     Vec4 value{};
     for (int i = 0; i < 4; ++i) {
         const std::string_view number = base::Trim(pieces[i % pieces.size()]);
-        if (std::from_chars(number.begin(), number.end(), value[i]).ec != std::errc{}) return std::nullopt;
+        if (base::ReadDecimal(number.begin(), number.end(), value[i]).ec != std::errc{}) return std::nullopt;
     }
     return value;
 }

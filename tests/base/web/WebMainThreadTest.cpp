@@ -1,0 +1,72 @@
+#include <stdexcept>
+#include <string>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+#include "base/MainThread.h"
+
+namespace base {
+namespace {
+
+using namespace std::chrono_literals;
+
+}  // namespace
+
+TEST(WebMainThread, OffloadedWorkRunsInOrderAtTheNextFrameAndWhatItPostsRunsThen) {
+    std::string done;
+    MainThread::Offload([&] { done += 'a'; });
+    MainThread::Offload([&] {
+        done += 'b';
+        MainThread::Post([&] { done += 'c'; });
+    });
+    EXPECT_EQ(done, "");
+    EXPECT_EQ(MainThread::RunPosted(), 1u);
+    EXPECT_EQ(done, "abc");
+    EXPECT_EQ(MainThread::RunPosted(), 0u);
+}
+
+TEST(WebMainThread, AFrameTakesOnlyItsSliceOfTheWorkButAlwaysSome) {
+    int done = 0;
+    for (int i = 0; i < 3; ++i) {
+        MainThread::Offload([&] {
+            std::this_thread::sleep_for(20ms);
+            ++done;
+        });
+    }
+    MainThread::RunPosted();
+    EXPECT_EQ(done, 1);
+    MainThread::RunPosted();
+    EXPECT_EQ(done, 2);
+    EXPECT_TRUE(MainThread::WaitForOffloaded(1s));
+    EXPECT_EQ(done, 3);
+}
+
+TEST(WebMainThread, WaitingForOffloadedWorkRunsWhatItOffloadsInTurnUntilTheLimit) {
+    int done = 0;
+    MainThread::Offload([&] {
+        ++done;
+        MainThread::Offload([&] { ++done; });
+    });
+    EXPECT_TRUE(MainThread::WaitForOffloaded(1s));
+    EXPECT_EQ(done, 2);
+
+    MainThread::Offload([] { std::this_thread::sleep_for(30ms); });
+    MainThread::Offload([&] { ++done; });
+    EXPECT_FALSE(MainThread::WaitForOffloaded(10ms));
+    EXPECT_EQ(done, 2);
+    EXPECT_TRUE(MainThread::WaitForOffloaded(1s));
+}
+
+TEST(WebMainThread, AlongsideRunsBothSidesAndPassesOnWhatEitherThrows) {
+    bool ranHere = false;
+    EXPECT_THROW(MainThread::Alongside([] { throw std::runtime_error("there"); }, [&] { ranHere = true; }),
+                 std::runtime_error);
+    EXPECT_TRUE(ranHere);
+    bool ranThere = false;
+    EXPECT_THROW(MainThread::Alongside([&] { ranThere = true; }, [] { throw std::logic_error("here"); }),
+                 std::logic_error);
+    EXPECT_TRUE(ranThere);
+}
+
+}  // namespace base
