@@ -7,6 +7,8 @@ set(CMAKE_CXX_STANDARD 23)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
 set(CMAKE_CXX_EXTENSIONS OFF)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
+# The browser game, built for WebAssembly by the web preset.
+string(COMPARE EQUAL "${CMAKE_SYSTEM_PROCESSOR}" wasm32 TIRVAST_WEB)
 
 add_compile_options(
     -Wall -Wextra -Werror -Wshadow-uncaptured-local -Wnon-virtual-dtor -Wimplicit-fallthrough
@@ -17,7 +19,18 @@ add_compile_options(
     -ffp-contract=off
     -ffile-prefix-map=${PROJECT_SOURCE_DIR}/=
     "SHELL:-Xclang -fno-pch-timestamp")
-add_link_options(-fuse-ld=lld-19)
+if(TIRVAST_WEB)
+    # Signals are emulated: the game's few calls to them compile and do what little the browser allows.
+    add_compile_definitions(_WASI_EMULATED_SIGNAL)
+    set(CMAKE_EXECUTABLE_SUFFIX .wasm)
+    # The C++ library's threads are those of a page with one thread, in the library itself.
+    set(CMAKE_HAVE_LIBC_PTHREAD ON CACHE INTERNAL "")
+    # Its stop tokens are still among the library's experiments.
+    add_compile_options(-fexperimental-library)
+    add_link_options(-fexperimental-library)
+else()
+    add_link_options(-fuse-ld=lld-19)
+endif()
 
 find_program(CCACHE ccache)
 if(CCACHE)
