@@ -28,6 +28,9 @@ if(TIRVAST_WEB)
     # Its stop tokens are still among the library's experiments.
     add_compile_options(-fexperimental-library)
     add_link_options(-fexperimental-library)
+    # The browser's side of the platform layer (the page's window, input, sound, drawing, files and network) is not
+    # all there yet: the linker names each call to what is missing, and such a call stops the game if it is made.
+    add_link_options(-Wl,--warn-unresolved-symbols)
 else()
     add_link_options(-fuse-ld=lld-19)
 endif()
