@@ -8,9 +8,15 @@ set(TIRVAST_COMMON_HEADERS
 function(tirvast_sources result)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp)
     list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
-    # The platform layer of the web build, which only a build for the browser takes.
+    # The platform layer of the web build, which only a build for the browser takes. There, each of its sources stands
+    # in for the desktop's of the same name in the folder above.
     if(NOT CMAKE_SYSTEM_PROCESSOR STREQUAL "wasm32")
         list(FILTER sources EXCLUDE REGEX "/src/(base|net|engine)/(.+/)?web/")
+    else()
+        set(browser ${sources})
+        list(FILTER browser INCLUDE REGEX "/src/(base|net|engine)/(.+/)?web/[^/]+$")
+        list(TRANSFORM browser REPLACE "/web/([^/]+)$" "/\\1")
+        list(REMOVE_ITEM sources ${browser})
     endif()
     file(GLOB apart RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} */CMakeLists.txt)
     foreach(listing IN LISTS apart)
@@ -25,8 +31,8 @@ endfunction()
 # scenes name are linked too.
 #   USES: layers and libraries that its headers show.  WRAPS: libraries that stay inside it.
 #   PACKAGES: the same, by pkg-config name.  PRECOMPILE: headers that most of its sources include.
-#   DESKTOP: sources that only the desktop builds, whose browser side is in a `web` folder.
-#   DESKTOP_PACKAGES: packages that only those use.
+#   DESKTOP: sources that only the desktop builds, which have no browser side yet.
+#   DESKTOP_PACKAGES: packages that only the desktop's sources use.
 function(tirvast_layer name)
     cmake_parse_arguments(LAYER "" "" "USES;WRAPS;PACKAGES;PRECOMPILE;DESKTOP;DESKTOP_PACKAGES" ${ARGN})
     tirvast_sources(sources)

@@ -31,6 +31,8 @@ if(TIRVAST_WEB)
     # The browser's side of the platform layer (the page's window, input, sound, drawing, files and network) is not
     # all there yet: the linker names each call to what is missing, and such a call stops the game if it is made.
     add_link_options(-Wl,--warn-unresolved-symbols)
+    # The page starts the module and then calls it once a frame, so it is a library to the page, not a command.
+    add_link_options(-mexec-model=reactor)
 else()
     add_link_options(-fuse-ld=lld-19)
 endif()

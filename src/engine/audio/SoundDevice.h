@@ -26,7 +26,8 @@ public:
     static Vec3 ToDeviceSpace(const Vec3& v) { return {v.x, v.y, -v.z}; }
 
 private:
-    ALCcontext_struct& context;
+    // Only the desktop's device has a context of its own to keep.
+    [[maybe_unused]] ALCcontext_struct& context;
 };
 
 }  // namespace engine

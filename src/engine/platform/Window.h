@@ -49,10 +49,11 @@ private:
 
     Resolution DesktopSize() const;
 
-    bool offscreen;
+    // The page's canvas is neither offscreen nor a window of the system's: only the desktop uses these.
+    [[maybe_unused]] bool offscreen;
     Resolution firstSize;
-    SDL_Window* window = nullptr;
-    void* context = nullptr;
+    [[maybe_unused]] SDL_Window* window = nullptr;
+    [[maybe_unused]] void* context = nullptr;
 };
 
 }  // namespace engine
