@@ -8,6 +8,8 @@
 #include "game/online/chat/NetChat.h"
 #include "game/online/room/RoomNames.h"
 #include "game/presentation/effects/VfxHub.h"
+#include "game/state/SaveSession.h"
+#include "game/world/town/ShopKeeper.h"
 #include "game/world/travel/SceneTravel.h"
 #include "journeys/online/RoomJourney.h"
 #include "net/Url.h"
@@ -172,6 +174,11 @@ TEST_F(PresenceJourney, TheDeviceThatSignedInLastKeepsTheRoomAndTheOtherIsSentTo
     ExpectTrouble("signed in on another device");
     newer.Do("enter Tirvast_Capital Mali");
     UntilToast("This account signed in on another device", 2);
+    // What is left of the world until the title takes nothing that the server would not keep.
+    game::SaveSession::Current().Data.purse.gold = 500;
+    const core::ShopOffer tonic{.id = "bond_tonic", .price = 10};
+    EXPECT_EQ(game::ShopKeeper::Buy(tonic), "This account signed in on another device");
+    EXPECT_EQ(game::SaveSession::Current().Data.purse.gold, 500);
     Until([] { return engine::Service<engine::Scenes>().ActiveName() == core::TirvastInfo::BootScene; }, "the title",
           3);
     newer.Do("until 1 player here");

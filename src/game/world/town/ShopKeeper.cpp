@@ -40,6 +40,9 @@ bool ShopKeeper::CanBuy(const Offer& offer) {
 }
 
 std::string ShopKeeper::Buy(const Offer& offer) {
+    // In the moment before the title, a purchase would be shown as done that the server never keeps.
+    if (!ServerSync::KickNotice.empty())
+        return Loc::T("บัญชีนี้เข้าเล่นจากเครื่องอื่น", "This account signed in on another device");
     const std::string name = OfferName(offer);
     if (IsSoldOut(offer)) return name + Loc::T(" อยู่ในทีมแล้ว", " is already on your team");
     if (!CanBuy(offer)) return Loc::T(core::Purse::CurrencyName() + "ไม่พอ", "Not enough coins");
