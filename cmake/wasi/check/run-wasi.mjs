@@ -3,6 +3,6 @@ import { readFile } from 'node:fs/promises';
 import { WASI } from 'node:wasi';
 
 const [program, folder, ...rest] = process.argv.slice(2);
-const wasi = new WASI({ version: 'preview1', args: [program, ...rest], env: {}, preopens: { '/work': folder } });
+const wasi = new WASI({ version: 'preview1', args: [program, ...rest], env: {}, preopens: { '/scratch': folder } });
 const instance = await WebAssembly.instantiate(await WebAssembly.compile(await readFile(program)), wasi.getImportObject());
 process.exitCode = wasi.start(instance);
