@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <numbers>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <GLES3/gl3.h>
@@ -63,7 +64,24 @@ void Say(const std::string& line) {
     std::fflush(stdout);
 }
 
-GLuint Compile(GLenum stage, const char* source);
+/// Says what went wrong when a shader or a program did not take.
+template <auto GetStatus, auto GetLog>
+void Report(GLuint object, GLenum status, std::string_view what) {
+    GLint succeeded = GL_FALSE;
+    GetStatus(object, status, &succeeded);
+    if (succeeded) return;
+    std::array<char, 1024> log{};
+    GetLog(object, log.size(), nullptr, log.data());
+    Say(std::string(what) + " failed: " + log.data());
+}
+
+GLuint Compile(GLenum stage, const char* source) {
+    const GLuint shader = glCreateShader(stage);
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
+    Report<glGetShaderiv, glGetShaderInfoLog>(shader, GL_COMPILE_STATUS, "shader");
+    return shader;
+}
 
 GLuint Link(const char* vertexSource, const char* fragmentSource) {
     const GLuint program = glCreateProgram();
@@ -74,28 +92,8 @@ GLuint Link(const char* vertexSource, const char* fragmentSource) {
     glLinkProgram(program);
     glDeleteShader(vertex);
     glDeleteShader(fragment);
-    GLint linked = GL_FALSE;
-    glGetProgramiv(program, GL_LINK_STATUS, &linked);
-    if (!linked) {
-        std::array<char, 1024> log{};
-        glGetProgramInfoLog(program, log.size(), nullptr, log.data());
-        Say(std::string("program failed: ") + log.data());
-    }
+    Report<glGetProgramiv, glGetProgramInfoLog>(program, GL_LINK_STATUS, "program");
     return program;
-}
-
-GLuint Compile(GLenum stage, const char* source) {
-    const GLuint shader = glCreateShader(stage);
-    glShaderSource(shader, 1, &source, nullptr);
-    glCompileShader(shader);
-    GLint compiled = GL_FALSE;
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
-    if (!compiled) {
-        std::array<char, 1024> log{};
-        glGetShaderInfoLog(shader, log.size(), nullptr, log.data());
-        Say(std::string("shader failed: ") + log.data());
-    }
-    return shader;
 }
 
 struct Drawing {
