@@ -51,6 +51,7 @@ protected:
                 EXPECT_LT(glm::distance(Middle("TutorialGuideCanvas/Frame"), Middle(step.target)), 2.f);
                 ExpectFramed(step.target);
             }
+            if (number == 1) ExpectCardLaidOut();
             Look(fmt::format("tutorial{:02}", number));
             step.doneByWalking ? Drag(Middle("Joystick"), Vec2(110, 10), 2) : Tap("Card/Next");
         }
@@ -69,6 +70,36 @@ protected:
         EXPECT_EQ(local("Frame/Edge0"), Vec2(frame.x, 8));
         EXPECT_EQ(local("Frame/Edge3"), Vec2(8, frame.y));
         EXPECT_EQ(local("TutorialGuideCanvas/Card"), Vec2(1180, 300));
+    }
+
+    /// The card hangs 22 below the top, its texts fill it within their margins and its counter and buttons keep to
+    /// their corners.
+    static void ExpectCardLaidOut() {
+        const auto rect = [](std::string_view path) -> const engine::UiRect& {
+            return engine::UiRect::Of(*engine::World::Current().Find(path));
+        };
+        const engine::Rect card = rect("TutorialGuideCanvas/Card").Local();
+        EXPECT_EQ(rect("TutorialGuideCanvas").Local().max.y - rect("TutorialGuideCanvas/Card").InParent().max.y, 22.f);
+        const struct {
+            std::string_view path;
+            Vec2 corner, offset, size;
+        } corners[] = {
+            {"Card/Counter", {1, 1}, {-24, -20}, {140, 44}},
+            {"Card/Next", {1, 0}, {-24, 18}, {250, 74}},
+            {"Card/Skip", {0, 0}, {24, 18}, {170, 62}},
+        };
+        for (const auto& [path, corner, offset, size] : corners) {
+            const engine::Rect piece = rect(path).InParent();
+            EXPECT_EQ(piece.Size(), size) << path;
+            EXPECT_EQ(piece.min + piece.Size() * corner - (card.min + card.Size() * corner), offset) << path;
+        }
+        const struct {
+            std::string_view path;
+            Vec2 low, high;
+        } margins[] = {{"Card/Title", {28, 68}, {150, 20}}, {"Card/Body", {28, 104}, {28, 74}}};
+        for (const auto& [path, low, high] : margins) {
+            EXPECT_EQ(rect(path).InParent(), (engine::Rect{card.min + low, card.max - high})) << path;
+        }
     }
 
     void WinFirstFight() {
@@ -155,6 +186,35 @@ TEST_F(StoryJourney, ASkipEarlyInANarrationLineIsUsedUpAndTheLineWaitsForAnother
     Tap(Vec2(40, 400));
     Wait(.3);
     EXPECT_LT(narration(), 1.f);
+}
+
+TEST_F(StoryJourney, TagsKeepToTheirEggsAsTheCameraMovesAndAnEggTooSmallToSeeCannotBePressed) {
+    BeginAsNewCharacter("female");
+    Until([] { return Shown("~StoryUI/Skip"); }, "the skip button");
+    Tap("~StoryUI/Skip");
+    ReadOn([] { return Shown("Tag_0"); }, .2);
+    Inspect(4);
+    Tap("Confirm/Decline");
+
+    const auto egg = [](std::string_view name) -> game::PrologueEgg& {
+        return *engine::World::Current().Find(name)->Get<game::PrologueEgg>();
+    };
+    const std::array<std::string_view, 5> eggs{"FireEgg", "WaterEgg", "WindEgg", "EarthEgg", "PlantEgg"};
+    for (int frame = 0; frame < 60; ++frame) {
+        Wait(1. / 60);
+        for (int i = 0; i < std::ssize(eggs); ++i) {
+            const Vec2 over = OnScreen(egg(eggs[i]).CenterPoint() + engine::Axis::Up * .95f);
+            ASSERT_LT(glm::distance(Middle(fmt::format("Tag_{}", i)), over), 1.f) << eggs[i] << " in frame " << frame;
+        }
+    }
+
+    game::PrologueEgg& wind = egg("WindEgg");
+    wind.HideNow();
+    Tap(OnScreen(wind.CenterPoint()));
+    Wait(1.5);  // Longer than the camera takes to close in on a pressed egg.
+    EXPECT_FALSE(Shown("~StoryUI/Confirm"));
+    Tap(OnScreen(egg("EarthEgg").CenterPoint()));
+    Until([] { return Shown("~StoryUI/Confirm"); }, "the question of the egg beside it");
 }
 
 TEST_F(StoryJourney, EachEggGivesItsOwnPartnerAndQuittingAfterTheHatchGivesNoSecond) {

@@ -14,8 +14,12 @@ namespace game {
 /// when the story is over, or has been told before.
 class PrologueDirector final : public Component {
 public:
+    /// The name tags follow their eggs as the camera and the eggs have placed them for the frame.
+    static constexpr int Order = StoryCamera::Order + 1;
+
     void Describe(Fields& fields) override;
     void OnStart() override { Run(Begin()); }
+    void OnLateFrame() override;
 
 private:
     using Beat = PrologueScript::Beat;
@@ -34,7 +38,8 @@ private:
 
     Routine RaiseEggs();
     Routine Choose(Ref<PrologueEgg>* chosen);
-    std::optional<int> PollEggs();
+    void PlaceTags();
+    std::optional<int> PollEggTap() const;
     Routine Inspect(Ref<PrologueEgg> egg, bool* yes);
     Routine Hatch(Ref<PrologueEgg> egg);
     void PlacePartner();

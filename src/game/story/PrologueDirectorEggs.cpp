@@ -16,6 +16,8 @@ namespace {
 constexpr bool Guardian = true;
 constexpr float TagHeight = .95f;
 constexpr float EggRadius = .5f, EggSlackPixels = 24.f;
+/// A smaller egg is still hidden, or has only begun to rise.
+constexpr float LeastPressableScale = .05f;
 constexpr Vec3 HatchSpot{0.f, 1.45f, 2.5f};
 
 std::optional<Vec2> PressedAt() {
@@ -52,25 +54,36 @@ Routine PrologueDirector::Choose(Ref<PrologueEgg>* chosen) {
         ui->ShowTags(true);
         CamGo(EggOverview(), 1.f);
         std::optional<int> tapped;
-        co_await Until([&] { return (tapped = PollEggs()).has_value(); });
+        // A tag pressed in the same frame as an egg wins.
+        co_await Until([&] { return (tapped = ui->PollTag().or_else([this] { return PollEggTap(); })).has_value(); });
         ui->ShowTags(false);
         ui->ShowHint("");
         co_await Inspect(*chosen = eggs[*tapped], &yes);
     }
 }
 
-// Keeps each tag over its egg, and answers with the egg whose tag or shell was pressed.
-std::optional<int> PrologueDirector::PollEggs() {
+void PrologueDirector::OnLateFrame() {
+    if (ui && ui->TagsVisible()) PlaceTags();
+}
+
+void PrologueDirector::PlaceTags() {
+    const engine::Camera& view = *engine::Camera::Main();
+    for (int i = 0; i < std::ssize(eggs); ++i) {
+        const Vec3 tag = view.WorldToScreen(eggs[i]->CenterPoint() + Axis::Up * TagHeight);
+        ui->PlaceTag(i, tag, tag.z > .5f);
+    }
+}
+
+// The egg whose shell was pressed, the nearest on the screen where they lie close.
+std::optional<int> PrologueDirector::PollEggTap() const {
     const engine::Camera& view = *engine::Camera::Main();
     const std::optional<Vec2> press = PressedAt();
+    if (!press) return std::nullopt;
     std::optional<int> pressed;
     float nearest = std::numeric_limits<float>::max();
     for (int i = 0; i < std::ssize(eggs); ++i) {
-        const Vec3 center = eggs[i]->CenterPoint();
-        const Vec3 tag = view.WorldToScreen(center + Axis::Up * TagHeight), shell = view.WorldToScreen(center);
-        ui->PlaceTag(i, tag, tag.z > .5f);
-        if (!press || shell.z <= .3f) continue;
-
+        const Vec3 center = eggs[i]->CenterPoint(), shell = view.WorldToScreen(center);
+        if (shell.z <= .3f || eggs[i]->Visual().LocalScale().x < LeastPressableScale) continue;
         const float radius =
             std::abs(view.WorldToScreen(center + view.Owner().Right() * EggRadius).x - shell.x) + EggSlackPixels;
         if (const float miss = glm::distance(*press, Vec2(shell)); miss <= radius && miss < nearest) {
@@ -78,8 +91,7 @@ std::optional<int> PrologueDirector::PollEggs() {
             pressed = i;
         }
     }
-    const std::optional<int> tag = ui->PollTag();
-    return tag ? tag : pressed;
+    return pressed;
 }
 
 Routine PrologueDirector::Inspect(Ref<PrologueEgg> egg, bool* yes) {

@@ -39,6 +39,7 @@ public:
     void AddTag(const std::string& label, const Color& color);
     void PlaceTag(int index, const Vec2& pixel, bool visible);
     void ShowTags(bool on);
+    bool TagsVisible() const { return tagRoot->ActiveSelf(); }
     /// The tag that was pressed since the last call.
     std::optional<int> PollTag() { return std::exchange(tagTapped, std::nullopt); }
 

@@ -35,7 +35,10 @@ void PrologueEgg::OnCreate() {
 }
 
 void PrologueEgg::OnLateFrame() {
-    if (!visual->ActiveSelf()) return;
+    if (visual->ActiveSelf()) Apply();
+}
+
+void PrologueEgg::Apply() {
     const float t = static_cast<float>(Time::Now()) + seed;
     const float wobble = 7.f * shake * std::sin(38.f * t), pulse = .8f + .2f * std::sin(2.6f * t);
     spin += SpinDegreesPerSecond * (1.f - shake) * Time::Delta();
@@ -69,6 +72,8 @@ Routine PrologueEgg::Sink(float seconds) {
 
 void PrologueEgg::HideNow() {
     shown = 0.f;
+    // Shrunk as well as hidden, so that nothing takes it for an egg on show.
+    Apply();
     visual->SetActive(false);
 }
 

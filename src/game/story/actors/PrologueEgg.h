@@ -13,6 +13,7 @@ public:
     void OnCreate() override;
     void OnLateFrame() override;
 
+    const Entity& Visual() const { return *visual; }
     Vec3 CenterPoint() const { return visual->Position(); }
     void SetWorldPosition(const Vec3& point) { offset = visual->Parent()->ToLocal(point) - basePosition; }
 
@@ -28,6 +29,8 @@ public:
     float highlight = 0.f, shake = 0.f, boost = 0.f;
 
 private:
+    void Apply();
+
     Ref<Entity> visual;
     Ref<engine::Light> glow;
     Ref<engine::ParticleSystem> sparkles;
