@@ -208,6 +208,8 @@ TEST_F(StoryJourney, TagsKeepToTheirEggsAsTheCameraMovesAndAnEggTooSmallToSeeCan
         }
     }
 
+    Look("story-tags");
+
     game::PrologueEgg& wind = egg("WindEgg");
     wind.HideNow();
     Tap(OnScreen(wind.CenterPoint()));
