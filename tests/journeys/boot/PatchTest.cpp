@@ -152,5 +152,25 @@ TEST_F(Patch, WithoutAServerTheGameGoesOnAndAfterAFailedCheckOnlyByChoice) {
     EXPECT_EQ(PatchService::InstalledContentVersion(), 7);
 }
 
+TEST_F(Patch, ABuildThatNamesNoManifestStillFetchesItsMapsAndWithoutThemPlaysOffline) {
+    for (const bool remoteContent : {true, false}) {
+        Restart();
+        game::PatchConfig& config = *engine::Assets::Find<game::PatchConfig>("PatchConfig");
+        config.manifestUrl.clear();
+        config.useRemoteContent = remoteContent;
+        if (remoteContent) {
+            Until("Additional download");
+            EXPECT_FALSE(Shown("Patch/Card/NotesBox")) << "no manifest, no notes";
+            Look("download-without-manifest");
+            Tap("Download");
+            Until("The game is up to date");
+        } else {
+            Until("Couldn't check the version (no internet). You can still play.");
+        }
+        ReachTitle();
+        EXPECT_EQ(PatchService::InstalledContentVersion(), 0) << "no manifest named a version";
+    }
+}
+
 }  // namespace
 }  // namespace test

@@ -27,10 +27,15 @@ int PatchService::InstalledContentVersion() {
 Routine PatchService::Check() {
     *this = PatchService(config);
     Current = Stage::Checking;
-    co_await CheckManifest();
+    if (!config->manifestUrl.empty()) co_await CheckManifest();
     if (Current == Stage::Checking && config->useRemoteContent) co_await CheckRemoteContent();
     if (Current != Stage::Checking) co_return;
 
+    // A build that names no manifest has checked only its maps, if it has any to check.
+    if (!Manifest) {
+        Current = config->useRemoteContent ? Stage::UpToDate : Stage::Offline;
+        co_return;
+    }
     if (Manifest->HasNewContent(InstalledContentVersion())) NoteInstalled();
     Current = Stage::UpToDate;
 }
@@ -94,7 +99,7 @@ void PatchService::Fail(Stage stage, std::string error) {
 }
 
 void PatchService::NoteInstalled() const {
-    if (!contentKnown) return;
+    if (!contentKnown || !Manifest) return;
     engine::Preferences::SetInt(ContentKey, Manifest->contentVersion);
     engine::Preferences::Flush();
 }

@@ -26,8 +26,9 @@ Words Format(std::string_view th, std::string_view en, const Values&... values) 
     return {fmt::format(fmt::runtime(th), values...), fmt::format(fmt::runtime(en), values...)};
 }
 
+/// None when the build names no manifest.
 Words NotesOf(const PatchService& service) {
-    return {service.Manifest->notes, service.Manifest->notesEn};
+    return service.Manifest ? Words{service.Manifest->notes, service.Manifest->notesEn} : Words{};
 }
 
 std::string SiteDomain() {
