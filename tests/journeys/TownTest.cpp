@@ -137,6 +137,49 @@ TEST_F(TownJourney, GearIsBoughtWornAndSoldAndAPartnerJoins) {
     EXPECT_THAT(Record().ownedMembers, Contains("frostfin"));
 }
 
+TEST_F(TownJourney, TheNearKeeperIsOfferedAndAPartnerBoughtWithTheLastCoinsJoinsOnce) {
+    save.purse.gold = 4000;
+    Enter("Tirvast_Capital");
+    engine::Entity& keeper = *engine::World::Current().Find("PartnerKeeper");
+    const auto flat = [&keeper] { return engine::FlatDistance(Tamer().Owner().Position(), keeper.Position()); };
+    for (const float away : {5.3f, 5.7f}) {
+        StandAt(keeper.Position() - engine::Axis::Forward * away);
+        EXPECT_EQ(Shown("~ShopPrompt/Canvas/Prompt"), flat() < 5.5f) << flat();
+    }
+
+    int opened = 0;
+    const auto counting = game::ShopKeeper::Opened.Subscribe([&](game::ShopKeeper&) { ++opened; });
+    StandAt(keeper.Position() - engine::Axis::Forward * 20.f);
+    ASSERT_GT(flat(), 10.f);
+    keeper.Get<game::ShopKeeper>()->RequestOpen(Tamer().Owner());
+    Wait(9);
+    StandAt(keeper.Position() - engine::Axis::Forward * 3.f);
+    EXPECT_EQ(opened, 1) << "within reach while it was asked for";
+    Tap("Panel/Close");
+    keeper.Get<game::ShopKeeper>()->RequestOpen(Tamer().Owner());
+    Wait(.1);
+    EXPECT_EQ(opened, 2);
+    Tap("Panel/Close");
+    StandAt(keeper.Position() - engine::Axis::Forward * 20.f);
+    keeper.Get<game::ShopKeeper>()->RequestOpen(Tamer().Owner());
+    Wait(10.5);
+    StandAt(keeper.Position() - engine::Axis::Forward * 3.f);
+    EXPECT_EQ(opened, 2) << "too late";
+
+    const auto& offers = keeper.Get<game::ShopKeeper>()->Offers();
+    const core::ShopOffer& frostfin = *std::ranges::find(offers, "frostfin", &core::ShopOffer::id);
+    const core::ShopOffer& tonic = *std::ranges::find(offers, "bond_tonic", &core::ShopOffer::id);
+    ASSERT_EQ(Record().purse.gold, frostfin.price);
+    EXPECT_EQ(game::ShopKeeper::Buy(frostfin), "Frostfin joined your team!");
+    EXPECT_EQ(game::ShopKeeper::Buy(frostfin), "Frostfin is already on your team");
+    EXPECT_EQ(game::ShopKeeper::Buy(tonic), "Not enough coins");
+    EXPECT_EQ(Record().purse.gold, 0);
+    Settle();
+    Reenter("Tirvast_Capital");
+    EXPECT_EQ(Record().purse.gold, 0) << "the server took the price once";
+    EXPECT_THAT(Record().ownedMembers, Contains("frostfin"));
+}
+
 TEST_F(TownJourney, ATenPullIsPaidOnceAndSurvivesTheEndOfItsScene) {
     Enter();
     Settle();
