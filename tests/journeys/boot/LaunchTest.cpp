@@ -1,6 +1,8 @@
 #include "engine/assets/Assets.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/Time.h"
 #include "engine/ui/UiRect.h"
+#include "engine/ui/graphics/Text.h"
 #include "game/state/SaveStore.h"
 #include "game/ui/settings/UiScale.h"
 #include "game/world/boot/patch/PatchConfig.h"
@@ -160,6 +162,12 @@ TEST_F(Launch, AWorldThatCannotBeFetchedIsAskedForUntilItComes) {
     std::filesystem::remove_all(DataFolder() / "bundles");
     ExpectTrouble("did not load");
     Tap("Continue");
+    Until([] { return Shown("Loading"); }, "the loading screen");
+    const double shownAt = engine::Time::Real();
+    const engine::Text& tip = *engine::World::Current().Find("Loading/TipCard/Tip")->Get<engine::Text>();
+    const std::string firstTip = tip.GetText();
+    Until([&] { return tip.GetText() != firstTip; }, "the next tip");
+    EXPECT_GE(engine::Time::Real() - shownAt, .3 + 3.5) << "a tip stays its time once the screen has faded in";
     Until("Couldn't load the world");
     Server().Restart();
     UntilScene(TirvastInfo::ForestScene);

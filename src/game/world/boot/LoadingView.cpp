@@ -61,20 +61,28 @@ void LoadingView::Describe(Fields& fields) {
 Routine LoadingView::Load(std::string scene) {
     Owner().SetActive(true);
     GameAudio::PlayMusic(MusicLibrary::Get().loading, MusicFadeSeconds);
-    Run(CycleTips());
+    int shownTip = Random().Range(0, TipCount);
+    ShowTip(shownTip);
     status->SetText(Loc::T("กำลังโหลดโลกแห่งทีร์วาสต์...", "Loading the world of Tirvast..."));
     ShowProgress(0.f);
     co_await Fade(group, 0.f, 1.f, FadeSeconds);
     if (!SceneLoader::Known(scene)) co_return status->SetText(Loc::T("ไม่พบฉาก ", "Scene not found: ") + scene);
 
     SceneLoadOp load = LoadHeldBack(scene);
-    for (float shown = 0.f, elapsed = 0.f; load.Progress() < SceneLoadOp::ReadyProgress || shown < Full;) {
+    // Like the bar, the tips stand still while a failed load waits to be tried again.
+    for (float shown = 0.f, elapsed = 0.f, tipShownFor = 0.f;
+         load.Progress() < SceneLoadOp::ReadyProgress || shown < Full;) {
         co_await NextFrame();
         elapsed += Time::RealDelta();
+        tipShownFor += Time::RealDelta();
         const float target = Clamp01(std::min(load.Progress() / SceneLoadOp::ReadyProgress, elapsed / MinSeconds));
         shown = engine::MoveTowards(shown, target, FillPerSecond * Time::RealDelta());
         ShowProgress(shown);
         spinner->SetLocalRotation(Euler(0.f, 0.f, SpinDegreesPerSecond * elapsed));
+        if (tipShownFor > TipSeconds) {
+            tipShownFor = 0.f;
+            ShowTip(shownTip = (shownTip + 1) % TipCount);
+        }
         if (!load.Failed()) continue;
 
         status->SetText(Loc::T("โหลดโลกไม่สำเร็จ ตรวจสอบอินเทอร์เน็ต กำลังลองใหม่...",
@@ -88,11 +96,8 @@ Routine LoadingView::Load(std::string scene) {
     load.AllowActivation(true);
 }
 
-Routine LoadingView::CycleTips() {
-    for (int index = Random().Range(0, TipCount);; index = (index + 1) % TipCount) {
-        tip->SetText(Loc::T(Tips[index].th, Tips[index].en));
-        co_await RealSeconds(TipSeconds);
-    }
+void LoadingView::ShowTip(int index) {
+    tip->SetText(Loc::T(Tips[index].th, Tips[index].en));
 }
 
 void LoadingView::ShowProgress(float share) {

@@ -16,7 +16,7 @@ public:
     void Describe(Fields& fields) override;
 
 private:
-    Routine CycleTips();
+    void ShowTip(int index);
     void ShowProgress(float share);
 
     Ref<engine::CanvasGroup> group;
