@@ -1,4 +1,5 @@
 #include "engine/assets/Scenes.h"
+#include "engine/audio/Mixer.h"
 #include "engine/input/Input.h"
 #include "game/account/CloudSync.h"
 #include "game/account/ServerSync.h"
@@ -16,7 +17,7 @@ namespace {
 using core::QuestCatalog;
 using engine::Key;
 using game::CareerService, game::GachaService, game::QuestService;
-using testing::Contains, testing::HasSubstr;
+using testing::Contains, testing::ElementsAre, testing::HasSubstr;
 
 class TownJourney : public FieldJourney {
 protected:
@@ -178,6 +179,24 @@ TEST_F(TownJourney, TheNearKeeperIsOfferedAndAPartnerBoughtWithTheLastCoinsJoins
     Reenter("Tirvast_Capital");
     EXPECT_EQ(Record().purse.gold, 0) << "the server took the price once";
     EXPECT_THAT(Record().ownedMembers, Contains("frostfin"));
+}
+
+TEST_F(TownJourney, TheWildFieldsPieceBeginsPastTheEastGateAndEndsOnlyWellBackInTown) {
+    Enter("Tirvast_Capital");
+    const auto music = [] {
+        std::vector<std::string> pieces;
+        for (const engine::Voice& voice : engine::Service<engine::Mixer>().Playing()) {
+            if (voice.loop) pieces.push_back(voice.clip->Path());
+        }
+        return pieces;
+    };
+    for (const auto& [x, piece] : {std::pair(125.f, "capitalDay"), std::pair(127.f, "wildFields"),
+                                   std::pair(121.f, "wildFields"), std::pair(119.f, "capitalDay")}) {
+        StandAt({x, 0.f, 3.f});
+        ASSERT_NEAR(Tamer().Owner().Position().x, x, .2f);
+        Wait(5);
+        EXPECT_THAT(music(), ElementsAre(piece)) << x;
+    }
 }
 
 TEST_F(TownJourney, ATenPullIsPaidOnceAndSurvivesTheEndOfItsScene) {
