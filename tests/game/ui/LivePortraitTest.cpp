@@ -43,5 +43,33 @@ TEST_F(LivePortraitTest, TheHeadShotIsShapedByThePortraitsBackOrCutSquareWithout
     }
 }
 
+// A figure 2 m tall: its neck frames the head, else a head bone that sits low enough, else the usual share of the
+// height.
+TEST_F(LivePortraitTest, TheHeadIsFramedOnTheNeckOrTheHeadOrTheUsualShareOfTheFigure) {
+    const struct {
+        std::string_view bone;
+        Vec3 at, look, eye;
+    } cases[] = {
+        {"Bip_Neck", {.3f, 1.6f, .4f}, {.3f, 1.7478f, .4f}, {.3f, 1.7798f, 2.05216f}},
+        {"Bip_Head", {.2f, 1.5f, .6f}, {.2f, 1.68475f, .6f}, {.2f, 1.72475f, 2.6652f}},
+        {"Bip_Head", {.2f, 1.8f, .6f}, {.2f, 1.53343f, .6f}, {.2f, 1.59263f, 3.6565f}},
+        {"Bip_Hand", {.2f, 1.8f, .6f}, {.5f, 1.53343f, .5f}, {.5f, 1.59263f, 3.5565f}},
+        {"Bip_Neck", {.3f, 1.95f, .4f}, {.3f, 1.99434f, .4f}, {.3f, 2.00394f, .89565f}},
+    };
+    const engine::Bounds bounds{{0, 0, 0}, {1, 2, 1}};
+    for (const auto& [bone, at, look, eye] : cases) {
+        Entity& figure = Entity::Create("Figure");
+        Entity& joint = figure.CreateChild("Spine").CreateChild(std::string(bone));
+        joint.SetPosition(at);
+        joint.SetActive(false);
+        const LivePortrait::Shot shot = LivePortrait::FrameHead(figure, bounds);
+        for (int axis = 0; axis < 3; ++axis) {
+            EXPECT_NEAR(shot.look[axis], look[axis], 1e-4) << bone << " at " << at.y;
+            EXPECT_NEAR(shot.eye[axis], eye[axis], 1e-4) << bone << " at " << at.y;
+        }
+        figure.DestroyNow();
+    }
+}
+
 }  // namespace
 }  // namespace game

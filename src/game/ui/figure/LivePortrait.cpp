@@ -97,18 +97,23 @@ void LivePortrait::OnDestroy() {
     if (stage) stage->Owner().Destroy();
 }
 
+LivePortrait::Shot LivePortrait::FrameHead(Entity& figure, const engine::Bounds& bounds) {
+    const Vec3 base = BaseOfHead(figure, bounds);
+    const float head = std::max(bounds.max.y - base.y, LeastHeadMetres), seen = 1.15f * head;
+    const Vec3 look = base + Axis::Up * (.45f * head - .07f * seen);
+    const float distance = head / 2 + seen / 2 / std::tan(engine::Radians(Stage.fieldOfView / 2));
+    return {look + Vec3(0.f, .08f * head, distance), look};
+}
+
 bool LivePortrait::Shoot() {
     stage->holder->SetYaw(Turn);
     Entity* figure = stage->CopyTamer();
     const engine::Bounds bounds = stage->MeshBounds();
     if (bounds.Empty()) return false;
 
-    const Vec3 base = BaseOfHead(*figure, bounds);
-    const float head = std::max(bounds.max.y - base.y, LeastHeadMetres), seen = 1.15f * head;
-    const Vec3 look = base + Axis::Up * (.45f * head - .07f * seen);
-    const float distance = head / 2 + seen / 2 / std::tan(engine::Radians(Stage.fieldOfView / 2));
-    stage->cam->Owner().SetPosition(look + Vec3(0.f, .08f * head, distance));
-    stage->cam->Owner().LookAt(look);
+    const Shot shot = FrameHead(*figure, bounds);
+    stage->cam->Owner().SetPosition(shot.eye);
+    stage->cam->Owner().LookAt(shot.look);
     stage->cam->Render();
 
     live->texture = stage->cam->target;

@@ -14,6 +14,12 @@ public:
     void OnFrame() override;
     void OnDestroy() override;
 
+    /// Where the camera stands, and the point it looks at, to take this figure's head within its bounds.
+    struct Shot {
+        Vec3 eye, look;
+    };
+    static Shot FrameHead(Entity& figure, const engine::Bounds& bounds);
+
 private:
     /// A masked view beside the drawn portrait, for the head shot.
     void BuildView();
