@@ -152,6 +152,13 @@ TEST_F(MenuJourney, ACareerIsLearnedFromItsTeacherWhomTheLogOutlives) {
     EXPECT_EQ(CaptionSize("Career_bondcatcher/Learn"), 28);
     EXPECT_EQ(CaptionSize("Career_nestkeeper/Learn"), 22) << "Learn from Master Ren";
     EXPECT_EQ(ListHeight("Career_harmonist"), 20 + 3 * 342);
+    const auto tab = [](int i) -> const engine::UiRect& {
+        return engine::UiRect::Of(*engine::World::Current().Find(fmt::format("Window/Frame/Tabs/Tab{}", i)));
+    };
+    for (int i = 1; i < 5; ++i) {
+        EXPECT_EQ(tab(i).Size().x, 235);
+        EXPECT_EQ(tab(i).Position().x - tab(i - 1).Position().x, 245) << "tab " << i;
+    }
     Look("teacher");
     Settle();
 
@@ -175,8 +182,18 @@ TEST_F(MenuJourney, AnotherPlayersProfileOpensFromTheRankings) {
     OpenTab("Rankings");
     Until("Mali  (You)");
     Look("rankings");
+    // Each button's top-left corner and size, and the room to the page's right edge.
+    using Placed = std::tuple<engine::Vec2, engine::Vec2, float>;
+    const auto placed = [](std::string_view name) {
+        const engine::UiRect& area = engine::UiRect::Of(*engine::World::Current().Find(name));
+        const float right = engine::UiRect::Of(*area.Owner().Parent()).Size().x - area.Position().x - area.Size().x;
+        return Placed(area.Position(), area.Size(), right);
+    };
+    EXPECT_EQ(placed("Content/Board0"), Placed({24, -84}, {420, 60}, 682));
+    EXPECT_EQ(placed("Content/Board1"), Placed({464, -84}, {420, 60}, 242));
     Tap("Lv.9");
     Until("Tamer level 9   ·   Partners 1");
+    EXPECT_EQ(placed("Content/Back"), Placed({902, -20}, {200, 56}, 24));
     Look("profile");
     Tap("Back");
     EXPECT_TRUE(Sees("Player rankings"));

@@ -18,6 +18,7 @@ using core::QuestKind, engine::Align, engine::Anchor;
 
 constexpr int SortingOrder = 400;
 constexpr float RowsTop = 10.f, RowGap = 12.f, LeastContentHeight = 100.f;
+constexpr float TabWidth = 235.f, TabGap = 10.f, TabsWidth = 5 * TabWidth + 4 * TabGap;
 
 constexpr struct TabInfo {
     std::string_view th, en;
@@ -60,8 +61,8 @@ void QuestPanel::OnCreate() {
                                {.size = 56, .color = Skin::Gold, .align = Align::Left});
     close = Skin::AddButton(frame, "Close", {Anchor::TopRight, {-44, -32}, {150, 70}}, "", [this] { Close(); },
                             {Skin::Finish::Red, 34});
-    tabs = frame.AddTabs("Tabs", {Anchor::TopLeft, {40, -120}, {1220, 72}}, TabCaptions(), [this](int i) { Show(i); },
-                         {.size = 32, .spacing = 10});
+    tabs = frame.AddTabs("Tabs", {Anchor::TopLeft, {40, -120}, {TabsWidth, 72}}, TabCaptions(),
+                         [this](int i) { Show(i); }, {.size = 32, .spacing = TabGap});
     hintText = frame.AddLabel("Hint", {Anchor::TopLeft, {44, -200}, {1212, 50}}, "",
                               {.size = 28, .color = Skin::Pale, .align = Align::Left, .minSize = 20, .wrap = false});
     content = Skin::AddScroll(frame, "Scroll", engine::Inset({36, 36, 36, 255}));

@@ -69,7 +69,7 @@ void RankTab::BuildBoard(const MenuPage& page) {
             rankQuery = {};
             outOfDate = true;
         };
-        page.AddButton(fmt::format("Board{}", index), {24 + 440 * index, 84}, {420, 64}, Loc::T(board.th, board.en),
+        page.AddButton(fmt::format("Board{}", index), {24 + 440 * index, 84}, {420, 60}, Loc::T(board.th, board.en),
                        choose, {board.id == rankBoard ? Skin::Finish::Gold : Skin::Finish::Glass, 30});
         ++index;
     }
@@ -116,7 +116,7 @@ void RankTab::AddRankRow(const MenuPage& page, float y, const RankRow& row) {
 
 void RankTab::BuildProfile(const MenuPage& page) {
     page.AddHeading(Loc::T("โปรไฟล์ผู้เล่น", "Player profile"));
-    page.AddButton("Back", {902, 18}, {200, 64}, Loc::T("กลับ", "Back"), [this] {
+    page.AddButton("Back", {902, 20}, {200, 56}, Loc::T("กลับ", "Back"), [this] {
         profileQuery = {};
         outOfDate = true;
     });
