@@ -1,5 +1,6 @@
 #include "engine/fields/Fields.h"
 #include "engine/ui/UiRect.h"
+#include "engine/ui/graphics/Text.h"
 #include "game/presentation/characters/CostumeDef.h"
 #include "game/presentation/characters/TamerAppearance.h"
 #include "game/presentation/characters/TamerFace.h"
@@ -130,6 +131,36 @@ TEST_F(BagJourney, AnEggCountsDownAndIsWarmedAndTheGridEndsInLockedCells) {
     Settle();
 }
 
+// The painting is 860 high for its 1672 pixels: the chosen slot's halo is a third larger than its frame, the icon of
+// what is worn in it 0.7 of it, and the page's headings sit on their lines.
+TEST_F(BagJourney, TheCharacterScreenPlacesItsSlotsAndHeadingsAsDrawn) {
+    save.items = {{"traveler_ring", 1}, {"traveler_weapon", 1}};
+    save.equippedItems = {"traveler_ring"};
+    Enter();
+    Tap("Menu_ตัวละคร");
+    const auto area = [](std::string_view path) -> const engine::UiRect& {
+        return engine::UiRect::Of(*engine::World::Current().Find(path));
+    };
+    constexpr float Painting = 860.f / 1672.f;
+    const Vec2 weapon = Vec2(886 - 683, 384 - 182) * Painting, ring = Vec2(886 - 683, 1085 - 883) * Painting;
+    const auto near = [](Vec2 a, Vec2 b) { return glm::all(glm::lessThan(glm::abs(a - b), Vec2(.01f))); };
+    EXPECT_PRED2(near, area("Sheet/Glow").Size(), weapon * 1.32f);
+    EXPECT_PRED2(near, area("Empty4").Size(), weapon * 1.04f);
+    EXPECT_PRED2(near, area("Worn7").Size(), ring * .98f);
+    EXPECT_PRED2(near, area("Worn7/Icon").Size(), ring * .7f);
+    EXPECT_PRED2(near, area("Piece0/Icon").Size(), Vec2(60));
+    for (const auto& [path, at, size] : {std::tuple{"StatsTitle", Vec2(60, -176), Vec2(440, 36)},
+                                         {"OutfitTitle", Vec2(60, -560), Vec2(440, 36)},
+                                         {"SlotTitle", Vec2(580, -94), Vec2(440, 48)},
+                                         {"BagTitle", Vec2(580, -628), Vec2(450, 36)}}) {
+        EXPECT_EQ(area(path).Position(), at) << path;
+        EXPECT_EQ(area(path).Size(), size) << path;
+    }
+    EXPECT_TRUE(Sees("Weapon in your bag"));
+    Look("character");
+    Settle();
+}
+
 TEST_F(BagJourney, ThePreviewStaysCalmWhenTheTamerWincesAndTurnsWithADrag) {
     save.items = {{"traveler_ring", 1}};
     Enter();
@@ -202,8 +233,19 @@ TEST_F(BagJourney, ATenPullIsRevealedAndItsOutfitWorn) {
     Enter();
     Tap("Menu_กาชา");
     Look("gacha");
+    const auto area = [](std::string_view path) -> const engine::UiRect& {
+        return engine::UiRect::Of(*engine::World::Current().Find(path));
+    };
+    EXPECT_EQ(area("Root/Frame/Close").Position(), Vec2(-20, -18));
+    EXPECT_EQ(area("Columns/TitlePlate/Title").Size(), Vec2(640 - 2 * 110, 104 - 2 * 6));
     Tap("Rates");
     EXPECT_TRUE(Sees("Outfit (total) 3%"));
+    // The long page is set smaller, and fits without shrinking.
+    const auto& rates = *engine::World::Current().Find("DropRates/Page/Text")->Get<engine::Text>();
+    EXPECT_EQ(std::tuple(rates.fontSize, rates.minFontSize, rates.lineSpacing), std::tuple(23.f, 0.f, 1.05f));
+    EXPECT_EQ(area("DropRates/Page/Text").Position(), Vec2(0, -112));
+    EXPECT_EQ(area("DropRates/Page/Title").Position(), Vec2(0, -44));
+    EXPECT_EQ(area("DropRates/Page/Title").Size(), Vec2(800, 56));
     Look("rates");
     core::Loc::Set(core::Language::Thai);
     Until("ชุด (รวม) 3%");
@@ -215,6 +257,7 @@ TEST_F(BagJourney, ATenPullIsRevealedAndItsOutfitWorn) {
 
     Tap("Pull10");
     Until("New outfit!");
+    EXPECT_EQ(area("Results/Page/Title").Position(), Vec2(0, -40));
     Wait(2.5);
     Look("prizes");
     Tap("Ok");

@@ -51,15 +51,15 @@ engine::Widget::Action BagScreen::Changing(std::function<void()> change) {
     };
 }
 
-void BagScreen::AddCloseButton(const engine::Widget& parent) {
+void BagScreen::AddCloseButton(const engine::Widget& parent, float top) {
     BagTheme::AddWoodButton(
-        parent, "Close", {Anchor::TopRight, {-20, -16}, {76, 70}}, "bag_btn_small", "X", 38, [this] { SetOpen(false); },
-        .8f);
+        parent, "Close", {Anchor::TopRight, {-20, -top}, {76, 70}}, "bag_btn_small", "X", 38,
+        [this] { SetOpen(false); }, .8f);
 }
 
-void BagScreen::AddTitle(const engine::Widget& parent, Vec2 size, std::string_view title, float fontSize) {
+void BagScreen::AddTitle(const engine::Widget& parent, Vec2 size, std::string_view title, float fontSize, float inset) {
     BagTheme::AddArt(parent, "TitlePlate", {Anchor::Top, {}, size}, "bag_btn_brown")
-        .AddLabel("Title", engine::Inset({100, 6, 100, 6}), title, BagTheme::OnWood(fontSize));
+        .AddLabel("Title", engine::Inset({inset, 6, inset, 6}), title, BagTheme::OnWood(fontSize));
 }
 
 }  // namespace game

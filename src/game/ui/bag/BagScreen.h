@@ -32,8 +32,11 @@ protected:
     void SetOpen(bool open);
     /// An action that also has the screen refreshed.
     engine::Widget::Action Changing(std::function<void()> change);
-    void AddCloseButton(const engine::Widget& parent);
-    static void AddTitle(const engine::Widget& parent, Vec2 size, std::string_view title, float fontSize);
+    /// `top` is how far below the frame's top edge it sits.
+    void AddCloseButton(const engine::Widget& parent, float top = 16.f);
+    /// `inset` keeps the title off the plate's ends.
+    static void AddTitle(const engine::Widget& parent, Vec2 size, std::string_view title, float fontSize,
+                         float inset = 100.f);
 
     engine::Widget root, frame;
     bool outOfDate = false;

@@ -22,13 +22,18 @@ constexpr Rect WholePainting{{0, 0}, {941, 1672}}, TamerInPainting{{262, 135}, {
 constexpr Vec2 PaintingCorner{60, 110};
 constexpr float PaintingScale = 860.f / 1672.f;
 constexpr int GridCols = 5, GridMax = 10, OutfitMax = 6;
+/// Of a slot's painted frame: the halo round the chosen one, the empty slot's picture, the frame of what is worn in it,
+/// and its icon.
+constexpr float GlowShare = 1.32f, EmptyShare = 1.04f, WornShare = .98f, IconShare = .7f;
+/// Of a piece in the bag's grid.
+constexpr float PieceIconShare = 60.f / 84.f;
 
 Placement OnPainting(const Rect& area, float enlarged = 1.f) {
     return Centred(PaintingCorner + area.Center() * PaintingScale, area.Size() * PaintingScale * enlarged);
 }
 
-void AddHeading(const Widget& page, std::string name, Vec2 at, std::string_view text, float size) {
-    page.AddLabel(std::move(name), FromLeft(at, {440, 48}), text, OnPaper(size, Align::Left))->bold = true;
+void AddHeading(const Widget& page, std::string name, Vec2 at, Vec2 box, std::string_view text, float size) {
+    page.AddLabel(std::move(name), FromLeft(at, box), text, OnPaper(size, Align::Left))->bold = true;
 }
 
 void AddSummary(const Widget& page) {
@@ -38,7 +43,7 @@ void AddSummary(const Widget& page) {
     page.AddLabel("Level", FromLeft({350, 94}, {150, 44}), fmt::format("Lv. {}", BagActions::TamerLevel()),
                   OnPaper(26, Align::Right, TextDim));
     AddArt(page, "Rule", Centred({280, 138}, {460, 18}), "bag_divider");
-    AddHeading(page, "StatsTitle", {60, 176}, Loc::T("ผลจากอุปกรณ์ในการต่อสู้", "Gear effects in battle"), 24);
+    AddHeading(page, "StatsTitle", {60, 176}, {440, 36}, Loc::T("ผลจากอุปกรณ์ในการต่อสู้", "Gear effects in battle"), 24);
     const std::vector<std::string> effects = WornGear::Current().Describe();
     page.AddLabel("Stats", {Anchor::TopLeft, {60, -204}, {440, 330}},
                   effects.empty() ? Loc::T("ยังไม่ได้สวมอุปกรณ์", "Nothing worn yet") : base::Join(effects, "\n"),
@@ -94,23 +99,25 @@ void CharacterPanel::PickSlot(int slot) {
 void CharacterPanel::AddSlot(int index) {
     const GearSlot& slot = GearSlot::Slots[index];
     if (const core::ItemDefinition* worn = slot.Worn()) {
-        const auto piece = AddItem(changing, fmt::format("Worn{}", index), OnPainting(slot.art, .98f), *worn);
+        const auto piece = AddItem(changing, fmt::format("Worn{}", index), OnPainting(slot.art, WornShare), *worn,
+                                   IconShare / WornShare);
         if (!BagActions::MeetsLevel(*worn)) {
             piece->color.a = .5f;
             Widget(*piece.Owner().Child("Icon")).Face().color.a *= .4f;
         }
     } else {
-        changing.AddPicture(fmt::format("Empty{}", index), OnPainting(slot.art, 1.04f),
+        changing.AddPicture(fmt::format("Empty{}", index), OnPainting(slot.art, EmptyShare),
                             Skin::Art(fmt::format("Gear/slot_{}", slot.icon)));
     }
-    if (index == active) AddArt(changing, "Glow", OnPainting(slot.art, 1.2f), "slot_glow")->color = {1.f, .86f, .42f};
+    if (index == active)
+        AddArt(changing, "Glow", OnPainting(slot.art, GlowShare), "slot_glow")->color = {1.f, .86f, .42f};
     changing.AddPicture(fmt::format("Hit{}", index), OnPainting(slot.art), nullptr).AsButton(Changing([this, index] {
         PickSlot(index);
     }));
 }
 
 void CharacterPanel::AddOutfits(const Widget& page) {
-    AddHeading(page, "OutfitTitle", {60, 560}, Loc::T("ชุดของฉัน", "My outfits"), 24);
+    AddHeading(page, "OutfitTitle", {60, 560}, {440, 36}, Loc::T("ชุดของฉัน", "My outfits"), 24);
     const TamerAppearance& look = *World::Current().Find<TamerAppearance>();
     int index = 0;
     for (const CostumeDef& costume : look.Catalog().costumes) {
@@ -129,7 +136,7 @@ void CharacterPanel::AddOutfits(const Widget& page) {
 
 void CharacterPanel::AddCard(const Widget& page) const {
     const GearSlot& slot = GearSlot::Slots[active];
-    AddHeading(page, "SlotTitle", {580, 94}, slot.Name(), 28);
+    AddHeading(page, "SlotTitle", {580, 94}, {440, 48}, slot.Name(), 28);
     if (shown && BagActions::Owned(*shown) > 0) return AddGearCard(page, *shown);
     page.AddLabel("EmptyCard", Centred({805, 288}, {450, 200}),
                   Loc::T(fmt::format("ยังไม่ได้สวม{0}\nหา{0}ได้จากการผจญภัย", slot.th),
@@ -139,7 +146,7 @@ void CharacterPanel::AddCard(const Widget& page) const {
 
 void CharacterPanel::AddPieces(const Widget& page) {
     const GearSlot& slot = GearSlot::Slots[active];
-    AddHeading(page, "BagTitle", {580, 620}, slot.Name() + Loc::T("ในกระเป๋า", " in your bag"), 22);
+    AddHeading(page, "BagTitle", {580, 628}, {450, 36}, slot.Name() + Loc::T("ในกระเป๋า", " in your bag"), 22);
     const auto items = slot.Fits();
     if (items.empty()) {
         page.AddLabel("BagEmpty", FromLeft({580, 688}, {450, 60}),
@@ -149,9 +156,9 @@ void CharacterPanel::AddPieces(const Widget& page) {
     }
     for (int index = 0; index < std::min<int>(items.size(), GridMax); ++index) {
         const core::ItemDefinition* item = items[index];
-        const auto piece =
-            AddItem(page, fmt::format("Piece{}", index),
-                    Centred({624 + 94 * (index % GridCols), 686 + 90 * (index / GridCols)}, {84, 84}), *item);
+        const auto piece = AddItem(page, fmt::format("Piece{}", index),
+                                   Centred({624 + 94 * (index % GridCols), 686 + 90 * (index / GridCols)}, {84, 84}),
+                                   *item, PieceIconShare);
         if (item == shown) piece->sprite = Skin::Art("BagSlots/slot_selected");
         piece.AsButton(Changing([this, item] { shown = item; }));
         if (BagActions::IsEquipped(*item))

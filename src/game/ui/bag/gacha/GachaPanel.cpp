@@ -17,6 +17,9 @@ using core::GachaBanner, core::GachaRules, engine::Align, engine::Anchor;
 
 constexpr Color PityGold{.98f, .76f, .25f}, NoticeInk{.62f, .16f, .1f}, OverlayShade{.02f, .03f, .03f, .82f};
 constexpr float OutfitStep = 300.f;
+constexpr float CloseTop = 18.f, TitleInset = 110.f;
+/// The rates page's text is long, so it is set smaller than the page's others.
+constexpr float RatesSize = 23.f, RatesSpacing = 1.05f;
 constexpr std::string_view RatesPage = "DropRates";
 
 Placement Below(float y, Vec2 size, float x = 0.f) {
@@ -50,7 +53,7 @@ void AddPity(const Widget& column, const GachaBanner& banner) {
 void GachaPanel::Build() {
     banner = &GachaRules::ForGender(SaveSession::Current().Data.gender);
     columns = frame.AddArea("Columns");
-    AddCloseButton(frame);
+    AddCloseButton(frame, CloseTop);
     listening += GachaService::Changed.Subscribe([this] { outOfDate = true; });
 }
 
@@ -66,7 +69,8 @@ void GachaPanel::OnEscape() {
 void GachaPanel::Refresh() {
     columns.Clear();
     AddTitle(columns, {640, 104},
-             IsHero(*banner) ? Loc::T("ตู้ชุดวีรบุรุษ", "Heroes' Wardrobe") : Loc::T("ตู้ชุดในฝัน", "Dreamy Wardrobe"), 44);
+             IsHero(*banner) ? Loc::T("ตู้ชุดวีรบุรุษ", "Heroes' Wardrobe") : Loc::T("ตู้ชุดในฝัน", "Dreamy Wardrobe"), 44,
+             TitleInset);
     AddArt(columns, "Gems", {Anchor::TopLeft, {20, -18}, {330, 66}}, "bag_pill_gem")
         .AddLabel("Amount", {Anchor::Left, {100, 0}, {190, 50}}, base::Grouped(GachaService::Gems()), OnWood(30));
     AddWoodButton(columns, "AddGems", {Anchor::TopLeft, {360, -20}, {64, 62}}, "bag_btn_small", "+", 36,
@@ -151,7 +155,7 @@ void GachaPanel::DoPull(int count) {
     });
 }
 
-Widget GachaPanel::OpenOverlay(std::string_view name, Vec2 size, std::string_view title) {
+Widget GachaPanel::OpenOverlay(std::string_view name, Vec2 size, const Heading& heading) {
     CloseOverlay();
     const auto shade = root.AddDim(std::string(name));
     shade->color = OverlayShade;
@@ -159,7 +163,7 @@ Widget GachaPanel::OpenOverlay(std::string_view name, Vec2 size, std::string_vie
     const auto page = AddArt(shade, "Page", {Anchor::Center, {}, size}, "bag_panel");
     page.Owner().Add<ShrinkToFit>();
     page.Owner().Add<TitleBar>();
-    page.AddLabel("Title", Below(44, {900, 60}), title, OnPaper(40));
+    page.AddLabel("Title", Below(heading.top, heading.size), heading.text, OnPaper(heading.fontSize));
     return page;
 }
 
@@ -168,7 +172,7 @@ void GachaPanel::CloseOverlay() {
 }
 
 void GachaPanel::ShowResults(const core::GachaResult& result) {
-    const Widget page = OpenOverlay("Results", {1560, 800}, Loc::T("ได้รับ", "You got"));
+    const Widget page = OpenOverlay("Results", {1560, 800}, {Loc::T("ได้รับ", "You got"), 40, {900, 60}, 40});
     page.AddArea("Grid", {Anchor::Center, {0, 10}, {1400, 540}}).Owner().Add<PrizeCards>(*banner, result.results);
     AddWoodButton(
         page, "Ok", {Anchor::Bottom, {0, 44}, {360, 92}}, "bag_btn_green", Loc::T("ตกลง", "OK"), 30,
@@ -176,9 +180,11 @@ void GachaPanel::ShowResults(const core::GachaResult& result) {
 }
 
 void GachaPanel::ShowRates() {
-    const Widget page =
-        OpenOverlay(RatesPage, {1060, 940}, Loc::T("อัตราได้ของ (ต่อการหมุน 1 ครั้ง)", "Drop rates (per pull)"));
-    page.AddLabel("Text", Below(124, {880, 650}), DropRates(*banner), OnPaper(26, Align::TopLeft));
+    const Widget page = OpenOverlay(RatesPage, {1060, 940},
+                                    {Loc::T("อัตราได้ของ (ต่อการหมุน 1 ครั้ง)", "Drop rates (per pull)"), 44, {800, 56}, 38});
+    auto look = OnPaper(RatesSize, Align::TopLeft);
+    look.minSize = 0;
+    page.AddLabel("Text", Below(112, {880, 650}), DropRates(*banner), look)->lineSpacing = RatesSpacing;
     AddWoodButton(
         page, "Ok", {Anchor::Bottom, {0, 40}, {300, 76}}, "bag_btn_brown", Loc::T("ปิด", "Close"), 26,
         [this] { CloseOverlay(); }, .7f);

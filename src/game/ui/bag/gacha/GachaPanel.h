@@ -16,8 +16,15 @@ private:
     void AddBannerColumn();
     void AddPullColumn();
     void DoPull(int count);
+    /// The title of an overlay's page, `top` below the page's top edge.
+    struct Heading {
+        std::string text;
+        float top;
+        Vec2 size;
+        float fontSize;
+    };
     /// A page over the screen, in place of any other.
-    engine::Widget OpenOverlay(std::string_view name, Vec2 size, std::string_view title);
+    engine::Widget OpenOverlay(std::string_view name, Vec2 size, const Heading& heading);
     void CloseOverlay();
     void ShowResults(const core::GachaResult& result);
     void ShowRates();
