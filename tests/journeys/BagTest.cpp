@@ -4,6 +4,7 @@
 #include "game/presentation/characters/CostumeDef.h"
 #include "game/presentation/characters/TamerAppearance.h"
 #include "game/presentation/characters/TamerFace.h"
+#include "game/ui/bag/inventory/BagListing.h"
 #include "game/ui/figure/LivePortrait.h"
 #include "game/ui/figure/TamerPreview.h"
 #include "journeys/FieldJourney.h"
@@ -128,6 +129,42 @@ TEST_F(BagJourney, AnEggCountsDownAndIsWarmedAndTheGridEndsInLockedCells) {
     EXPECT_FALSE(Sees("Egg: Floret"));
     EXPECT_TRUE(Shown("Slot_29"));
     EXPECT_FALSE(Shown("Slot_30"));
+    Settle();
+}
+
+// Under every sort the other direction is the exact reverse, and the newest comes first by the place in the bag, where
+// the eggs follow the stacks.
+TEST_F(BagJourney, TheOtherDirectionReversesTheWholeListAndEggsAreTheNewest) {
+    save.tamer.level = 300;
+    save.eggs = {std::make_shared<core::EggRecord>(core::EggRecord{
+        .memberId = "floret", .durationTicks = base::Ticks(std::chrono::minutes(30)).count(), .captured = true})};
+    Enter();
+    game::BagListing listing;
+    using Placed = std::pair<std::string, int>;
+    const auto listed = [&] {
+        std::vector<Placed> placed;
+        for (const auto& entry : listing.Entries()) placed.emplace_back(entry.def.id, entry.order);
+        return placed;
+    };
+    for (int sort = 0; sort < game::BagListing::SortModes; ++sort) {
+        listing.sort = sort;
+        listing.ascending = false;
+        auto down = listed();
+        listing.ascending = true;
+        std::ranges::reverse(down);
+        EXPECT_EQ(listed(), down) << "sort " << sort;
+    }
+    listing.sort = game::BagListing::Newest;
+    listing.ascending = false;
+    const auto newest = listed();
+    const int stacks = std::ssize(The<game::SaveSession>().Inventory.Stacks());
+    ASSERT_FALSE(newest.empty());
+    EXPECT_EQ(newest.front(), Placed("egg:floret", stacks + 1));
+    EXPECT_TRUE(std::ranges::is_sorted(newest, std::greater{}, &Placed::second));
+
+    Tap("Menu_กระเป๋า");
+    EXPECT_TRUE(Sees("Lv. 300"));
+    EXPECT_TRUE(Sees("MAX"));
     Settle();
 }
 
