@@ -7,6 +7,7 @@
 #include "engine/ui/UiRect.h"
 #include "engine/ui/graphics/Text.h"
 #include "game/account/CloudSync.h"
+#include "game/account/ServerSync.h"
 #include "game/field/growth/CareerService.h"
 #include "game/state/ChatDisplay.h"
 #include "game/ui/settings/GameSettings.h"
@@ -203,6 +204,10 @@ TEST_F(MenuJourney, AnotherPlayersProfileOpensFromTheRankings) {
     Tap("(You)");
     Until("Tamer level 1");
     EXPECT_TRUE(Sees("<b>Mali</b>")) << "a name is no markup";
+
+    game::ServerSync::Active = false;
+    Tap("Tabs/Tab4");
+    EXPECT_TRUE(Sees("Couldn't load rankings: Offline")) << "at once, with no wait for an answer";
 }
 
 }  // namespace
