@@ -3,6 +3,7 @@
 #include "core/gacha/GachaRules.h"
 #include "engine/ContentTest.h"
 #include "engine/render/resources/Sprite.h"
+#include "engine/ui/UiRect.h"
 #include "engine/ui/graphics/Text.h"
 #include "engine/ui/graphics/UiImage.h"
 #include "engine/ui/kit/Widget.h"
@@ -48,6 +49,36 @@ TEST_F(PrizeCardsTest, EachPrizeHasTheFrameAndPictureOfItsKind) {
         EXPECT_EQ(name.color, BagTheme::Cream);
         EXPECT_GT(name.outline.width, 0.f);
     }
+}
+
+// Ten prizes make two rows of five that pop in one after another, a fifth of a second each; a lone one is larger and
+// sits a little above the middle.
+TEST_F(PrizeCardsTest, TenCardsPopInTwoRowsAndALoneOneIsLarger) {
+    const auto cardsOf = [](int count) {
+        const engine::Widget canvas = engine::Widget(Entity::Create("Gacha")).AddCanvas(0);
+        canvas.Owner().Add<PrizeCards>(core::GachaRules::Dreamy(),
+                                       std::vector<core::GachaReward>(count, {"gold", "", 500}));
+        return &canvas.Owner();
+    };
+    Entity& ten = *cardsOf(10);
+    StepFor(1.1);
+    EXPECT_EQ(ten.Children().size(), 5u) << "about .22 s a card";
+    EXPECT_LT(ten.Children().back()->LocalScale().x, 1.f);
+    StepFor(1.3);
+    ASSERT_EQ(ten.Children().size(), 10u);
+    for (int i = 0; Entity * card : ten.Children()) {
+        const Vec2 at = engine::UiRect::Of(*card).Position();
+        EXPECT_EQ(at, Vec2(-540.f + 270.f * (i % 5), i < 5 ? 136.f : -132.f)) << "card " << i;
+        EXPECT_EQ(card->LocalScale().x, 1.f) << "card " << i;
+        ++i;
+    }
+    ten.Destroy();
+
+    Entity& one = *cardsOf(1);
+    StepFor(.5);
+    Entity& card = *one.Children().front();
+    EXPECT_EQ(engine::UiRect::Of(card).Position(), Vec2(0, 10));
+    EXPECT_EQ(engine::UiRect::Of(*card.Child("Frame")).Size(), Vec2(170 * 1.35f));
 }
 
 }  // namespace
