@@ -1,11 +1,11 @@
 #pragma once
 
+#include <fcntl.h>
+
 #include <boost/asio/co_spawn.hpp>
-#include <boost/asio/ssl/host_name_verification.hpp>
 #include <boost/asio/use_awaitable.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/websocket.hpp>
-#include <boost/beast/websocket/ssl.hpp>
 
 #include "net/Http.h"
 #include "net/Protocol.h"
@@ -103,11 +103,8 @@ asio::awaitable<void> SocketClient<Stream>::Connect(const tcp::resolver::results
     Tcp().socket().set_option(tcp::no_delay(true));
     fcntl(Tcp().socket().native_handle(), F_SETFD, FD_CLOEXEC);
     if constexpr (std::same_as<Stream, TlsStream>) {
-        TlsStream& tls = socket.next_layer();
-        SSL_set_tlsext_host_name(tls.native_handle(), host.c_str());
-        tls.set_verify_mode(asio::ssl::verify_peer);
-        tls.set_verify_callback(asio::ssl::host_name_verification(host));
-        co_await tls.async_handshake(TlsStream::client, asio::use_awaitable);
+        socket.next_layer().VerifyHost(host);
+        co_await socket.next_layer().async_handshake(TlsStream::client, asio::use_awaitable);
     }
     Tcp().expires_never();
 }

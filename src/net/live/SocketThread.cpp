@@ -4,6 +4,7 @@
 
 #include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/io_context.hpp>
+#include <boost/asio/ssl/context.hpp>
 
 #include "net/live/SocketTransports.h"
 
@@ -32,7 +33,7 @@ SocketThread::~SocketThread() {
 
 std::shared_ptr<WebSocket> SocketThread::Open(const std::string& site, std::string token, SocketEvents events) {
     if (site.starts_with("https://")) {
-        return OpenSocket(TlsStream(network->context, network->Tls()), AuthorityOf(site), std::move(token),
+        return OpenSocket(TlsStream(beast::tcp_stream(network->context), network->Tls()), AuthorityOf(site), std::move(token),
                           std::move(events));
     }
     return OpenSocket(beast::tcp_stream(network->context), AuthorityOf(site), std::move(token), std::move(events));

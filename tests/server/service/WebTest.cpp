@@ -141,6 +141,7 @@ void WriteSelfSignedCertificate(const std::filesystem::path& file) {
 TEST_F(WebTest, ServesTlsThoughTheGameTrustsNoUnknownCertificate) {
     settings.web.certificate = settings.web.privateKey = folder / "site.pem";
     WriteSelfSignedCertificate(settings.web.certificate);
+    const std::string bundle = PublishBundle();
     EXPECT_THAT(Await(net::Get(Server().Url() + "/healthz", 1min)), FailsWith("No secure connection"));
 
     const RawClient socket(Server().Url());
@@ -153,6 +154,18 @@ TEST_F(WebTest, ServesTlsThoughTheGameTrustsNoUnknownCertificate) {
     char answer[512] = {};
     SSL_read(tls.get(), answer, sizeof answer - 1);
     EXPECT_THAT(answer, StartsWith("HTTP/1.1 200"));
+
+    // The same connection carries on, through answers of many records each.
+    SSL_write(tls.get(), AskForBundle.data(), AskForBundle.size());
+    std::string download;
+    char block[1 << 16];
+    for (int count; (count = SSL_read(tls.get(), block, sizeof block)) > 0;) {
+        download.append(block, count);
+        const std::size_t head = download.find("\r\n\r\n");
+        if (head != std::string::npos && download.size() >= head + 4 + bundle.size()) break;
+    }
+    EXPECT_THAT(download, StartsWith("HTTP/1.1 200"));
+    EXPECT_TRUE(download.ends_with("\r\n\r\n" + bundle)) << download.size() << " bytes";
 }
 
 TEST_F(WebTest, TheLiveConnectionRunsOverTlsOnlyToATrustedName) {
