@@ -1,11 +1,10 @@
 #pragma once
 
-#include <fcntl.h>
-
 #include <boost/asio/co_spawn.hpp>
 #include <boost/asio/use_awaitable.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/websocket.hpp>
+#include <fcntl.h>
 
 #include "net/Http.h"
 #include "net/Protocol.h"
@@ -134,8 +133,12 @@ void SocketClient<Stream>::WriteNext() {
     });
 }
 
-// Over TLS, connecting, the upgrade and the writes each make a long chain of the library's templates, so each is made
-// in a file of its own under transports/.
+// Connecting, the upgrade and the writes each make a long chain of the library's templates, so each is made once per
+// transport, in a file of its own under transports/.
+extern template asio::awaitable<void> SocketClient<beast::tcp_stream>::Connect(
+    const asio::ip::tcp::resolver::results_type&, const std::string&);
+extern template asio::awaitable<void> SocketClient<beast::tcp_stream>::Upgrade(const Authority&, const std::string&);
+extern template void SocketClient<beast::tcp_stream>::WriteNext();
 extern template asio::awaitable<void> SocketClient<TlsStream>::Connect(const asio::ip::tcp::resolver::results_type&,
                                                                        const std::string&);
 extern template asio::awaitable<void> SocketClient<TlsStream>::Upgrade(const Authority&, const std::string&);

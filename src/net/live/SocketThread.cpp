@@ -33,8 +33,8 @@ SocketThread::~SocketThread() {
 
 std::shared_ptr<WebSocket> SocketThread::Open(const std::string& site, std::string token, SocketEvents events) {
     if (site.starts_with("https://")) {
-        return OpenSocket(TlsStream(beast::tcp_stream(network->context), network->Tls()), AuthorityOf(site), std::move(token),
-                          std::move(events));
+        return OpenSocket(TlsStream(beast::tcp_stream(network->context), network->Tls()), AuthorityOf(site),
+                          std::move(token), std::move(events));
     }
     return OpenSocket(beast::tcp_stream(network->context), AuthorityOf(site), std::move(token), std::move(events));
 }

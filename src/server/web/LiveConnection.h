@@ -161,8 +161,12 @@ void LiveConnection<Stream>::Write(std::unique_lock<std::mutex>& lock) {
     });
 }
 
-// Over TLS, accepting, reading and writing each make a long chain of the library's templates, so each is made in a
-// file of its own under transports/.
+// Accepting, reading and writing each make a long chain of the library's templates, so each is made once per transport,
+// in a file of its own under transports/.
+extern template void LiveConnection<beast::tcp_stream>::Accept(const http::request<http::string_body>&);
+extern template void LiveConnection<beast::tcp_stream>::Read();
+extern template void LiveConnection<beast::tcp_stream>::WriteWhenDue(bool);
+extern template void LiveConnection<beast::tcp_stream>::Write(std::unique_lock<std::mutex>&);
 extern template void LiveConnection<TlsStream>::Accept(const http::request<http::string_body>&);
 extern template void LiveConnection<TlsStream>::Read();
 extern template void LiveConnection<TlsStream>::WriteWhenDue(bool);

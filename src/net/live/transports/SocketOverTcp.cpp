@@ -1,9 +1,8 @@
-// The live connection over plain TCP, made once.
+// The live connection over plain TCP, made once: here it is opened and read.
 #include "net/live/SocketClient.h"
 
 namespace net {
 
-template class SocketClient<beast::tcp_stream>;
 template std::shared_ptr<WebSocket> OpenSocket(beast::tcp_stream, Authority, std::string, SocketEvents);
 
 }  // namespace net
