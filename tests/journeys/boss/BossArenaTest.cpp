@@ -1,5 +1,6 @@
 #include "engine/assets/Scenes.h"
 #include "game/account/ServerSync.h"
+#include "game/boss/behaviour/attacks/BossDamage.h"
 #include "game/field/party/ControlSwitcher.h"
 #include "journeys/boss/BossJourney.h"
 
@@ -174,6 +175,30 @@ TEST_F(Arena, RollsAndSwingsSpendStaminaAndAReleaseLeavesTheBodyInPlace) {
     EXPECT_NE(visual.LocalPosition(), rest);
     The<PartnerBossControl>().SetEnabled(false);
     EXPECT_EQ(visual.LocalPosition(), rest);
+}
+
+TEST_F(Arena, ABossHitTakesAShareOfTheVictimsHealthAndLeavesTheTamerStanding) {
+    EnterDungeon();
+    game::Combatant& boss = Boss().Self();
+    game::Combatant& tamer = Tamer();
+    const int full = tamer.maxHp;
+    // The tamer takes half of a partner's share.
+    game::BossDamage::HurtPlayerSide(boss, tamer, .38f);
+    EXPECT_EQ(tamer.Hp(), full - base::RoundToInt(tamer.DamageTakenMultiplier() * .38 * .75 * full));
+    game::BossDamage::HurtPlayerSide(boss, Partner(), .38f);
+    const game::Combatant& partner = Partner();
+    EXPECT_EQ(partner.Hp(),
+              partner.maxHp - base::RoundToInt(partner.DamageTakenMultiplier() * .38 * 1.5 * partner.maxHp));
+
+    tamer.SetNetworkHp(10);
+    game::BossDamage::HurtPlayerSide(boss, tamer, 1.f);
+    EXPECT_EQ(tamer.Hp(), 1);
+    game::BossDamage::HurtPlayerSide(boss, tamer, 1.f);
+    game::BossDamage::DoomKill(boss, tamer);
+    EXPECT_EQ(tamer.Hp(), 1);
+    tamer.HealFull();
+    game::BossDamage::DoomKill(boss, tamer);
+    EXPECT_EQ(tamer.Hp(), 1);
 }
 
 class ArenaOnScreen : public Arena, public OnEachScreen {};
