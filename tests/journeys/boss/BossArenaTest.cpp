@@ -1,4 +1,5 @@
 #include "engine/assets/Scenes.h"
+#include "engine/ui/UiRect.h"
 #include "game/account/ServerSync.h"
 #include "game/boss/behaviour/attacks/BossDamage.h"
 #include "game/field/party/ControlSwitcher.h"
@@ -199,6 +200,22 @@ TEST_F(Arena, ABossHitTakesAShareOfTheVictimsHealthAndLeavesTheTamerStanding) {
     tamer.HealFull();
     game::BossDamage::DoomKill(boss, tamer);
     EXPECT_EQ(tamer.Hp(), 1);
+}
+
+TEST_F(Arena, TheDodgeButtonAndTheStaminaBarDockBesideTheFieldsControls) {
+    EnterDungeon();
+    StartFight();
+    const auto onScreen = [](std::string_view name) {
+        return engine::UiRect::Of(*engine::World::Current().Find(name)).OnScreen();
+    };
+    // Reference pixels of the overlay, as they show on this screen.
+    const float scale = engine::World::Current().Find("BossHud")->Child("Canvas")->WorldScale().x;
+    const engine::Rect beside = onScreen("ControlSwitch"), dodge = onScreen("Dodge");
+    EXPECT_NEAR(dodge.Center().x, beside.max.x + (22.f + 124.f / 2.f) * scale, 1.f);
+    EXPECT_NEAR(dodge.Center().y, beside.Center().y, 1.f);
+    const engine::Rect below = onScreen("QuickItemBar"), stamina = onScreen("Stamina");
+    EXPECT_NEAR(stamina.Center().x, below.Center().x, 1.f);
+    EXPECT_NEAR(stamina.min.y, below.max.y + 14.f * scale, 1.f);
 }
 
 class ArenaOnScreen : public Arena, public OnEachScreen {};
