@@ -1,5 +1,6 @@
 #include "game/online/room/NetPresence.h"
 
+#include "base/Lists.h"
 #include "game/online/player/NetTamer.h"
 #include "game/online/room/NetPresenceRunner.h"
 #include "game/online/room/RoomNames.h"
@@ -14,6 +15,10 @@ void NetPresence::ResetStatics() {
 
 void NetPresence::Boot() {
     runner = CreatePersistent<Runner>("~NetPresence");
+}
+
+void NetPresence::Register(NetTamer& player) {
+    if (!base::Contains(players, &player)) players.push_back(&player);
 }
 
 NetTamer* NetPresence::Me() {

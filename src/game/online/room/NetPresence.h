@@ -37,7 +37,8 @@ public:
     /// This device runs the monsters and the boss: it owns the room, or shares none.
     static bool Authority();
 
-    static void Register(NetTamer& player) { players.push_back(&player); }
+    /// A player is listed once, however often this is called.
+    static void Register(NetTamer& player);
     static void Unregister(NetTamer& player) { std::erase(players, &player); }
 
 private:
