@@ -1,6 +1,7 @@
 #include "game/state/SaveStore.h"
 
 #include "base/Files.h"
+#include "base/Text.h"
 #include "engine/platform/Platform.h"
 #include "game/account/ServerSync.h"
 #include "game/state/LocalTime.h"
@@ -15,9 +16,16 @@ bool Exists() {
     return std::filesystem::exists(PathOnDisk(), ignored);
 }
 
+/// A file left empty, which is no damage to warn of.
+bool HoldsNoRecord(std::string_view text) {
+    const std::string_view content = base::Trim(text);
+    return content.empty() || content == "null";
+}
+
 std::optional<core::SaveData> Read(std::string_view complaint) {
     if (!Exists()) return std::nullopt;
     const auto text = base::ReadFile(PathOnDisk());
+    if (text && HoldsNoRecord(*text)) return std::nullopt;
     auto data = text ? core::SaveData::FromJson(*text) : base::Fail(text);
     if (data) return std::move(*data);
     Log::Warning("[Tirvast] {}: {}", complaint, data.error().message);

@@ -69,4 +69,31 @@ TEST_F(SettingsTest, TheChatSettingCyclesAndSurvivesABadValue) {
     EXPECT_EQ(changes, 3);
 }
 
+TEST_F(SettingsTest, TheChatSettingReadsAnyStoredNumberAsOneOfItsThreeModes) {
+    struct Case {
+        std::optional<int> stored;
+        ChatShow mode;
+        bool lines, bubbles;
+        std::string_view en, th;
+    };
+    const Case Cases[] = {
+        {std::nullopt, ChatShow::All, true, true, "Show", "แสดง"},
+        {-1, ChatShow::All, true, true, "Show", "แสดง"},
+        {1, ChatShow::BubblesOnly, false, true, "Bubbles only", "เฉพาะฟองคำพูด"},
+        {2, ChatShow::Hidden, false, false, "Hidden", "ซ่อน"},
+    };
+    for (const Case& setting : Cases) {
+        SCOPED_TRACE(setting.en);
+        engine::Preferences::Delete("tirvast.chatshow");
+        if (setting.stored) engine::Preferences::SetInt("tirvast.chatshow", *setting.stored);
+        EXPECT_EQ(ChatDisplay::Mode(), setting.mode);
+        EXPECT_EQ(ChatDisplay::ShowLines(), setting.lines);
+        EXPECT_EQ(ChatDisplay::ShowBubbles(), setting.bubbles);
+        Loc::Set(Language::English);
+        EXPECT_EQ(ChatDisplay::Label(), setting.en);
+        Loc::Set(Language::Thai);
+        EXPECT_EQ(ChatDisplay::Label(), setting.th);
+    }
+}
+
 }  // namespace game

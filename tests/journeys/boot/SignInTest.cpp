@@ -202,5 +202,37 @@ TEST_F(SigningIn, ACloudSaveIsImportedOnlyWhenItIsOneRecord) {
     }
 }
 
+TEST_F(SigningIn, OnlyALocalSaveThatDiffersFromTheServersRecordIsSetAsideBeforeTheRecordReplacesIt) {
+    const auto setAside = [&] {
+        std::map<std::string, std::string> copies;
+        for (const auto& entry : std::filesystem::directory_iterator(DataFolder())) {
+            if (entry.path().filename().string().starts_with("tirvast_save.json.bak-server-"))
+                copies[entry.path().filename().string()] = base::ReadFile(entry.path()).value();
+        }
+        return copies;
+    };
+    PlaySaved();
+    Quit();
+    const auto before = setAside();
+    const std::string servers = base::ReadFile(SaveFile()).value();
+    Start();
+    SignIn();
+    Quit();
+    EXPECT_EQ(setAside(), before) << "the same record";
+
+    core::SaveData richer = core::SaveData::FromJson(servers).value();
+    const int gold = richer.purse.gold;
+    richer.purse.gold += 500;
+    ASSERT_TRUE(base::WriteFileAtomically(SaveFile(), richer.ToJson()));
+    Start();
+    SignIn();
+    EXPECT_EQ(Record().purse.gold, gold);
+    auto after = setAside();
+    std::erase_if(
+        after, [&](const auto& copy) { return before.contains(copy.first) && before.at(copy.first) == copy.second; });
+    ASSERT_EQ(after.size(), 1u);
+    EXPECT_EQ(core::SaveData::FromJson(after.begin()->second)->purse.gold, gold + 500);
+}
+
 }  // namespace
 }  // namespace test
