@@ -208,5 +208,26 @@ TEST_F(Connection, ANameWithControlCharactersSpoilsNoBatch) {
     Settle();
 }
 
+TEST_F(Connection, UnchangedPreferencesGoOnceAndAStoredSpotAtMostEveryThirtySeconds) {
+    Enter();
+    Settle();
+    const HttpPlayer twin = Twin();
+    const auto batches = [&] { return twin.Call("load")["lastBatch"].get<std::int64_t>(); };
+    const auto persist = [&](bool hasLastPos) {
+        Record().hasLastPos = hasLastPos;
+        The<game::SaveSession>().Persist();
+        Settle();
+        return batches();
+    };
+    const std::int64_t unplaced = persist(false);
+    EXPECT_EQ(persist(false), unplaced);
+    EXPECT_EQ(persist(true), unplaced + 1);
+    EXPECT_EQ(persist(true), unplaced + 1);
+    Wait(ServerSync::PositionSendSeconds - 5);
+    EXPECT_EQ(persist(true), unplaced + 1);
+    Wait(6);
+    EXPECT_EQ(persist(true), unplaced + 2);
+}
+
 }  // namespace
 }  // namespace test
