@@ -83,7 +83,7 @@ TEST_F(RecordsJourney, EachRunHasItsLogAndAPhoneAPublicCopy) {
     EXPECT_FALSE(is_empty(DataFolder() / "Download/Tirvast"));
 }
 
-TEST_F(RecordsJourney, HitchesAreWrittenAWhileAfterTheLast) {
+TEST_F(RecordsJourney, HitchesAreWrittenAWhileAfterTheLastUpToFourHundred) {
     StartIn("Empty");
     engine::Entity::Create("Hitches").Add<game::HitchLogger>();
     for (const double seconds : {.07, 4.5, .049}) engine::World::Current().Step(seconds);
@@ -94,6 +94,14 @@ TEST_F(RecordsJourney, HitchesAreWrittenAWhileAfterTheLast) {
     Wait(1.1);
     EXPECT_THAT(File("hitch_log.txt"),
                 testing::MatchesRegex("Tirvast hitch log[^\n]*\n[^\n]*SPIKE 60ms  scene=Empty[^\n]*\n"));
+
+    for (int frame = 0; frame < 400; ++frame) engine::World::Current().Step(.05);
+    Wait(3.1);
+    std::filesystem::remove(game::HitchLogger::PathOnDisk());
+    engine::Application::Current().PauseChanged.Raise(true);
+    const std::string full = File("hitch_log.txt");
+    EXPECT_EQ(std::ranges::count(full, '\n'), 401) << "the title and 400 entries";
+    EXPECT_THAT(full, HasSubstr("SPIKE 50ms"));
 }
 
 TEST_F(RecordsJourney, OnlyOnTheWebPreferencesAreStoredUnasked) {
@@ -107,6 +115,10 @@ TEST_F(RecordsJourney, OnlyOnTheWebPreferencesAreStoredUnasked) {
         engine::Preferences::SetInt(key, 1);
         Wait(8);
         EXPECT_EQ(File("preferences.json").contains(key), web);
+
+        engine::Preferences::SetInt(key + "Hidden", 1);
+        engine::Application::Current().FocusChanged.Raise(false);
+        EXPECT_EQ(File("preferences.json").contains(key + "Hidden"), web) << "a tab that loses focus stores at once";
     }
 }
 

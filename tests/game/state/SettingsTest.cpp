@@ -7,6 +7,7 @@
 #include "engine/ui/graphics/Text.h"
 #include "engine/ui/graphics/UiImage.h"
 #include "game/state/ChatDisplay.h"
+#include "game/state/LanguageSettings.h"
 #include "game/state/SceneTextLocalizer.h"
 
 namespace game {
@@ -53,6 +54,40 @@ TEST_F(SettingsTest, WithAnEmptyTextTableTheScenesStayAsAuthored) {
     Step(2);
     EXPECT_EQ(sign.GetText(), "เมืองหลวง");
     EXPECT_EQ(button.sprite->Name(), "attack_button");
+}
+
+TEST_F(SettingsTest, TheStoredLanguageWinsOverTheDevicesAndOnlyAChoiceIsStored) {
+    constexpr std::string_view Key = "tirvast.language";
+    struct Case {
+        std::string_view device;
+        std::optional<int> stored;
+        bool english;
+    };
+    for (const auto& [device, stored, english] : {Case{"th", {}, false}, Case{"de", {}, true}, Case{"th", 1, true},
+                                                  Case{"en", 0, false}, Case{"en", 7, false}}) {
+        SCOPED_TRACE(fmt::format("{} {}", device, stored.value_or(-1)));
+        engine::Platform::Current().language = device;
+        engine::Preferences::Delete(Key);
+        if (stored) engine::Preferences::SetInt(Key, *stored);
+        LanguageSettings::Load();
+        LanguageSettings::Load();
+        EXPECT_EQ(Loc::English(), english);
+        EXPECT_EQ(engine::Preferences::Has(Key), stored.has_value()) << "the device's language is not a choice";
+
+        Loc::Set(english ? Language::Thai : Language::English);
+        EXPECT_EQ(engine::Preferences::GetInt(Key, -1), english ? 0 : 1);
+    }
+}
+
+TEST_F(SettingsTest, TheTextTableSkipsHalfEntriesAndTheLaterOfTwoCounts) {
+    const auto table = SceneTextTable::Parse(
+        R"({"entries": [{"th": "ป่า", "en": "Wood"}, {"th": "ป่า", "en": "Forest"}, {"th": "ทะเล", "en": ""},)"
+        R"( {"th": "", "en": "Sky"}]})");
+    ASSERT_TRUE(table);
+    EXPECT_EQ(*table->EnglishOf("ป่า"), "Forest");
+    EXPECT_EQ(table->EnglishOf("ทะเล"), nullptr);
+    EXPECT_EQ(table->EnglishOf(""), nullptr);
+    EXPECT_FALSE(SceneTextTable::Parse("{not json"));
 }
 
 TEST_F(SettingsTest, TheChatSettingCyclesAndSurvivesABadValue) {

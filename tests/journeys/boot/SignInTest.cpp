@@ -97,7 +97,8 @@ TEST_F(SigningIn, TheBrowserMayBeCancelledOrTimeOutAndOnlyItsOwnLinkCounts) {
     Start();
     OpenSignInBox();
     Tap("Apple");
-    EXPECT_THAT(OpenedUrls().back(), HasSubstr("/app-login.html?p=apple&ret=tirvast%3A%2F%2Fauth&s="));
+    EXPECT_THAT(OpenedUrls().back(),
+                testing::MatchesRegex(".*/app-login\\.html\\?p=apple&ret=tirvast%3A%2F%2Fauth&s=[0-9a-f]{32}&lang=en"));
     Look("browser");
     const std::string cancelled = LastState();
     Tap("Close");
@@ -114,6 +115,10 @@ TEST_F(SigningIn, TheBrowserMayBeCancelledOrTimeOutAndOnlyItsOwnLinkCounts) {
     ExpectTrouble("Account link failed");
     FollowLink("TIRVAST://AUTH?s=" + LastState() + "&token=forged");
     Until("Couldn't link account");
+
+    core::Loc::Set(core::Language::Thai);
+    Tap("Apple");
+    EXPECT_TRUE(OpenedUrls().back().ends_with("&lang=th"));
 }
 
 TEST_F(SigningIn, ASwitchThatFailsHalfWayLeavesTheGuestTheirAccount) {
@@ -132,6 +137,23 @@ TEST_F(SigningIn, ASwitchThatFailsHalfWayLeavesTheGuestTheirAccount) {
     Server().Restart();
     ASSERT_TRUE(Await(CloudSync::InitAsync()));
     EXPECT_EQ(CloudSync::PlayerId(), guest);
+}
+
+TEST_F(SigningIn, EachRefusalOfAUserNameIsToldApart) {
+    using enum game::CredOutcome;
+    StartIn("Empty");
+    for (const char* trouble : {"Adding username failed", "Username sign-in failed"}) ExpectTrouble(trouble);
+    const auto outcome = [](const base::Task<game::CredResult>& task) { return Await(task).value().Outcome; };
+    EXPECT_EQ(Await(CloudSync::ConnectAsync(net::IdentityProvider::Google, "")).value().Error, "No token");
+
+    ASSERT_EQ(outcome(CloudSync::AddUsernamePasswordAsync("mali", "Blossom-42")), Ok);
+    EXPECT_EQ(outcome(CloudSync::AddUsernamePasswordAsync("dao", "Blossom-42")), HasUsername);
+    CloudSync::SignOutAccount();
+    EXPECT_EQ(outcome(CloudSync::AddUsernamePasswordAsync("mali", "Blossom-42")), Taken);
+    EXPECT_EQ(outcome(CloudSync::AddUsernamePasswordAsync("no spaces!", "Blossom-42")), Wrong);
+    EXPECT_EQ(outcome(CloudSync::SignInUsernameAsync("mali", "Blossom-43")), Wrong);
+    EXPECT_EQ(outcome(CloudSync::SignInUsernameAsync("dao", "Blossom-42")), Wrong) << "nothing was added for dao";
+    EXPECT_EQ(CloudSync::PlayerId(), "") << "a failed sign-in leaves nobody signed in";
 }
 
 TEST_F(SigningIn, ASecondDeviceSendsTheFirstBackToTheTitle) {
