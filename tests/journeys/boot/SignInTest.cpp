@@ -172,6 +172,8 @@ TEST_F(SigningIn, ASecondDeviceSendsTheFirstBackToTheTitle) {
     EXPECT_EQ(refusals, 3);
     UntilScene(core::TirvastInfo::BootScene);
     Until("Tap the screen to play here instead");
+    EXPECT_EQ(std::ranges::count(engine::World::Current().SceneRoots(), "~LanguageCorner", &engine::Entity::name), 1)
+        << "the title's language bar is built once again";
     SignIn();
     EXPECT_TRUE(ServerSync::Active);
 }
