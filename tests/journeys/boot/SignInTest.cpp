@@ -145,6 +145,7 @@ TEST_F(SigningIn, EachRefusalOfAUserNameIsToldApart) {
     for (const char* trouble : {"Adding username failed", "Username sign-in failed"}) ExpectTrouble(trouble);
     const auto outcome = [](const base::Task<game::CredResult>& task) { return Await(task).value().Outcome; };
     EXPECT_EQ(Await(CloudSync::ConnectAsync(net::IdentityProvider::Google, "")).value().Error, "No token");
+    EXPECT_FALSE(Await(CloudSync::UploadAsync(""))) << "an empty text never replaces the cloud's save";
 
     ASSERT_EQ(outcome(CloudSync::AddUsernamePasswordAsync("mali", "Blossom-42")), Ok);
     EXPECT_EQ(outcome(CloudSync::AddUsernamePasswordAsync("dao", "Blossom-42")), HasUsername);
