@@ -154,6 +154,27 @@ TEST_F(UiDrawingTest, TextShowsOnTheScreenAndInTheWorld) {
     EXPECT_EQ(PixelsLike(Red), 0) << "what stands before it hides it";
     EXPECT_GT(SeenAt({3, 1, 0}).b, .8f);
 
+    // Depths reach the screen only where signs are, and there afresh each picture: a second sign, far aside, is
+    // hidden by a wall before it alone, and shows again once the wall has gone.
+    wall.Owner().SetPosition({0, 0, 90});
+    Draw();
+    const int one = PixelsLike(Red);
+    TextMesh& aside = Entity::Create("Aside").Add<TextMesh>();
+    aside.SetText("!");
+    aside.fontSize = 600;
+    aside.color = Red;
+    aside.Owner().SetPosition({-4, 0, 0});
+    Draw();
+    EXPECT_GT(PixelsLike(Red), one * 3 / 2);
+    wall.Owner().SetPosition({-2.8f, 0, -3});
+    Draw();
+    EXPECT_NEAR(PixelsLike(Red), one, one / 10) << "only the sign behind the wall is hidden";
+    wall.Owner().SetPosition({0, 0, 90});
+    Draw();
+    EXPECT_GT(PixelsLike(Red), one * 3 / 2);
+    aside.Owner().Destroy();
+    wall.Owner().SetPosition({0, 0, -3});
+
     // The sign leans far back, and the scene's depths are coarser than the screen.
     const Quat leaning = Euler({60, 0, 0});
     sign.Owner().SetRotation(leaning);

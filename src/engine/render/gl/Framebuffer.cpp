@@ -80,10 +80,16 @@ bool Framebuffer::ScreenTakesDepths() {
            AttachmentsOwn(GL_STENCIL, GL_FRAMEBUFFER_ATTACHMENT_STENCIL_SIZE) == 8;
 }
 
-void Framebuffer::CopyDepthsToScreen(Pixels screen) const {
+void Framebuffer::CopyDepthsToScreen(Pixels screen, const Rect& part) const {
+    // A pixel more on each side, for what rounds outwards when it is stretched.
+    const Pixels low = glm::max(Pixels(glm::floor(part.min)) - 1, 0),
+                 high = glm::min(Pixels(glm::ceil(part.max)) + 1, size);
+    if (glm::any(glm::lessThanEqual(high, low))) return;
+    const Vec2 stretch = Vec2(screen) / Vec2(size);
+    const Pixels to = glm::min(Pixels(glm::ceil(Vec2(high) * stretch)), screen), from = glm::floor(Vec2(low) * stretch);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, screen.x, screen.y, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+    glBlitFramebuffer(low.x, low.y, high.x, high.y, from.x, from.y, to.x, to.y, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/math/Geometry.h"
 #include "engine/render/gl/GlObject.h"
 #include "engine/render/resources/Image.h"
 
@@ -24,8 +25,8 @@ public:
     void Bind() const;
     /// Brings the texture up to date with what was drawn, and leaves it bound for `Read`.
     void Resolve() const;
-    /// Gives the screen the depths of one with a single sample, stretched to fit.
-    void CopyDepthsToScreen(Pixels screen) const;
+    /// Gives the screen the depths of one with a single sample, stretched to fit, within `part` of this one's pixels.
+    void CopyDepthsToScreen(Pixels screen, const Rect& part) const;
     /// Whether the screen has depths of the kind that `CopyDepthsToScreen` copies.
     static bool ScreenTakesDepths();
 

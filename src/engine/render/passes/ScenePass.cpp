@@ -98,8 +98,15 @@ void ScenePass::Draw(const Camera& camera, const Framebuffer& target, Painter::A
 }
 
 void ScenePass::LeaveDepthsForSharp(const Framebuffer& drawn, Pixels screen) const {
-    const auto sharp = [](const DrawList::Item& item) { return item.material->sharp; };
-    if (sharpOverPicture && std::ranges::any_of(list.Blended(), sharp)) drawn.CopyDepthsToScreen(screen);
+    if (!sharpOverPicture) return;
+    // A software renderer copies depths pixel by pixel, so only where signs may show.
+    std::optional<Rect> covered;
+    for (const DrawList::Item& item : list.Blended()) {
+        if (!item.material->sharp) continue;
+        const Rect own = list.Eye().PixelsCovered(item.bounds);
+        covered = covered ? Rect{glm::min(covered->min, own.min), glm::max(covered->max, own.max)} : own;
+    }
+    if (covered) drawn.CopyDepthsToScreen(screen, *covered);
 }
 
 void ScenePass::DrawSharp() {
