@@ -28,8 +28,13 @@ std::optional<BossAttack> AttackChoice::ChooseAttack(float distance, BossVariant
     const bool close = distance <= CloseRange;
     if (!close && distance <= FarRange && Random().Value() >= MidRangeChargeChance) return {};
     const BossAttack pick = close ? DrawClose(kind, phase2) : Charge;
-    repeats = pick == lastAttack ? repeats + 1 : 0;
-    return lastAttack = pick;
+    Replayed(pick);
+    return pick;
+}
+
+void AttackChoice::Replayed(BossAttack attack) {
+    repeats = attack == lastAttack ? repeats + 1 : 0;
+    lastAttack = attack;
 }
 
 BossAttack AttackChoice::DrawClose(BossVariant kind, bool phase2) const {

@@ -11,6 +11,8 @@ class AttackChoice {
 public:
     /// None when it would rather come closer first.
     std::optional<BossAttack> ChooseAttack(float distance, BossVariant kind, bool phase2);
+    /// Counts a move that another copy chose, so that a copy which takes over the decisions keeps to the rules.
+    void Replayed(BossAttack attack);
 
 private:
     /// An attack that comes whenever its time has, and the target is within its reach.

@@ -121,7 +121,9 @@ void SpermCellBoss::PlayCue(const BossCue& cue) {
     if (cue.kind < BossCue::CueMove) return;
     motor.SnapTo(cue.pos, cue.yaw);
     replica.ReplayMove(cue);
-    Move(static_cast<BossAttack>(cue.kind - BossCue::CueMove));
+    const auto attack = static_cast<BossAttack>(cue.kind - BossCue::CueMove);
+    choice.Replayed(attack);
+    Move(attack);
 }
 
 void SpermCellBoss::ApplySnapshot(const Vec3& pos, float yaw, int hp, bool phase2) {
