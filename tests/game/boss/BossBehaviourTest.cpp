@@ -186,12 +186,18 @@ TEST_F(BossBehaviourTest, StonesShelterTheirLanesFromTheCataclysm) {
         for (const float across : {-1.5f, 0.f, 1.5f})
             sheltered.push_back(&Partner(stone->Position() + away * 2.f + side * across));
     }
-    Combatant &inTheOpen = Partner({0, 0, 2}), &rolling = Partner({2, 0, 0});
+    Combatant &inTheOpen = Partner({0, 0, 2}), &rolling = Partner({2, 0, 0}), &beyond = Partner({0, 0, -23.5f});
     rolling.Invulnerable = true;
+    std::vector<std::string> logged;
+    const engine::Log::Listener listener([&](engine::LogType, std::string_view line) { logged.emplace_back(line); });
     StepUntil(boss, Recover);
     for (const Combatant* fighter : sheltered) EXPECT_EQ(fighter->Hp(), 200);
     EXPECT_EQ(inTheOpen.Hp(), 200 - 135);
     EXPECT_EQ(rolling.Hp(), 200);
+    EXPECT_EQ(beyond.Hp(), 200);
+    const auto inReach = std::ranges::count_if(
+        sheltered, [](const Combatant* fighter) { return glm::length(Flat(fighter->Position())) <= 23.f; });
+    EXPECT_THAT(logged, testing::Contains(fmt::format("[Boss] cataclysm: hurt=1 shielded={} covers=5", inReach)));
     EXPECT_THAT(Named("BossCover"), testing::IsEmpty());
 }
 
@@ -228,6 +234,109 @@ TEST_F(BossBehaviourTest, APuppetReplaysAWholeFight) {
     EXPECT_EQ(puppet.Self().Hp(), 1);
     boss.Self().ApplyDamage(&target, 99999);
     EXPECT_TRUE(puppet.Self().IsDead());
+}
+
+TEST_F(BossBehaviourTest, APuppetWalksAfterTheLatestSnapshotAndJumpsAFarOne) {
+    auto& puppet = Spawn(true);
+    const engine::NavAgent& agent = *puppet.Owner().Get<engine::NavAgent>();
+    puppet.PlayCue({.kind = BossCue::CueIntro});
+    puppet.ApplySnapshot({0, 0, 10}, 0.f, 10000, false);
+    Step();
+    EXPECT_LT(FlatDistance(puppet.motor.Position(), {}), .01f) << "Only a boss on the prowl follows.";
+    StepUntil(puppet, Approach);
+
+    struct Case {
+        float ahead;
+        bool phase2;
+        std::optional<float> speed;
+    };
+    for (const Case& each : {Case{3.f, false, 3.48f}, {3.f, true, 4.32f}, {.3f, true, std::nullopt}}) {
+        SCOPED_TRACE(each.ahead);
+        puppet.ApplySnapshot(puppet.motor.Position() + Axis::Forward * each.ahead, 0.f, 10000, each.phase2);
+        Step();
+        EXPECT_EQ(agent.stopped, !each.speed);
+        if (each.speed) EXPECT_FLOAT_EQ(agent.speed, *each.speed);
+    }
+    const Vec3 far = puppet.motor.Position() + Vec3(7.f, 0.f, 0.f);
+    puppet.ApplySnapshot(far, 90.f, 10000, true);
+    Step();
+    EXPECT_LT(FlatDistance(puppet.motor.Position(), far), .01f);
+    EXPECT_NEAR(puppet.Owner().Yaw(), 90.f, .01f);
+}
+
+TEST_F(BossBehaviourTest, ACopyThatTakesOverRemembersTheMovesItReplayed) {
+    // Close by, the first phase draws slams and sweeps, but never three slams in a row.
+    Combatant& target = Partner({0, 0, 2});
+    target.HitRelay = [](Combatant&, float) {};
+    std::vector<int> chosen;
+    for (int round = 0; round < 8; ++round) {
+        auto& boss = Spawn(true);
+        boss.TargetProvider = [&] { return &target; };
+        chosen.clear();
+        boss.Cued.Listen([&](const BossCue& cue) { chosen.push_back(cue.kind); });
+        Play(boss, Slam);
+        Play(boss, Slam);
+        StepUntil(boss, Approach);
+        boss.Puppet = false;
+        StepUntil(boss, Windup);
+        EXPECT_THAT(chosen, testing::ElementsAre(BossCue::CueMove + std::to_underlying(Sweep)));
+        boss.Puppet = true;
+        boss.Owner().Destroy();
+    }
+}
+
+TEST_F(BossBehaviourTest, ThePhaseShockHurtsOnceWhomItReachesInTime) {
+    auto& boss = Spawn(false);
+    Combatant &near = Partner({0, 0, 6}), &far = Partner({9, 0, 0}), &late = Partner({0, 0, -20});
+    boss.Puppet = true;
+    boss.PlayCue({.kind = BossCue::CuePhase});
+    boss.Puppet = false;
+    StepFor(1.2);
+    EXPECT_TRUE(boss.Self().Invulnerable);
+    late.Owner().SetPosition({0, 0, -6});
+    StepUntil(boss, Approach);
+    EXPECT_EQ(near.Hp(), 200 - 30);
+    EXPECT_EQ(far.Hp(), 200);
+    EXPECT_EQ(late.Hp(), 200);
+    EXPECT_TRUE(boss.Phase2);
+    EXPECT_FALSE(boss.Self().Invulnerable);
+}
+
+TEST_F(BossBehaviourTest, TheSeedAloneTurnsTheOrbRing) {
+    auto& boss = Spawn(true);
+    // Twelve orbs lie 30 degrees apart, so only the turn within 30 degrees shows.
+    for (const auto& [seed, turn] : {std::pair{0, 0.f}, {360, 0.f}, {65536 + 15, 15.f}, {65536 + 360 + 37, 7.f}}) {
+        SCOPED_TRACE(seed);
+        boss.ResetFight();
+        boss.PlayCue(
+            {.kind = static_cast<std::uint8_t>(BossCue::CueMove + std::to_underlying(Orb)), .seed = seed, .yaw = 50.f});
+        StepUntil(boss, Strike);
+        std::set<int> ring;
+        for (const Entity* orb : Named("BossOrb")) {
+            const Vec3 out = Flat(orb->Position() - boss.motor.Position());
+            const float degrees = std::fmod(glm::degrees(std::atan2(out.x, out.z)) + 360.f, 360.f);
+            EXPECT_NEAR(std::fmod(degrees + .5f, 30.f) - .5f, turn, .1f);
+            ring.insert(static_cast<int>(std::round(degrees)) % 360);
+        }
+        EXPECT_EQ(ring.size(), 12u);
+    }
+}
+
+TEST_F(BossBehaviourTest, TheFlameSweepsFromLeftToRightAndBurnsEachOnce) {
+    auto& dragon = Spawn(true, BossVariant::Dragon);
+    Combatant &ahead = Partner({0, 0, 10}), &beyond = Partner({0, 0, 16}), &beside = Partner({1, 0, 0});
+    std::map<const Combatant*, std::vector<double>> burnt;
+    const Subscription heard = Combatant::AnyDamaged.Subscribe(
+        [&](Combatant& victim, Combatant*, int) { burnt[&victim].push_back(Time::Now()); });
+    Play(dragon, Breath);
+    StepUntil(dragon, Strike);
+    const double strikeAt = Time::Now();
+    StepUntil(dragon, Recover);
+    // The flame turns 84 degrees in 1.4 s from 42 to the left, and is 26 degrees wide.
+    EXPECT_THAT(burnt[&beside], testing::ElementsAre(strikeAt));
+    ASSERT_EQ(burnt[&ahead].size(), 1u);
+    EXPECT_NEAR(burnt[&ahead][0] - strikeAt, 1.4 * 29 / 84, 1.5 * FrameSeconds);
+    EXPECT_FALSE(burnt.contains(&beyond));
 }
 
 TEST_F(BossBehaviourTest, SnapshotsUndoNeitherOwnHitsNorAReset) {
