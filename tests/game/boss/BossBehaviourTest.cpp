@@ -285,6 +285,22 @@ TEST_F(BossBehaviourTest, ACopyThatTakesOverRemembersTheMovesItReplayed) {
     }
 }
 
+TEST_F(BossBehaviourTest, TheWaveSlamHitsNearAndThenItsWaveHitsEachOnceOnTheWayOut) {
+    auto& boss = Spawn(true);
+    Combatant &between = Partner({0, 0, 3.5f}), &under = Partner({2, 0, 0}), &out = Partner({-10, 0, 0});
+    std::map<const Combatant*, std::vector<int>> hits;
+    const Subscription heard = Combatant::AnyDamaged.Subscribe([&](Combatant& victim, Combatant*, int damage) {
+        hits[&victim].push_back(damage);
+        victim.HealFull();
+    });
+    Play(boss, WaveSlam);
+    StepUntil(boss, Recover);
+    // Of 200 HP: the slam takes 0.3 of it, the wave 0.24, each times 1.5.
+    EXPECT_THAT(hits[&between], testing::ElementsAre(90, 72));
+    EXPECT_THAT(hits[&under], testing::ElementsAre(90));
+    EXPECT_THAT(hits[&out], testing::ElementsAre(72));
+}
+
 TEST_F(BossBehaviourTest, ThePhaseShockHurtsOnceWhomItReachesInTime) {
     auto& boss = Spawn(false);
     Combatant &near = Partner({0, 0, 6}), &far = Partner({9, 0, 0}), &late = Partner({0, 0, -20});
