@@ -106,18 +106,19 @@ TEST_F(BossBehaviourTest, AWarningCoversTheGroundThatIsThenHitAndAllOfThatIsHit)
     for (const Case& each : Cases) {
         SCOPED_TRACE(static_cast<int>(each.attack));
         std::set<const Combatant*> hit, warned;
-        const Subscription heard = Combatant::AnyDamaged.Subscribe([&](Combatant& victim, Combatant*, int damage) {
-            victim.HealFull();
-            if (damage == WaveDamage) return;
-            if (hit.empty()) {
-                for (const Combatant* fighter : crowd) {
-                    if (OutsideWarnings(fighter->Position()) == 0.f) warned.insert(fighter);
+        const Subscription heard =
+            Combatant::AnyDamaged.Subscribe([&](Combatant& victim, Combatant*, int damage, bool) {
+                victim.HealFull();
+                if (damage == WaveDamage) return;
+                if (hit.empty()) {
+                    for (const Combatant* fighter : crowd) {
+                        if (OutsideWarnings(fighter->Position()) == 0.f) warned.insert(fighter);
+                    }
                 }
-            }
-            EXPECT_EQ(damage, each.damage);
-            EXPECT_LE(OutsideWarnings(victim.Position()), Slack);
-            EXPECT_TRUE(hit.insert(&victim).second || each.attack == Eruption);
-        });
+                EXPECT_EQ(damage, each.damage);
+                EXPECT_LE(OutsideWarnings(victim.Position()), Slack);
+                EXPECT_TRUE(hit.insert(&victim).second || each.attack == Eruption);
+            });
         boss.Phase2 = each.phase2;
         Play(boss, each.attack);
         StepUntil(boss, Approach);
@@ -289,7 +290,7 @@ TEST_F(BossBehaviourTest, TheWaveSlamHitsNearAndThenItsWaveHitsEachOnceOnTheWayO
     auto& boss = Spawn(true);
     Combatant &between = Partner({0, 0, 3.5f}), &under = Partner({2, 0, 0}), &out = Partner({-10, 0, 0});
     std::map<const Combatant*, std::vector<int>> hits;
-    const Subscription heard = Combatant::AnyDamaged.Subscribe([&](Combatant& victim, Combatant*, int damage) {
+    const Subscription heard = Combatant::AnyDamaged.Subscribe([&](Combatant& victim, Combatant*, int damage, bool) {
         hits[&victim].push_back(damage);
         victim.HealFull();
     });
@@ -343,7 +344,7 @@ TEST_F(BossBehaviourTest, TheFlameSweepsFromLeftToRightAndBurnsEachOnce) {
     Combatant &ahead = Partner({0, 0, 10}), &beyond = Partner({0, 0, 16}), &beside = Partner({1, 0, 0});
     std::map<const Combatant*, std::vector<double>> burnt;
     const Subscription heard = Combatant::AnyDamaged.Subscribe(
-        [&](Combatant& victim, Combatant*, int) { burnt[&victim].push_back(Time::Now()); });
+        [&](Combatant& victim, Combatant*, int, bool) { burnt[&victim].push_back(Time::Now()); });
     Play(dragon, Breath);
     StepUntil(dragon, Strike);
     const double strikeAt = Time::Now();

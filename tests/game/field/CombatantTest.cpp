@@ -64,8 +64,8 @@ TEST_F(CombatantTest, TheNearestEnemyIsOneThatCanBeFought) {
 // Evasion is rolled only where it can work and a critical hit only where it can happen, so that a plain hit draws once.
 TEST_F(CombatantTest, AHitDrawsOnlyTheNumbersItRolls) {
     std::vector<bool> critical;
-    auto heard = Combatant::AnyDamaged.Subscribe(
-        [&](Combatant&, Combatant*, int) { critical.push_back(Combatant::LastHitCritical); });
+    auto heard =
+        Combatant::AnyDamaged.Subscribe([&](Combatant&, Combatant*, int, bool crit) { critical.push_back(crit); });
     const auto draws = [&](auto hit) {
         const engine::RandomStream before = engine::Random();
         hit();

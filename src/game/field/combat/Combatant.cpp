@@ -92,13 +92,14 @@ int Combatant::TakeHit(Combatant* source, float power) {
         damage =
             std::max(1, RoundToInt(static_cast<float>(damage) * DamageTakenMultiplier() * GearDamageTakenMultiplier));
 
-    LastHitCritical = critical;
-    const int dealt = ApplyDamage(source, damage);
-    LastHitCritical = false;
-    return dealt;
+    return Deal(source, damage, critical);
 }
 
 int Combatant::ApplyDamage(Combatant* source, int damage) {
+    return Deal(source, damage, false);
+}
+
+int Combatant::Deal(Combatant* source, int damage, bool critical) {
     if (IsDead() || IsExhausted || damage <= 0 || Invulnerable) return 0;
     const auto intercept = damage >= hp ? DeathIntercept : nullptr;  // A copy, since the hook may replace itself.
     const bool spared = intercept && intercept(*this);
@@ -109,7 +110,7 @@ int Combatant::ApplyDamage(Combatant* source, int damage) {
         punchTimer = PunchSeconds;
     }
     Damaged.Raise(source, damage);
-    AnyDamaged.Raise(*this, source, damage);
+    AnyDamaged.Raise(*this, source, damage, critical);
     if (!spared && IsDead()) Die();
     return damage;
 }

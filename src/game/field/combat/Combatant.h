@@ -18,13 +18,11 @@ public:
     /// Among equally near ones, the one enabled last.
     static Combatant* FindNearestEnemy(const Vec3& from, Faction faction, float radius);
 
-    static inline Event<Combatant& /*target*/, Combatant* /*source*/, int /*damage*/> AnyDamaged;
+    static inline Event<Combatant& /*target*/, Combatant* /*source*/, int /*damage*/, bool /*critical*/> AnyDamaged;
     static inline Event<Combatant&> AnyDied;
     static inline Event<Combatant&, int /*amount*/> AnyHealed;
     static inline Event<Combatant& /*target*/, Combatant& /*attacker*/> AnyEvaded;
     static inline Event<Combatant&, StatusKind> AnyStatusApplied;
-    /// True only while the damage of a critical hit is being announced.
-    static inline bool LastHitCritical = false;
 
     Event<Combatant* /*source*/, int /*damage*/> Damaged;
     Event<Combatant&> Died;
@@ -105,6 +103,7 @@ private:
 
     const BaseStats& CaptureBaseStats();
     void Rescale(int newMaxHp);
+    int Deal(Combatant* source, int damage, bool critical);
     void Die();
     void EndPunch();
 

@@ -64,7 +64,7 @@ void OwnPublisher::ListenToFights() {
     fights +=
         Combatant::AnyStatusApplied.Subscribe([this](Combatant& on, StatusKind kind) { SendFx(on, FxKey(kind)); });
     fights += Combatant::AnyHealed.Subscribe([this](Combatant& on, int) { SendFx(on, "heal"); });
-    fights += Combatant::AnyDamaged.Subscribe([this](Combatant&, Combatant* source, int) {
+    fights += Combatant::AnyDamaged.Subscribe([this](Combatant&, Combatant* source, int, bool) {
         if (!IsMyPartner(source) || Time::Real() < nextAttackSend) return;
         nextAttackSend = Time::Real() + AttackGapSeconds;
         me.SendAttack();

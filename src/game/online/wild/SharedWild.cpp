@@ -203,7 +203,7 @@ bool SharedWild::Credited(const Combatant& fallen) {
     return tamer && tamer->IsCapturing();
 }
 
-void SharedWild::OnAnyDamaged(const Combatant& victim, const Combatant* source, int damage) {
+void SharedWild::OnAnyDamaged(const Combatant& victim, const Combatant* source, int damage, bool) {
     const bool ours = source && source->faction == Faction::Player && !source->HitRelay;
     SharedMob* mob = ours ? Find(victim) : nullptr;
     if (!mob) return;

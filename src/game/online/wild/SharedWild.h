@@ -47,7 +47,7 @@ private:
     SharedMob* Find(const Combatant& fighter);
 
     bool Credited(const Combatant& fallen);
-    void OnAnyDamaged(const Combatant& victim, const Combatant* source, int damage);
+    void OnAnyDamaged(const Combatant& victim, const Combatant* source, int damage, bool critical);
     void OnMobDied(const Combatant& fallen);
 
     static inline Ref<SharedWild> instance;

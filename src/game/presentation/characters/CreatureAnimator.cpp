@@ -35,7 +35,7 @@ void CreatureAnimator::OnCreate() {
 
 void CreatureAnimator::OnEnable() {
     pace.Reset(Owner().Position());
-    damaged = Combatant::AnyDamaged.Subscribe([this](Combatant& victim, Combatant* source, int) {
+    damaged = Combatant::AnyDamaged.Subscribe([this](Combatant& victim, Combatant* source, int, bool) {
         if (source && &source->Owner() == &Owner()) lunge = 1.f;
         if (&victim.Owner() == &Owner()) flinch = 1.f;
     });

@@ -19,7 +19,7 @@ void MonsterAnimator::OnEnable() {
     self = Owner().GetInParents<Combatant>();
     pace.Reset(Owner().Position());
     damaged = Combatant::AnyDamaged.Subscribe(
-        [this](Combatant& victim, Combatant* source, int) { OnDamaged(victim, source); });
+        [this](Combatant& victim, Combatant* source, int, bool) { OnDamaged(victim, source); });
 }
 
 void MonsterAnimator::OnFrame() {

@@ -61,7 +61,7 @@ void PartnerFace::Play(Mood mood, float seconds, float strength) {
 }
 
 void PartnerFace::ListenToFights() {
-    heard += Combatant::AnyDamaged.Subscribe([this](Combatant& victim, Combatant* source, int) {
+    heard += Combatant::AnyDamaged.Subscribe([this](Combatant& victim, Combatant* source, int, bool) {
         if (&victim == self) return Play(Mood::Hurt, .5f);
         if (source == self && shot.mood != Mood::Hurt) Play(Mood::Angry, .9f);
     });

@@ -52,7 +52,7 @@ void TamerFace::OnCreate() {
 
 void TamerFace::OnEnable() {
     subscriptions += appearance->Changed.Subscribe([this](const CostumeDef&) { FindOverlay(); });
-    subscriptions += Combatant::AnyDamaged.Subscribe([this](Combatant& victim, Combatant*, int amount) {
+    subscriptions += Combatant::AnyDamaged.Subscribe([this](Combatant& victim, Combatant*, int amount, bool) {
         if (&victim == self && amount > 0) Show(Hurt, HurtSeconds);
     });
     subscriptions += Combatant::AnyDied.Subscribe([this](Combatant& fallen) { OnDied(fallen); });

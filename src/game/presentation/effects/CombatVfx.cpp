@@ -35,8 +35,8 @@ void ShowEvolution(const MonsterForms& forms) {
 }  // namespace
 
 void CombatVfx::OnEnable() {
-    listening +=
-        Combatant::AnyDamaged.Subscribe([this](Combatant& victim, Combatant* source, int) { ShowHit(victim, source); });
+    listening += Combatant::AnyDamaged.Subscribe(
+        [this](Combatant& victim, Combatant* source, int, bool) { ShowHit(victim, source); });
     listening += Combatant::AnyHealed.Subscribe([this](Combatant& who, int) { ShowHeal(who); });
     listening += Combatant::AnyDied.Subscribe(ShowDeath);
     listening += Combatant::AnyStatusApplied.Subscribe(ShowStatus);

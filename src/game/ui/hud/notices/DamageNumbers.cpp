@@ -26,18 +26,18 @@ struct DamageNumbers::Style {
 TIRVAST_COMPONENT(DamageNumbers);
 
 void DamageNumbers::OnEnable() {
-    subscriptions +=
-        Combatant::AnyDamaged.Subscribe([this](Combatant& who, Combatant*, int amount) { OnDamaged(who, amount); });
+    subscriptions += Combatant::AnyDamaged.Subscribe(
+        [this](Combatant& who, Combatant*, int amount, bool critical) { OnDamaged(who, amount, critical); });
     subscriptions += Combatant::AnyEvaded.Subscribe([this](Combatant& who, Combatant&) { OnEvaded(who); });
     subscriptions +=
         Combatant::AnyStatusApplied.Subscribe([this](Combatant& who, StatusKind kind) { OnStatus(who, kind); });
 }
 
-void DamageNumbers::OnDamaged(const Combatant& victim, int amount) {
+void DamageNumbers::OnDamaged(const Combatant& victim, int amount, bool critical) {
     constexpr Style Critical{Color::Hex(0xFFD35A), Color::Hex(0x7A3A00), FontSize + 16.f};
     constexpr Style Dealt{HudTheme::TextLight, Color::Hex(0x8A3A14)}, Taken{Color::Hex(0xFF8A7A), Color::Hex(0x5A1410)};
     if (amount <= 0) return;
-    if (Combatant::LastHitCritical) return Spawn(victim, fmt::format("{}!", amount), Critical);
+    if (critical) return Spawn(victim, fmt::format("{}!", amount), Critical);
     Spawn(victim, std::to_string(amount), victim.faction == Faction::Wild ? Dealt : Taken);
 }
 

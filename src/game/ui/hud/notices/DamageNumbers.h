@@ -24,7 +24,7 @@ private:
         float age;
     };
 
-    void OnDamaged(const Combatant& victim, int amount);
+    void OnDamaged(const Combatant& victim, int amount, bool critical);
     void OnEvaded(const Combatant& who);
     void OnStatus(const Combatant& who, StatusKind kind);
     void Spawn(const Combatant& over, std::string_view words, const Style& style);
