@@ -103,7 +103,7 @@ TEST_F(TownJourney, GearIsBoughtWornAndSoldAndAPartnerJoins) {
     Look("partner-shop");
     const core::ShopOffer noBody{.kind = core::OfferKind::Partner, .id = "moonhare", .price = 100};
     EXPECT_EQ(game::ShopKeeper::Buy(noBody), "You can't buy this partner yet");
-    EXPECT_EQ(game::SaveSession::Current().Data.purse.gold, 5000);
+    EXPECT_EQ(game::SaveSession::Instance()->Data.purse.gold, 5000);
     Tap("Offer_2/Buy");
     UntilToast("Frostfin joined your team!");
     Tap("Offer_2/Buy");

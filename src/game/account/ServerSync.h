@@ -78,7 +78,7 @@ private:
     void Activate(const core::ServerResponse& response);
 
     void Reconcile(const core::ServerResponse& response, bool settled);
-    void Diverged(const core::ServerResponse& response, const std::string& localSummary);
+    void Diverged(const core::ServerResponse& response, const core::SaveData& local, const std::string& localSummary);
     Routine ReloadScene();
     void SignedInElsewhere();
     Routine BackToTitle();

@@ -51,10 +51,12 @@ void ServerSync::Reconcile(const core::ServerResponse& response, bool settled) {
     QuestService::OnServerState(*response.state, session->Data);
     CareerService::OnServerState(*response.state, session->Data);
     if (!settled) return;
-    if (const std::string summary = session->Data.Summary(); summary != response.summary) Diverged(response, summary);
+    if (const std::string summary = session->Data.Summary(); summary != response.summary)
+        Diverged(response, session->Data, summary);
 }
 
-void ServerSync::Diverged(const core::ServerResponse& response, const std::string& localSummary) {
+void ServerSync::Diverged(const core::ServerResponse& response, const core::SaveData& local,
+                          const std::string& localSummary) {
     Log::Warning("[Tirvast] The game and the server disagree. Using the server.\n local : {}\n server: {}",
                  localSummary, response.summary);
     if (Reloading || Time::Real() - lastDivergeAt < LeastSecondsBetweenReloads) return;
@@ -63,7 +65,7 @@ void ServerSync::Diverged(const core::ServerResponse& response, const std::strin
 
     core::SaveData adopted = *response.state;
     adopted.Upgrade();
-    KeepPlace(SaveSession::Instance()->Data, adopted);
+    KeepPlace(local, adopted);
     SaveStore::Save(adopted);
     GameMessages::Post("ข้อมูลไม่ตรงกับเซิร์ฟเวอร์ กำลังโหลดข้อมูลที่ถูกต้อง...",
                        "Data doesn't match the server. Loading the correct data...");

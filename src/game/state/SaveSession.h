@@ -12,10 +12,8 @@ class SaveSession final : public Component {
 public:
     static constexpr int Order = -100;
 
-    /// Null in a scene without one, and between scenes.
+    /// Null in a scene without one, and between scenes: every caller asks.
     static SaveSession* Instance() { return instance; }
-    /// For those who stand in a scene with one.
-    static SaveSession& Current() { return *instance; }
 
     void Describe(Fields& fields) override;
     void OnCreate() override;

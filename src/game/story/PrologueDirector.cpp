@@ -22,8 +22,10 @@ void Express(const Entity& tamer, FaceExpression expression) {
 }
 
 void MarkDone() {
-    SaveSession::Current().Data.prologueDone = true;
-    SaveSession::Current().Persist();
+    SaveSession* session = SaveSession::Instance();
+    if (!session) return;
+    session->Data.prologueDone = true;
+    session->Persist();
 }
 
 }  // namespace
@@ -40,7 +42,9 @@ void PrologueDirector::Describe(Fields& fields) {
 }
 
 Routine PrologueDirector::Begin() {
-    const core::SaveData& save = SaveSession::Current().Data;
+    const SaveSession* session = SaveSession::Instance();
+    if (!session) co_return;
+    const core::SaveData& save = session->Data;
     if (save.characterCreated && !save.prologueDone) {
         // Whoever quit between the hatch and the end has a partner already, and gets no second one.
         if (save.ownedMembers.empty()) co_await Story();
@@ -56,7 +60,8 @@ Routine PrologueDirector::Story() {
     ui->SetBlackout(1.f);
     co_await NextFrame();  // By then the tamer is dressed and everything has started.
 
-    male = SaveSession::Current().Data.gender == "male";
+    const SaveSession* session = SaveSession::Instance();
+    male = session && session->Data.gender == "male";
     tamerName = AccountService::PlayerName().empty() ? Loc::T("เทมเมอร์", "Tamer") : AccountService::PlayerName();
     PlaceTamer();
     takeOver.emplace(*tamer);

@@ -175,10 +175,10 @@ TEST_F(PresenceJourney, TheDeviceThatSignedInLastKeepsTheRoomAndTheOtherIsSentTo
     newer.Do("enter Tirvast_Capital Mali");
     UntilToast("This account signed in on another device", 2);
     // What is left of the world until the title takes nothing that the server would not keep.
-    game::SaveSession::Current().Data.purse.gold = 500;
+    game::SaveSession::Instance()->Data.purse.gold = 500;
     const core::ShopOffer tonic{.id = "bond_tonic", .price = 10};
     EXPECT_EQ(game::ShopKeeper::Buy(tonic), "This account signed in on another device");
-    EXPECT_EQ(game::SaveSession::Current().Data.purse.gold, 500);
+    EXPECT_EQ(game::SaveSession::Instance()->Data.purse.gold, 500);
     Until([] { return engine::Service<engine::Scenes>().ActiveName() == core::TirvastInfo::BootScene; }, "the title",
           3);
     newer.Do("until 1 player here");

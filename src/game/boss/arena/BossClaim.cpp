@@ -4,6 +4,7 @@
 #include "core/TirvastInfo.h"
 #include "core/quests/BossRewards.h"
 #include "engine/assets/Scenes.h"
+#include "engine/platform/WallClock.h"
 #include "game/account/ServerSync.h"
 #include "game/field/growth/ProgressionService.h"
 #include "game/state/GameMessages.h"
@@ -38,7 +39,8 @@ bool BackAtTitle() {
 void BossClaim::ClaimReward(std::string_view bossId, float fightSeconds) {
     auto& claim = CreatePersistent<BossClaim>("~BossClaim");
     claim.bossId = bossId;
-    claim.today = BossRewards::ThaiDay(SaveSession::Current().Now());
+    const SaveSession* session = SaveSession::Instance();
+    claim.today = BossRewards::ThaiDay(session ? session->Now() : engine::WallClock::UtcNow());
 
     const auto answered = [claim = Ref<BossClaim>(claim)](bool accepted) { claim->Run(claim->Collect(accepted)); };
     if (!ServerSync::Active) return answered(true);
@@ -61,7 +63,11 @@ Routine BossClaim::Collect(bool accepted) {
 }
 
 void BossClaim::Pay() const {
-    SaveSession& session = SaveSession::Current();
+    // Between scenes there is no record to pay into; online, the server's record, which it paid, comes with the next
+    // answer.
+    SaveSession* found = SaveSession::Instance();
+    if (!found) return;
+    SaveSession& session = *found;
     const core::BossRecord record = BossRewards::Lookup(session.Data, bossId);
     const core::BossReward reward = BossRewards::For(bossId, record.wins, record.day, today);
     BossRewards::Settle(session.Data, session.Inventory, bossId, reward, today);

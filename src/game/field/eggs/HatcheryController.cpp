@@ -1,6 +1,7 @@
 #include "game/field/eggs/HatcheryController.h"
 
 #include "core/eggs/HatchRules.h"
+#include "engine/platform/WallClock.h"
 #include "game/account/ServerSync.h"
 #include "game/field/combat/Combatant.h"
 #include "game/field/eggs/Incubator.h"
@@ -22,10 +23,6 @@ std::string NameOf(const Egg& egg) {
 /// Hatching a species that has no body would take the fee and give nothing.
 bool HasBody(const Egg& egg) {
     return PartyFieldController::SlotOfSpecies(egg->memberId) >= 0;
-}
-
-int LevelCapOf(std::string_view memberId) {
-    return GameTables().LevelCapFor(memberId, SaveSession::Current().Data.tamer.level);
 }
 
 }  // namespace
@@ -50,7 +47,9 @@ void HatcheryController::Describe(Fields& fields) {
 
 void HatcheryController::OnCreate() {
     instance = this;
-    care.emplace(SaveSession::Current().Data, Now());
+    SaveSession* session = SaveSession::Instance();
+    save = session ? &session->Data : &fresh;
+    care.emplace(*save, Now());
     memberFainted = party->MemberFainted.Subscribe([this](int, const std::string& id) { OnMemberFainted(id); });
 }
 
@@ -74,7 +73,8 @@ void HatcheryController::OnFrame() {
 }
 
 base::Ticks HatcheryController::Now() const {
-    return SaveSession::Current().Now();
+    const SaveSession* session = SaveSession::Instance();
+    return session ? session->Now() : engine::WallClock::UtcNow();
 }
 
 EggState HatcheryController::StateOf(std::string_view memberId) const {
@@ -85,7 +85,7 @@ EggState HatcheryController::StateOf(std::string_view memberId) const {
 }
 
 bool HatcheryController::CanAffordFee(const Egg& egg) const {
-    return SaveSession::Current().Data.purse.CanAfford(FeeOf(egg));
+    return save->purse.CanAfford(FeeOf(egg));
 }
 
 bool HatcheryController::IsHatchable(const Egg& egg) const {
@@ -166,7 +166,7 @@ void HatcheryController::AddNest() {
 }
 
 void HatcheryController::Commit() {
-    SaveSession::Current().Persist();
+    if (SaveSession* session = SaveSession::Instance()) session->Persist();
     Changed.Raise();
 }
 
@@ -215,7 +215,9 @@ void HatcheryController::RestTeam() {
 
 bool HatcheryController::CompleteCapturedHatch(std::string memberId) {
     const Egg egg = Hatchery().Find(memberId);
-    if (!egg || !HasBody(egg) || !care->HatchCaptured(memberId, Now(), LevelCapOf(memberId))) return false;
+    if (!egg || !HasBody(egg) ||
+        !care->HatchCaptured(memberId, Now(), GameTables().LevelCapFor(memberId, save->tamer.level)))
+        return false;
     readyNotified.erase(memberId);
 
     // A partner that was bought while this egg waited may have fainted since, with no egg of its own to come back from.

@@ -68,6 +68,9 @@ private:
     Ref<PartyFieldController> party;
     Ref<Combatant> tamer;
 
+    /// The save holder's record, or a fresh one that nothing writes in a scene without a holder.
+    core::SaveData* save = nullptr;
+    core::SaveData fresh;
     std::optional<core::EggCare> care;
     std::set<std::string> readyNotified;
     double nextCheck = 0;

@@ -41,7 +41,8 @@ void IncubatorWindow::Open() {
 
 void IncubatorWindow::Refresh() {
     title->SetText(Loc::T("เครื่องฟักไข่", "Incubator"));
-    coins->SetText(Loc::T("เหรียญ  ", "Coins  ") + base::Grouped(SaveSession::Current().Data.purse.gold));
+    const SaveSession* session = SaveSession::Instance();
+    coins->SetText(Loc::T("เหรียญ  ", "Coins  ") + base::Grouped(session ? session->Data.purse.gold : 0));
     empty->SetText(Loc::T("ยังไม่มีไข่ที่จับมา\nจับมอนสเตอร์ด้วยปุ่ม \"จับ\" แล้วนำไข่มาฟักที่นี่",
                           "No captured eggs yet.\n"
                           "Capture a monster with the \"Capture\" button, then bring its egg here to hatch"));

@@ -16,7 +16,8 @@ constexpr float BobHeight = .05f, BobRate = 6.f;
 /// An egg whose monster is not on the team yet does not give its element away.
 Color ColorOf(const std::string& memberId) {
     const core::PartnerSpecies* species = GameTables().FindPartner(memberId);
-    if (!species || !core::Team::Has(SaveSession::Current().Data, memberId)) return Color::White;
+    const SaveSession* session = SaveSession::Instance();
+    if (!species || !session || !core::Team::Has(session->Data, memberId)) return Color::White;
     switch (species->element) {
         case core::Element::Fire: return {1.f, .45f, .1f};
         case core::Element::Water: return {.3f, .6f, 1.f};

@@ -68,7 +68,7 @@ void CareerService::Learn(const std::string& id, std::function<void(bool)> done)
     Service<Asked>()[id] = asking;
     ServerSync::Request("career_learn", event, [id, done, asking](bool learned) {
         // Priced now, as the server did: another career may have been learned since this one was asked for.
-        if (learned && SaveSession::Instance()) Enrol(SaveSession::Current(), id, NextLearnCost());
+        if (SaveSession* session = SaveSession::Instance(); learned && session) Enrol(*session, id, NextLearnCost());
         Changed.Raise();
         done(learned);
     });

@@ -32,46 +32,54 @@ void ProgressionService::OnEnable() {
     subscriptions += hatchery->Changed.Subscribe([this] { SyncAll(); });
 }
 
-const core::TamerProgress& ProgressionService::Tamer() const {
-    return SaveSession::Current().Data.tamer;
+const core::TamerProgress* ProgressionService::Tamer() const {
+    SaveSession* session = SaveSession::Instance();
+    return session ? &session->Data.tamer : nullptr;
+}
+
+int ProgressionService::TamerLevel() const {
+    const core::TamerProgress* progress = Tamer();
+    return progress ? progress->level : 1;
 }
 
 const core::MonsterProgress* ProgressionService::ProgressOfSlot(int slot) const {
+    SaveSession* session = SaveSession::Instance();
     const std::string& memberId = party->GetMemberId(slot);
-    return memberId.empty() ? nullptr : &SaveSession::Current().Data.GetOrCreate(memberId);
+    return memberId.empty() || !session ? nullptr : &session->Data.GetOrCreate(memberId);
 }
 
 int ProgressionService::LevelCapFor(std::string_view memberId) const {
-    return GameTables().LevelCapFor(memberId, Tamer().level);
+    return GameTables().LevelCapFor(memberId, TamerLevel());
 }
 
 void ProgressionService::GrantTamerExp(int exp) {
-    if (exp <= 0) return;
-    if (SaveSession::Current().Data.tamer.AddExp(exp) > 0) RaiseTamer();
-    SaveSession::Current().Persist();
+    SaveSession* session = SaveSession::Instance();
+    if (exp <= 0 || !session) return;
+    if (session->Data.tamer.AddExp(exp) > 0) RaiseTamer();
+    session->Persist();
 }
 
 void ProgressionService::SyncAll() {
-    tamer->ApplyLevel(Tamer().level);
+    tamer->ApplyLevel(TamerLevel());
     for (int slot = 0; slot < PartyFieldController::SlotCount; ++slot) ApplyMember(slot);
 }
 
 void ProgressionService::OnAnyDied(const Combatant& who) {
-    if (who.faction != Faction::Wild || !KillCredit::Allowed(who)) return;
+    SaveSession* session = SaveSession::Instance();
+    if (who.faction != Faction::Wild || !KillCredit::Allowed(who) || !session) return;
     const auto* worth = who.Owner().Get<WildReward>();
     const int level = worth ? worth->Level : core::SpawnerKind::UnlistedLevel;
     const int exp = worth ? worth->Exp : core::SpawnerKind::UnlistedExp;
     const std::string active = party->GetMemberId(party->Roster().ActiveIndex());
-    GrantKill(exp, level, active);
+    GrantKill(*session, exp, level, active);
     ServerSync::Kill(level, exp, active);
 }
 
-void ProgressionService::GrantKill(int exp, int enemyLevel, std::string_view activeMemberId) {
-    SaveSession& session = SaveSession::Current();
+void ProgressionService::GrantKill(SaveSession& session, int exp, int enemyLevel, std::string_view activeMemberId) {
     const auto reward = core::KillReward::Grant(session.Data, GameTables(), exp, enemyLevel, activeMemberId);
     if (reward.levelGapTooWide) NoteLevelGap();
     if (reward.tamerLevelsGained > 0) RaiseTamer();
-    for (const core::KillReward::Partner& partner : reward.partners) RaisePartner(partner);
+    for (const core::KillReward::Partner& partner : reward.partners) RaisePartner(session.Data, partner);
     session.Persist();
 }
 
@@ -83,15 +91,15 @@ void ProgressionService::NoteLevelGap() {
 }
 
 void ProgressionService::RaiseTamer() {
-    tamer->ApplyLevel(Tamer().level);
+    tamer->ApplyLevel(TamerLevel());
     tamer->HealFull();
     AnyLevelUp.Raise(tamer->Owner());
-    GameMessages::Post(fmt::format("Tamer reached Lv {}!", Tamer().level));
+    GameMessages::Post(fmt::format("Tamer reached Lv {}!", TamerLevel()));
 }
 
-void ProgressionService::RaisePartner(const core::KillReward::Partner& reward) {
+void ProgressionService::RaisePartner(core::SaveData& save, const core::KillReward::Partner& reward) {
     const int slot = party->SlotOfSpecies(reward.memberId);
-    const core::MonsterProgress& progress = SaveSession::Current().Data.GetOrCreate(reward.memberId);
+    const core::MonsterProgress& progress = save.GetOrCreate(reward.memberId);
     const std::string name = party->GetDisplayName(slot);
     Entity& body = *party->GetBody(slot);
 

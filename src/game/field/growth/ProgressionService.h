@@ -9,6 +9,7 @@ namespace game {
 class Combatant;
 class HatcheryController;
 class PartyFieldController;
+class SaveSession;
 
 /// Turns kills into EXP and bond, and keeps the fighters at the levels that the record gives them.
 class ProgressionService final : public Component {
@@ -26,7 +27,8 @@ public:
     void OnStart() override { SyncAll(); }
     void OnDisable() override { subscriptions = {}; }
 
-    const core::TamerProgress& Tamer() const;
+    /// Null without a save.
+    const core::TamerProgress* Tamer() const;
     /// Null for a slot that is not on the team.
     const core::MonsterProgress* ProgressOfSlot(int slot) const;
     int LevelCapFor(std::string_view memberId) const;
@@ -37,11 +39,12 @@ public:
 
 private:
     void OnAnyDied(const Combatant& who);
-    void GrantKill(int exp, int enemyLevel, std::string_view activeMemberId);
+    void GrantKill(SaveSession& session, int exp, int enemyLevel, std::string_view activeMemberId);
     void NoteLevelGap();
     void RaiseTamer();
-    void RaisePartner(const core::KillReward::Partner& reward);
+    void RaisePartner(core::SaveData& save, const core::KillReward::Partner& reward);
     void ApplyMember(int slot);
+    int TamerLevel() const;
 
     static inline Ref<ProgressionService> instance;
 

@@ -42,7 +42,8 @@ void PromptBar::OnFrame() {
 }
 
 bool PromptBar::AtLeisure() {
-    return SaveSession::Current().Data.prologueDone && !ShopKeeper::PanelOpen && !SceneTravel::Busy();
+    const SaveSession* session = SaveSession::Instance();
+    return session && session->Data.prologueDone && !ShopKeeper::PanelOpen && !SceneTravel::Busy();
 }
 
 const std::string& PromptBar::ByDevice(const std::string& touch, const std::string& keyboard) {

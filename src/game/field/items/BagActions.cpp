@@ -28,15 +28,18 @@ int BagActions::Owned(const Item& item) {
 }
 
 bool BagActions::IsEquipped(const Item& item) {
-    return SaveSession::Instance() && SaveSession::Current().Bag.IsEquipped(item.id);
+    const SaveSession* session = SaveSession::Instance();
+    return session && session->Bag.IsEquipped(item.id);
 }
 
 bool BagActions::IsLocked(const Item& item) {
-    return SaveSession::Instance() && SaveSession::Current().Bag.IsLocked(item.id);
+    const SaveSession* session = SaveSession::Instance();
+    return session && session->Bag.IsLocked(item.id);
 }
 
 int BagActions::TamerLevel() {
-    return SaveSession::Instance() ? SaveSession::Current().Data.tamer.level : 1;
+    const SaveSession* session = SaveSession::Instance();
+    return session ? session->Data.tamer.level : 1;
 }
 
 std::string BagActions::LevelShort(const Item& item) {
@@ -68,18 +71,18 @@ bool BagActions::CanSell(const Item& item) {
 }
 
 void BagActions::ToggleEquip(const Item& item) {
-    if (!item.IsEquipment() || Owned(item) <= 0) return;
+    SaveSession* session = SaveSession::Instance();
+    if (!session || !item.IsEquipment() || Owned(item) <= 0) return;
     if (!CanEquip(item)) return GameMessages::Post(LevelNeeded(item));
 
-    SaveSession& session = SaveSession::Current();
     if (IsEquipped(item)) {
-        session.Bag.Unequip(item.id);
+        session->Bag.Unequip(item.id);
         PostDone("ถอด", "Unequipped", item.Name());
     } else {
-        session.Bag.Equip(item.id, GameTables().items.IdsInSlot(item.equipSlot));
+        session->Bag.Equip(item.id, GameTables().items.IdsInSlot(item.equipSlot));
         PostDone("สวมใส่", "Equipped", item.Name());
     }
-    session.Persist();
+    session->Persist();
 }
 
 bool BagActions::Use(const Item& item) {
@@ -97,19 +100,21 @@ bool BagActions::Use(const Item& item) {
 }
 
 void BagActions::ToggleLock(const Item& item) {
-    if (Owned(item) <= 0) return;
+    SaveSession* session = SaveSession::Instance();
+    if (!session || Owned(item) <= 0) return;
     const std::string name = item.Name();
     const bool wasLocked = IsLocked(item);
-    SaveSession::Current().Bag.SetLocked(item.id, !wasLocked);
-    SaveSession::Current().Persist();
+    session->Bag.SetLocked(item.id, !wasLocked);
+    session->Persist();
     wasLocked ? PostDone("ปลดล็อก", "Unlocked", name) : PostDone("ล็อก", "Locked", name);
 }
 
 bool BagActions::Sell(const Item& item) {
-    if (!CanSell(item) || !SaveSession::Current().Inventory.TryConsume(item.id, 1)) return false;
-    SaveSession::Current().Data.purse.Add(item.sellPrice);
+    SaveSession* session = SaveSession::Instance();
+    if (!session || !CanSell(item) || !session->Inventory.TryConsume(item.id, 1)) return false;
+    session->Data.purse.Add(item.sellPrice);
     ServerSync::Simple("sell", "id", item.id);
-    SaveSession::Current().Persist();
+    session->Persist();
     GameMessages::Post(Loc::T("ขาย " + item.Name() + " ได้ ", "Sold " + item.Name() + " for ") +
                        base::Grouped(item.sellPrice) + " " + core::Purse::CurrencyName());
     return true;

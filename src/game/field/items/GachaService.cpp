@@ -63,7 +63,8 @@ void Apply(const core::GachaBanner& banner, int count, const GachaResult& result
 }  // namespace
 
 int GachaService::Gems() {
-    return SaveSession::Instance() ? SaveSession::Current().Data.purse.gems : 0;
+    const SaveSession* session = SaveSession::Instance();
+    return session ? session->Data.purse.gems : 0;
 }
 
 core::GachaCounter GachaService::Counter(std::string_view bannerId) {
@@ -72,7 +73,8 @@ core::GachaCounter GachaService::Counter(std::string_view bannerId) {
 }
 
 bool GachaService::OwnsCostume(std::string_view id) {
-    return SaveSession::Instance() && base::Contains(SaveSession::Current().Data.ownedCostumes, id);
+    const SaveSession* session = SaveSession::Instance();
+    return session && base::Contains(session->Data.ownedCostumes, id);
 }
 
 int GachaService::OwnedCostumes(const Banner& banner) {
@@ -85,7 +87,8 @@ bool GachaService::Pulling() {
 
 void GachaService::Pull(const Banner& banner, int count, Done done) {
     const auto refuse = [done](std::string_view th, std::string_view en) { done(base::Fail("{}", Loc::T(th, en))); };
-    if (!SaveSession::Instance() || Pulling()) return refuse("ยังหมุนไม่ได้ตอนนี้", "You can't pull right now");
+    SaveSession* session = SaveSession::Instance();
+    if (!session || Pulling()) return refuse("ยังหมุนไม่ได้ตอนนี้", "You can't pull right now");
     if (const int cost = GachaRules::Cost(banner, count); Gems() < cost)
         return refuse(fmt::format("เพชรไม่พอ (ต้องใช้ {})", cost), fmt::format("Not enough gems (need {})", cost));
 
@@ -93,7 +96,7 @@ void GachaService::Pull(const Banner& banner, int count, Done done) {
         Apply(banner, count, result);
         done(result);
     };
-    if (!ServerSync::Active) return finish(DrawLocally(SaveSession::Current(), banner, count));
+    if (!ServerSync::Active) return finish(DrawLocally(*session, banner, count));
 
     Service<PullState>().awaited = true;
     ServerSync::RequestGacha(banner.id, count, [finish, refuse](const GachaResult* result) {

@@ -17,11 +17,11 @@ constexpr float TonicHealFraction = .4f;
 
 /// The server hears of the item before anything that its effect sends.
 bool Consume(std::string_view itemId, const std::function<void()>& effect, std::string_view memberId = {}) {
-    SaveSession& session = SaveSession::Current();
-    if (!session.Inventory.TryConsume(itemId, 1)) return false;
+    SaveSession* session = SaveSession::Instance();
+    if (!session || !session->Inventory.TryConsume(itemId, 1)) return false;
     ServerSync::Use(itemId, memberId);
     effect();
-    session.Persist();
+    session->Persist();
     return true;
 }
 

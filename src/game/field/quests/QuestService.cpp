@@ -131,8 +131,9 @@ QuestMarker QuestService::NpcMarker(std::string_view npcId) {
 }
 
 void QuestService::Accept(const Quest& quest) {
-    if (!ServerSync::Active || !IsAvailable(quest)) return;
-    SaveSession::Current().Data.quests.push_back({.id = quest.id});
+    SaveSession* session = SaveSession::Instance();
+    if (!session || !ServerSync::Active || !IsAvailable(quest)) return;
+    session->Data.quests.push_back({.id = quest.id});
     ServerSync::Simple("quest_accept", "id", quest.id);
     Changed.Raise();
 }
@@ -143,7 +144,7 @@ void QuestService::Claim(const Quest& quest, std::function<void(bool)> done) {
     Changed.Raise();
     ServerSync::ClaimQuest(quest.id, [quest, done](bool paid) {
         SetClaimed(quest.id, paid);
-        if (paid && SaveSession::Instance()) Pay(SaveSession::Current(), quest);
+        if (SaveSession* session = SaveSession::Instance(); paid && session) Pay(*session, quest);
         Changed.Raise();
         done(paid);
     });

@@ -14,7 +14,8 @@ constexpr float HudSecondsBefore = 2.5f;
 constexpr float MetresToWalk = 4.f, EarliestAutoDone = .5f, PauseAfterAutoDone = .4f;
 
 bool Ready() {
-    return SaveSession::Current().Data.prologueDone && !World::Current().Find<PrologueDirector>() &&
+    const SaveSession* session = SaveSession::Instance();
+    return session && session->Data.prologueDone && !World::Current().Find<PrologueDirector>() &&
            World::Current().Find("HUD_Canvas");
 }
 
@@ -36,8 +37,10 @@ Routine TutorialGuide::Guide() {
         overlay.index = index;
         co_await ShowStep(overlay);
     }
-    SaveSession::Current().Data.tutorialDone = true;
-    SaveSession::Current().Persist();
+    if (SaveSession* session = SaveSession::Instance()) {
+        session->Data.tutorialDone = true;
+        session->Persist();
+    }
     Owner().Destroy();
 }
 

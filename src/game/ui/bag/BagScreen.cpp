@@ -25,8 +25,10 @@ void BagScreen::OnCreate() {
 
     const auto changed = [this](const auto&...) { outOfDate = true; };
     listening += Loc::Changed.Subscribe(changed);
-    listening += SaveSession::Current().Inventory.Changed.Subscribe(changed);
-    listening += SaveSession::Current().Bag.Changed.Subscribe(changed);
+    if (SaveSession* session = SaveSession::Instance()) {
+        listening += session->Inventory.Changed.Subscribe(changed);
+        listening += session->Bag.Changed.Subscribe(changed);
+    }
 }
 
 void BagScreen::OnFrame() {

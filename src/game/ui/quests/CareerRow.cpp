@@ -26,7 +26,8 @@ Standing StandingIn(const CareerDef& career) {
     const int level = CareerService::Level(career.id);
     if (level < 1) return {};
     if (level >= core::CareerCatalog::MaxLevel) return {1.f, Loc::T("เลเวลสูงสุด", "Max level")};
-    if (level >= CareerRules::LevelCap(SaveSession::Current().Data.tamer.level)) {
+    const SaveSession* session = SaveSession::Instance();
+    if (level >= CareerRules::LevelCap(session ? session->Data.tamer.level : 1)) {
         return {1.f, Loc::T("ติดเพดาน (เพิ่มเลเวล Tamer)", "Capped (raise Tamer level)")};
     }
     const int exp = CareerService::Entry(career.id)->exp, needed = CareerRules::ExpToNext(level);

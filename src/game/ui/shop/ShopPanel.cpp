@@ -35,7 +35,8 @@ void ShopPanel::OnCreate() {
 }
 
 void ShopPanel::OnFrame() {
-    if (keeper) goldText->SetText(base::Grouped(SaveSession::Current().Data.purse.gold));
+    const SaveSession* session = SaveSession::Instance();
+    if (keeper && session) goldText->SetText(base::Grouped(session->Data.purse.gold));
 }
 
 void ShopPanel::OnDestroy() {

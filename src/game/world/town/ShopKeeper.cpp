@@ -45,21 +45,21 @@ std::string ShopKeeper::Buy(const Offer& offer) {
         return Loc::T("บัญชีนี้เข้าเล่นจากเครื่องอื่น", "This account signed in on another device");
     const std::string name = OfferName(offer);
     if (IsSoldOut(offer)) return name + Loc::T(" อยู่ในทีมแล้ว", " is already on your team");
-    if (!CanBuy(offer)) return Loc::T(core::Purse::CurrencyName() + "ไม่พอ", "Not enough coins");
+    SaveSession* session = SaveSession::Instance();
+    if (!session || !CanBuy(offer)) return Loc::T(core::Purse::CurrencyName() + "ไม่พอ", "Not enough coins");
     auto* party = World::Current().Find<PartyFieldController>();
     // Nothing is paid for a partner that could not join.
     if (IsPartner(offer) && (!party || PartyFieldController::SlotOfSpecies(offer.id) < 0))
         return Loc::T("ยังซื้อคู่หูตัวนี้ไม่ได้", "You can't buy this partner yet");
 
-    SaveSession& session = SaveSession::Current();
-    session.Data.purse.TryPay(offer.price);
+    session->Data.purse.TryPay(offer.price);
     ServerSync::Simple("buy", "offer", offer.id);
     if (IsPartner(offer)) {
         party->AddPaidMember(offer.id);
     } else {
-        session.Inventory.Add(offer.id, 1);
+        session->Inventory.Add(offer.id, 1);
     }
-    session.Persist();
+    session->Persist();
     return IsPartner(offer) ? name + Loc::T(" เข้าร่วมทีมแล้ว!", " joined your team!")
                             : Loc::T("ซื้อ " + name + " แล้ว", "Bought " + name);
 }

@@ -119,10 +119,12 @@ void CharacterPanel::AddSlot(int index) {
 void CharacterPanel::AddOutfits(const Widget& page) {
     AddHeading(page, "OutfitTitle", {60, 560}, {440, 36}, Loc::T("ชุดของฉัน", "My outfits"), 24);
     const TamerAppearance& look = *World::Current().Find<TamerAppearance>();
+    const SaveSession* session = SaveSession::Instance();
+    if (!session) return;
     int index = 0;
     for (const CostumeDef& costume : look.Catalog().costumes) {
         if (index == OutfitMax || TamerAppearance::Retired(costume.id) || !look.IsOwned(costume.id) ||
-            !CostumeCatalog::Fits(&costume, SaveSession::Current().Data.gender))
+            !CostumeCatalog::Fits(&costume, session->Data.gender))
             continue;
         AddWoodButton(page, fmt::format("Outfit{}", index),
                       Centred({170 + 225 * (index % 2), 612 + 60 * (index / 2)}, {215, 54}),

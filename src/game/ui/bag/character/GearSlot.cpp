@@ -22,7 +22,9 @@ const std::array<GearSlot, 11> GearSlot::Slots{{
 }};
 
 const ItemDefinition* GearSlot::Worn() const {
-    for (const std::string& id : SaveSession::Current().Bag.Equipped()) {
+    const SaveSession* session = SaveSession::Instance();
+    if (!session) return nullptr;
+    for (const std::string& id : session->Bag.Equipped()) {
         const ItemDefinition* item = GameTables().items.Get(id);
         if (item && Takes(item->equipSlot)) return item;
     }
@@ -31,8 +33,10 @@ const ItemDefinition* GearSlot::Worn() const {
 
 std::vector<const ItemDefinition*> GearSlot::Fits() const {
     std::vector<const ItemDefinition*> fitting;
+    const SaveSession* session = SaveSession::Instance();
+    if (!session) return fitting;
     for (const ItemDefinition& item : GameTables().items.items) {
-        if (Takes(item.equipSlot) && SaveSession::Current().Inventory.Count(item.id) > 0) fitting.push_back(&item);
+        if (Takes(item.equipSlot) && session->Inventory.Count(item.id) > 0) fitting.push_back(&item);
     }
     std::ranges::stable_sort(fitting, std::greater{},
                              [](const auto* item) { return std::pair(item->rarity, item->level); });

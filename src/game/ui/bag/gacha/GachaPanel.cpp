@@ -51,7 +51,8 @@ void AddPity(const Widget& column, const GachaBanner& banner) {
 }  // namespace
 
 void GachaPanel::Build() {
-    banner = &GachaRules::ForGender(SaveSession::Current().Data.gender);
+    const SaveSession* session = SaveSession::Instance();
+    banner = &GachaRules::ForGender(session ? std::string_view(session->Data.gender) : std::string_view());
     columns = frame.AddArea("Columns");
     AddCloseButton(frame, CloseTop);
     listening += GachaService::Changed.Subscribe([this] { outOfDate = true; });

@@ -23,11 +23,13 @@ bool CanBeWorn(std::string_view costumeId) {
 }
 
 std::string WearOrTakeOff(std::string_view costumeId) {
-    const std::string name = GachaService::CostumeName(costumeId), &gender = SaveSession::Current().Data.gender;
-    if (!GachaService::OwnsCostume(costumeId))
+    const std::string name = GachaService::CostumeName(costumeId);
+    const SaveSession* session = SaveSession::Instance();
+    if (!session || !GachaService::OwnsCostume(costumeId))
         return Loc::T("ยังไม่มี" + name + " หมุนกาชาเพื่อรับชุดนี้", "You don't own " + name + " yet. Pull to win it.");
     const CostumeDef* costume = Look().Catalog().Find(costumeId);
     if (!costume) return Loc::T("ชุดนี้จะสวมได้เมื่อโมเดลพร้อม", "This outfit can be worn once its model is in");
+    const std::string& gender = session->Data.gender;
     if (!CostumeCatalog::Fits(costume, gender))
         return Loc::T("ชุดนี้สำหรับตัวละครหญิง", "This outfit is for the female character");
 

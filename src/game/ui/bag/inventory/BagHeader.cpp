@@ -37,10 +37,12 @@ void BagHeader::OnEnable() {
 }
 
 void BagHeader::OnLateFrame() {
-    const SaveSession& session = SaveSession::Current();
-    const core::SaveData& save = session.Data;
-    const Figures now{save.tamer.level, save.tamer.exp, save.purse.gold, save.purse.gems, session.Inventory.UsedSlots(),
-                      save.bagCapacity};
+    const SaveSession* session = SaveSession::Instance();
+    if (!session) return;
+    const core::SaveData& save = session->Data;
+    const Figures now{
+        save.tamer.level, save.tamer.exp, save.purse.gold, save.purse.gems, session->Inventory.UsedSlots(),
+        save.bagCapacity};
     if (std::exchange(shown, now) == now) return;
 
     const auto [level, exp, gold, gems, usedSlots, capacity] = now;

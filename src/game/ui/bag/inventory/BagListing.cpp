@@ -22,8 +22,10 @@ constexpr Words FilterNames[] = {{"ทุกระดับ", "All rarities"},
 
 std::vector<Entry> AllCarried() {
     std::vector<Entry> carried;
+    const SaveSession* session = SaveSession::Instance();
+    if (!session) return carried;
     int order = 0;
-    for (const core::ItemStack& stack : SaveSession::Current().Inventory.Stacks()) {
+    for (const core::ItemStack& stack : session->Inventory.Stacks()) {
         const core::ItemDefinition* def = GameTables().items.Get(stack.id);
         if (def && stack.count > 0) carried.push_back({*def, stack.count, order});
         ++order;

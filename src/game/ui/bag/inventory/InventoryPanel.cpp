@@ -112,7 +112,8 @@ void InventoryPanel::RefreshGrid() {
     layout.cellSize = Vec2(cell);
     layout.spacing = Vec2(spacing);
 
-    const int capacity = SaveSession::Current().Data.bagCapacity, listed = std::ssize(entries);
+    const SaveSession* session = SaveSession::Instance();
+    const int capacity = session ? session->Data.bagCapacity : 0, listed = std::ssize(entries);
     const bool unfiltered = listing.Unfiltered();
     const int rows = (std::max(unfiltered ? capacity : columns * MinRows, listed) + columns - 1) / columns;
     const int cells = (unfiltered ? rows + 1 : rows) * columns;

@@ -28,8 +28,8 @@ constexpr ItemName Names[] = {
 };
 
 std::string SavedItem(std::size_t slot) {
-    const std::vector<std::string>& saved = SaveSession::Current().Data.quickItems;
-    if (slot < saved.size()) return saved[slot];
+    const SaveSession* session = SaveSession::Instance();
+    if (session && slot < session->Data.quickItems.size()) return session->Data.quickItems[slot];
     return slot < QuickItemBar::Assignable.size() ? std::string(QuickItemBar::Assignable[slot]) : "";
 }
 
@@ -75,10 +75,11 @@ void QuickItemBar::SetItem(int slot, std::string_view itemId) {
     slots[slot]->Assign(std::string(itemId));
 
     // All five are written, or those that still hold their first items would come back empty.
-    SaveSession& save = SaveSession::Current();
-    save.Data.quickItems.clear();
-    for (const Ref<QuickSlot>& each : slots) save.Data.quickItems.push_back(each->itemId);
-    save.Persist();
+    SaveSession* save = SaveSession::Instance();
+    if (!save) return;
+    save->Data.quickItems.clear();
+    for (const Ref<QuickSlot>& each : slots) save->Data.quickItems.push_back(each->itemId);
+    save->Persist();
 }
 
 void QuickItemBar::UseSlot(int slot) {

@@ -14,7 +14,9 @@ constexpr double CatchUpRate = 4., SlowestCount = 20.;
 TIRVAST_COMPONENT(GoldChip);
 
 void GoldChip::OnFrame() {
-    const double gold = SaveSession::Current().Data.purse.gold;
+    const SaveSession* session = SaveSession::Instance();
+    if (!session) return;
+    const double gold = session->Data.purse.gold;
     if (shown == gold) return;
     const double gap = gold - shown.value_or(gold);
     const double step = std::max(CatchUpRate * std::abs(gap), SlowestCount) * Time::RealDelta();

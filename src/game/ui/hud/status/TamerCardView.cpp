@@ -30,7 +30,9 @@ void TamerCardView::OnFrame() {
     hp->ShowHp(tamer->Self());
     sp->ShowSp(tamer->Pool());
 
-    const core::TamerProgress& progress = SaveSession::Current().Data.tamer;
+    const SaveSession* session = SaveSession::Instance();
+    if (!session) return;
+    const core::TamerProgress& progress = session->Data.tamer;
     levelText->SetText(fmt::format("Lv {}", progress.level));
     if (progress.level >= core::LevelRules::TamerMaxLevel) return exp->Show(1.f, "100%");
     exp->ShowExp(progress.exp, core::LevelRules::TamerExpToNext(progress.level));

@@ -12,7 +12,9 @@ constexpr Color StatusInk{.55f, .95f, .65f};
 constexpr auto NameOf = PartyFieldController::SpeciesName;
 
 int LevelOf(const std::string& memberId) {
-    const auto& monsters = SaveSession::Current().Data.monsters;
+    const SaveSession* session = SaveSession::Instance();
+    if (!session) return 1;
+    const auto& monsters = session->Data.monsters;
     const auto found = std::ranges::find(monsters, memberId, &core::MonsterProgress::memberId);
     return found != monsters.end() ? found->level : 1;
 }
