@@ -1,18 +1,23 @@
 #pragma once
 
-#include <functional>
+#include "game/Prelude.h"
+#include "game/field/combat/IKillCredit.h"
 
 namespace game {
 
-class Combatant;
-
-/// The hooks through which a shared map decides whose kill a death is, and who brings the monster back.
+/// Whose kill a death is, and who brings the monster back: the player's and this device's, unless a shared map says.
 struct KillCredit {
-    static inline std::function<bool(const Combatant&)> Filter;
-    static inline std::function<bool()> NetworkDrivesRespawn;
+    static bool Allowed(const Combatant& fallen) {
+        IKillCredit* credit = Find();
+        return !credit || credit->Credited(fallen);
+    }
+    static bool RespawnFromNetwork() {
+        IKillCredit* credit = Find();
+        return credit && credit->DrivesRespawn();
+    }
 
-    static bool Allowed(const Combatant& fallen) { return !Filter || Filter(fallen); }
-    static bool RespawnFromNetwork() { return NetworkDrivesRespawn && NetworkDrivesRespawn(); }
+private:
+    static IKillCredit* Find() { return World::Current().Find<IKillCredit>(Search::All); }
 };
 
 }  // namespace game

@@ -47,8 +47,6 @@ std::optional<MobId> SharedWild::TryId(const Combatant& fighter) {
 }
 
 void SharedWild::OnCreate() {
-    KillCredit::Filter = std::bind_front(&SharedWild::Credited, this);
-    KillCredit::NetworkDrivesRespawn = [] { return !NetPresence::Authority(); };
     damaged = Combatant::AnyDamaged.Subscribe(std::bind_front(&SharedWild::OnAnyDamaged, this));
 }
 
@@ -56,11 +54,6 @@ void SharedWild::OnFrame() {
     if (!Refresh()) return;
     if (wasAuthority) return OwnerTick();
     for (SharedMob& mob : mobs) mob.puppet->Tick();
-}
-
-void SharedWild::OnDestroy() {
-    KillCredit::Filter = nullptr;
-    KillCredit::NetworkDrivesRespawn = nullptr;
 }
 
 bool SharedWild::Refresh() {
@@ -201,6 +194,10 @@ bool SharedWild::Credited(const Combatant& fallen) {
     if (!mob || mob->puppet || mob->Pays(NetPresence::Me()->OwnerClient())) return true;
     const auto* tamer = World::Current().Find<TamerCombat>();
     return tamer && tamer->IsCapturing();
+}
+
+bool SharedWild::DrivesRespawn() {
+    return !NetPresence::Authority();
 }
 
 void SharedWild::OnAnyDamaged(const Combatant& victim, const Combatant* source, int damage, bool) {

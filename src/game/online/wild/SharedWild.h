@@ -2,6 +2,7 @@
 
 #include <deque>
 
+#include "game/field/combat/IKillCredit.h"
 #include "game/online/wild/SharedMob.h"
 
 namespace game {
@@ -10,7 +11,7 @@ class NetTamer;
 
 /// Makes a map's wild monsters the same for everyone in its room. The room's owner runs them, and the others show
 /// puppets and report what they do to them. Outside a room it changes nothing.
-class SharedWild final : public Component {
+class SharedWild final : public Component, public IKillCredit {
 public:
     static void Ensure();
     static SharedWild* Instance() { return instance; }
@@ -19,7 +20,9 @@ public:
 
     void OnCreate() override;
     void OnFrame() override;
-    void OnDestroy() override;
+
+    bool Credited(const Combatant& fallen) override;
+    bool DrivesRespawn() override;
 
     /// These three are taken only from the room's owner.
     void OnStates(const NetTamer& from, const std::vector<MobState>& states, std::uint16_t seq);
@@ -46,7 +49,6 @@ private:
     MobPuppet* PuppetOf(const NetTamer& sender, MobId id);
     SharedMob* Find(const Combatant& fighter);
 
-    bool Credited(const Combatant& fallen);
     void OnAnyDamaged(const Combatant& victim, const Combatant* source, int damage, bool critical);
     void OnMobDied(const Combatant& fallen);
 
