@@ -9,14 +9,18 @@ class Incubator final : public Component {
 public:
     /// Along the ground. False in a scene without one.
     static bool Within(float distance, const Entity& who) {
-        return instance && FlatDistance(instance->Owner().Position(), who.Position()) <= distance;
+        const Incubator* shown = Service<Shown>().incubator;
+        return shown && FlatDistance(shown->Owner().Position(), who.Position()) <= distance;
     }
 
-    void OnEnable() override { instance = this; }
-    void OnDisable() override { instance = nullptr; }
+    void OnEnable() override { Service<Shown>().incubator = this; }
+    void OnDisable() override { Service<Shown>().incubator = nullptr; }
 
 private:
-    static inline Ref<Incubator> instance;
+    /// The world's incubator while one is shown.
+    struct Shown {
+        Ref<Incubator> incubator;
+    };
 };
 
 }  // namespace game

@@ -10,13 +10,13 @@ namespace game {
 class TamerMotor final : public Component, public IMover {
 public:
     /// Null while no tamer is shown.
-    static TamerMotor* Find() { return shown; }
+    static TamerMotor* Find() { return Service<Shown>().motor; }
 
     void Describe(Fields& fields) override;
     void OnCreate() override;
-    void OnEnable() override { shown = this; }
+    void OnEnable() override { Service<Shown>().motor = this; }
     void OnFrame() override { Agent().speed = CurrentSpeed(); }
-    void OnDisable() override { shown = nullptr; }
+    void OnDisable() override { Service<Shown>().motor = nullptr; }
 
     std::optional<Vec3> MoveTo(const Vec3& point) override;
     void MoveDirection(const Vec3& direction) override;
@@ -30,7 +30,10 @@ public:
     float GearSpeedMultiplier = 1.f;
 
 private:
-    static inline Ref<TamerMotor> shown;
+    /// The world's tamer while one is shown.
+    struct Shown {
+        Ref<TamerMotor> motor;
+    };
 };
 
 }  // namespace game

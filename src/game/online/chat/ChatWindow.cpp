@@ -91,7 +91,7 @@ void ChatWindow::BuildPanel() {
 }
 
 void ChatWindow::Listen() {
-    listening += NetChat::Added.Subscribe([this](const NetChat::Line& line) {
+    listening += NetChat::Added().Subscribe([this](const NetChat::Line& line) {
         if (!open && !line.mine && !line.system) ++unread;
         Refresh();
     });

@@ -16,6 +16,7 @@ constexpr double SendGap = 1.5;
 struct Store {
     std::deque<NetChat::Line> lines;
     double nextSend = 0;
+    Event<const NetChat::Line&> added;
 };
 
 constexpr bool IsControl(char32_t c) {
@@ -68,10 +69,14 @@ void NetChat::Received(std::string_view who, std::string text, bool party, std::
 }
 
 void NetChat::Add(Line line) {
-    auto& lines = Service<Store>().lines;
-    lines.push_back(line);
-    if (lines.size() > Keep) lines.pop_front();
-    Added.Raise(line);
+    Store& store = Service<Store>();
+    store.lines.push_back(line);
+    if (store.lines.size() > Keep) store.lines.pop_front();
+    store.added.Raise(line);
+}
+
+Event<const NetChat::Line&>& NetChat::Added() {
+    return Service<Store>().added;
 }
 
 const std::deque<NetChat::Line>& NetChat::Lines() {

@@ -33,7 +33,8 @@ struct NetChat {
     static const std::deque<Line>& Lines();
     static std::vector<std::string> RecentLinesOf(std::string_view pid, int max);
 
-    static inline Event<const Line&> Added;
+    /// Each line that the store takes, for as long as the world lasts.
+    static Event<const Line&>& Added();
 };
 
 }  // namespace game
