@@ -61,7 +61,7 @@ void Clear(const Color& background, Painter::Alpha alpha) {
 
 void ScenePass::Draw(const Camera& camera, const Framebuffer& target, Painter::Alpha alpha) {
     const Environment& environment = Environment::Current();
-    const View view = camera.ViewAt(target.Size());
+    const View& view = eye.emplace(camera.ViewAt(target.Size()));
     Shot shot{view, Lighting(camera, view), FocusOf(camera), false};
     uniforms = UniformsOf(camera, view, environment);
     shot.lighting.WriteTo(uniforms, environment.ambient);
@@ -73,10 +73,10 @@ void ScenePass::Draw(const Camera& camera, const Framebuffer& target, Painter::A
         shadows.Gather(view, *sun, camera.layers);
         // Drawing the map leaves the scene alone, so another thread gathers what the camera sees meanwhile: a
         // software renderer has nothing else to fill pixels with until the camera's first draws.
-        base::MainThread::Alongside([&] { list.Gather(shot.view, camera.layers); },
+        base::MainThread::Alongside([&] { list.Gather(view, camera.layers); },
                                     [&] { uniforms.worldToShadow = shadows.Draw(uniforms); });
     } else {
-        list.Gather(shot.view, camera.layers);
+        list.Gather(view, camera.layers);
     }
     target.Bind();
     Clear(camera.background, alpha);
@@ -103,7 +103,7 @@ void ScenePass::LeaveDepthsForSharp(const Framebuffer& drawn, Pixels screen) con
     std::optional<Rect> covered;
     for (const DrawList::Item& item : list.Blended()) {
         if (!item.material->sharp) continue;
-        const Rect own = list.Eye().PixelsCovered(item.bounds);
+        const Rect own = eye->PixelsCovered(item.bounds);
         covered = covered ? Rect{glm::min(covered->min, own.min), glm::max(covered->max, own.max)} : own;
     }
     if (covered) drawn.CopyDepthsToScreen(screen, *covered);

@@ -36,6 +36,8 @@ private:
     /// Else sharp materials are drawn with the rest, within reach of the render scale and of edge smoothing.
     const bool sharpOverPicture;
     DrawList list;
+    /// The view of the last picture, which its list points into and `LeaveDepthsForSharp` reads again.
+    std::optional<View> eye;
     FrameUniforms uniforms;
 };
 
