@@ -31,14 +31,15 @@ endfunction()
 # scenes name are linked too.
 #   USES: layers and libraries that its headers show.  WRAPS: libraries that stay inside it.
 #   PACKAGES: the same, by pkg-config name.  PRECOMPILE: headers that most of its sources include.
-#   DESKTOP: sources that only the desktop builds, which have no browser side yet.
-#   DESKTOP_PACKAGES: packages that only the desktop's sources use.
+#   DESKTOP: sources that only the desktop builds, for what the browser does itself.
+#   DESKTOP_PACKAGES: packages that only the desktop's sources use.  WEB_PACKAGES: those that only the web's use.
 function(tirvast_layer name)
-    cmake_parse_arguments(LAYER "" "" "USES;WRAPS;PACKAGES;PRECOMPILE;DESKTOP;DESKTOP_PACKAGES" ${ARGN})
+    cmake_parse_arguments(LAYER "" "" "USES;WRAPS;PACKAGES;PRECOMPILE;DESKTOP;DESKTOP_PACKAGES;WEB_PACKAGES" ${ARGN})
     tirvast_sources(sources)
     if(TIRVAST_WEB)
         list(TRANSFORM LAYER_DESKTOP PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/)
         list(REMOVE_ITEM sources ${LAYER_DESKTOP})
+        list(APPEND LAYER_PACKAGES ${LAYER_WEB_PACKAGES})
     else()
         list(APPEND LAYER_PACKAGES ${LAYER_DESKTOP_PACKAGES})
     endif()
@@ -56,9 +57,14 @@ function(tirvast_layer name)
     target_link_libraries(${name} INTERFACE $<TARGET_OBJECTS:${name}_objects> ${LAYER_USES} ${LAYER_WRAPS})
 endfunction()
 
-# A program made of the current folder's main.cpp and the given layers.
+# A program made of the current folder's main.cpp and the given layers; in the browser, of web/main.cpp where there is
+# one.
 function(tirvast_program name)
-    add_executable(${name} main.cpp)
+    set(main main.cpp)
+    if(TIRVAST_WEB AND EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/web/main.cpp)
+        set(main web/main.cpp)
+    endif()
+    add_executable(${name} ${main})
     target_link_libraries(${name} PRIVATE ${ARGN})
 endfunction()
 

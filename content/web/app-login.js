@@ -3,6 +3,10 @@
 
 const GameAddress = "tirvast://auth";
 const PendingKey = "tirvast.login";
+/** The channel on which the browser game's pages of this site take links. */
+const LinkChannel = "tirvast.links";
+/** How long a page of the browser game has to say that it took the link. */
+const TakingMilliseconds = 500;
 
 const providerParameters = new Map([
   ["google", { response_type: "id_token", scope: "openid", prompt: "select_account" }],
@@ -20,11 +24,30 @@ function show(step) {
   for (const section of document.querySelectorAll("section")) section.hidden = section.id !== step;
 }
 
+// Whether a page of the browser game on this site took the link, in which case the app is not opened.
+async function handToBrowserGame(address) {
+  if (typeof BroadcastChannel === "undefined") return false;
+  const channel = new BroadcastChannel(LinkChannel);
+  const taken = new Promise((resolve) => {
+    channel.onmessage = ({ data }) => data?.taken === address && resolve(true);
+    setTimeout(() => resolve(false), TakingMilliseconds);
+  });
+  channel.postMessage({ link: address });
+  const answer = await taken;
+  channel.close();
+  return answer;
+}
+
 // Some browsers open an app only from a click, so the same address also goes on a button.
-function returnToGame(step, answer) {
+async function returnToGame(step, answer) {
   const address = `${GameAddress}?${new URLSearchParams(answer)}`;
   document.querySelector(`#${step} .button`).href = address;
   show(step);
+  if (await handToBrowserGame(address)) {
+    // The game's page opened this one, so it may close it.
+    window.close();
+    return;
+  }
   location.href = address;
 }
 

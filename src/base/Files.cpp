@@ -50,8 +50,4 @@ Result<> WriteFileAtomically(const std::filesystem::path& path, std::string_view
     return written;
 }
 
-std::filesystem::path ContentFolder() {
-    return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "content";
-}
-
 }  // namespace base

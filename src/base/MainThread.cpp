@@ -105,6 +105,10 @@ void Alongside(Work work, Work meanwhile) {
     done.get();
 }
 
+bool SliceSpent() {
+    return false;
+}
+
 std::stop_token Exiting() {
     return TheShared().exiting.get_token();
 }

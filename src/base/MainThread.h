@@ -23,6 +23,10 @@ void Offload(Work work);
 /// here.
 void Alongside(Work work, Work meanwhile);
 
+/// For long offloaded work that goes in steps: whether to stop at the end of this step and offload the rest anew. Only
+/// the browser, whose one thread runs offloaded work a slice of each frame at a time, ever says yes.
+bool SliceSpent();
+
 /// Asks for a stop when the process exits, which waits for offloaded work: work that may block for long watches it.
 std::stop_token Exiting();
 

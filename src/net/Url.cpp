@@ -1,8 +1,6 @@
 #include "net/Url.h"
 
-#include <algorithm>
 #include <memory>
-#include <ranges>
 
 #include <curl/curl.h>
 
@@ -11,12 +9,6 @@ namespace {
 
 using CurlText = std::unique_ptr<char, decltype([](char* text) { curl_free(text); })>;
 using CurlUrl = std::unique_ptr<CURLU, decltype([](CURLU* url) { curl_url_cleanup(url); })>;
-
-std::string DecodeFormText(std::string_view encoded) {
-    std::string text(encoded);
-    std::ranges::replace(text, '+', ' ');
-    return UnescapeUrl(text);
-}
 
 }  // namespace
 
@@ -31,18 +23,6 @@ std::string UnescapeUrl(std::string_view text) {
     int length = 0;
     const CurlText plain(curl_easy_unescape(nullptr, text.data(), static_cast<int>(text.size()), &length));
     return plain ? std::string(plain.get(), length) : "";
-}
-
-Query ParseQuery(std::string_view query) {
-    query.remove_prefix(std::min(query.find_first_not_of('?'), query.size()));
-    Query pairs;
-    for (const auto range : std::views::split(query, '&')) {
-        const std::string_view piece(range.begin(), range.end());
-        const std::size_t equals = piece.find('=');
-        if (equals == 0 || equals == std::string_view::npos) continue;
-        pairs[DecodeFormText(piece.substr(0, equals))] = DecodeFormText(piece.substr(equals + 1));
-    }
-    return pairs;
 }
 
 bool IsWebAddress(const std::string& url) {
@@ -61,11 +41,6 @@ Authority AuthorityOf(const std::string& url) {
     };
     const std::string host = part(CURLUPART_HOST);
     return {host.starts_with('[') ? host.substr(1, host.size() - 2) : host, part(CURLUPART_PORT)};
-}
-
-bool IsLoopback(const std::string& url) {
-    const std::string host = AuthorityOf(url).host;
-    return host == "localhost" || host == "127.0.0.1" || host == "::1";
 }
 
 }  // namespace net

@@ -1,5 +1,6 @@
 // A small module that tries each part of the web platform layer in a real page: it draws through the renderer's
-// calls, reports the page's events, plays a tone, fetches a file and keeps a count of its visits in stored files.
+// calls, reports the page's events, plays a tone, fetches a file, takes links and keeps a count of its visits in stored
+// files.
 #include <array>
 #include <chrono>
 #include <cmath>
@@ -15,6 +16,7 @@
 #include "base/web/PageImport.h"
 #include "engine/input/Key.h"
 #include "engine/platform/Device.h"
+#include "engine/platform/LinkInbox.h"
 #include "engine/platform/web/Page.h"
 #include "engine/platform/web/PageEvents.h"
 #include "engine/platform/web/PageLoop.h"
@@ -360,6 +362,12 @@ PAGE_EXPORT("probe_socket") void Socket(int knownToken) {
                            .closed = [](base::Error error) { Say("socket closed: " + error.message); }});
     socket->Send("hello");
     socket->Send("สวัสดี");
+}
+
+/// Says each link that the site's other pages handed to the game since the last call.
+PAGE_EXPORT("probe_links") void Links() {
+    static LinkInbox inbox("page");
+    for (const std::string& link : inbox.TakeLinks()) Say("link " + link);
 }
 
 /// A file that is there, one that is not, one too large, a server that does not answer in time, and one that is not.

@@ -243,6 +243,28 @@ test('the live link talks through the page\'s WebSocket with the token as its pr
   await context.close();
 });
 
+test('a link that another page of the site hands over reaches the game, which says that it took it', async () => {
+  const context = await browser.newContext();
+  const probe = await openProbe(context);
+  await probe.waitForLine(/^probe: drew/);
+  const sender = await context.newPage();
+  await sender.goto(`${origin}/probe/greeting.txt`);
+  // As the web login page hands over a sign-in, with a token long enough to be asked for again with more room.
+  const link = `tirvast://auth?s=0123&token=${'ต'.repeat(200)}`;
+  const taken = await sender.evaluate((link) => new Promise((resolve) => {
+    const channel = new BroadcastChannel('tirvast.links');
+    channel.onmessage = ({ data }) => resolve(data.taken);
+    channel.postMessage({ link });
+    channel.postMessage({ nonsense: true });
+  }), link);
+  assert.equal(taken, link);
+  await probe.call('probe_links');
+  assert.deepEqual(await probe.waitForLine(/^probe: link/), [`probe: link ${link}`]);
+  await probe.call('probe_links');
+  assert.equal((await probe.lines()).filter((line) => line.startsWith('probe: link')).length, 1, 'each comes once');
+  await context.close();
+});
+
 test('files that the game writes are there again after a reload', async () => {
   const context = await browser.newContext();
   const probe = await openProbe(context);

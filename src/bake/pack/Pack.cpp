@@ -16,6 +16,7 @@ namespace fs = std::filesystem;
 /// Phones look in the one and desktops in the other. Their textures do not differ.
 constexpr std::string_view BundleFolders[] = {"aa/astc", "aa/dxt"};
 constexpr const char* Manifest = "web/patch.json";
+constexpr const char* BrowserShipment = "game.zip";
 
 /// A folder that ends up with exactly the files put there, touching none that is right already.
 class Shelf {
@@ -89,13 +90,17 @@ base::Result<> Pack(const fs::path& sources, const fs::path& baked, const fs::pa
     const auto plan = job.ReadRecipe<RemotePlan>("remote.yaml");
     const Shipment shipment = Shipment::Divide(baked, plan);
 
-    Shelf game(output / "game"), site(output / "site"), zips(output / "zips");
+    Shelf game(output / "game"), site(output / "site"), zips(output / "zips"), browser(output / "web");
+    FileNames shipped;
     for (const std::string& file : shipment.shipped) {
-        if (!file.starts_with(HalfBakedFolder)) game.Link(file, baked / file);
+        if (!file.starts_with(HalfBakedFolder)) shipped.insert(file);
     }
+    for (const std::string& file : shipped) game.Link(file, baked / file);
+    // The browser game downloads what ships in one piece, before it starts.
+    browser.Link(BrowserShipment, Zipped(zips, baked, shipped));
     PackBundles(site, zips, baked, shipment, plan.label);
     PackPages(site, job, pantry);
-    for (const Shelf* shelf : {&game, &site, &zips}) shelf->Sweep();
+    for (const Shelf* shelf : {&game, &site, &zips, &browser}) shelf->Sweep();
     return {};
 } catch (const std::runtime_error& error) {
     return base::Fail("{}", error.what());

@@ -20,6 +20,8 @@ struct Shared {
     ~Shared() { exiting.request_stop(); }
 
     std::stop_source exiting;
+    /// When the slice that runs now ends.
+    Clock::time_point sliceEnds = Clock::time_point::max();
     std::vector<Work> posted;
     std::deque<Work> offloaded;
 };
@@ -31,14 +33,16 @@ Shared& TheShared() {
 
 /// Runs offloaded work, in the order that it came, until none is left or `deadline` passes; true when none is left.
 bool RunOffloaded(Clock::time_point deadline) {
-    std::deque<Work>& offloaded = TheShared().offloaded;
+    Shared& shared = TheShared();
+    shared.sliceEnds = deadline;
     do {
-        if (offloaded.empty()) return true;
-        Work work = std::move(offloaded.front());
-        offloaded.pop_front();
+        if (shared.offloaded.empty()) break;
+        Work work = std::move(shared.offloaded.front());
+        shared.offloaded.pop_front();
         work();
     } while (Clock::now() < deadline);
-    return offloaded.empty();
+    shared.sliceEnds = Clock::time_point::max();
+    return shared.offloaded.empty();
 }
 
 }  // namespace
@@ -67,6 +71,10 @@ void Alongside(Work work, Work meanwhile) {
     }
     meanwhile();
     if (failed) std::rethrow_exception(failed);
+}
+
+bool SliceSpent() {
+    return Clock::now() >= TheShared().sliceEnds;
 }
 
 std::stop_token Exiting() {

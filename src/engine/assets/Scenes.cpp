@@ -11,26 +11,45 @@ namespace {
 
 using AssetList = std::vector<std::shared_ptr<Asset>>;
 
-base::Result<AssetList> LoadAssetsOf(const std::string& scene, std::atomic<float>& loadedShare) {
-    const auto uses = Assets::Load<AssetUses>("scenes/" + scene);
-    if (!uses) return base::Fail(uses);
-
+/// A scene's assets as far as they are loaded.
+struct AssetsLoading {
+    std::string scene;
+    std::shared_ptr<std::atomic<float>> loadedShare;
+    std::shared_ptr<const AssetUses> uses;
     AssetList loaded;
-    for (const AssetUses::Use& use : (*uses)->assets) {
+};
+
+/// Loads on from where the last step stopped, until all are loaded or the frame's slice of offloaded work is spent, so
+/// that in the browser a large scene loads over many frames; true once all are loaded.
+base::Result<bool> LoadStep(AssetsLoading& loading) {
+    if (!loading.uses) {
+        const auto uses = Assets::Load<AssetUses>("scenes/" + loading.scene);
+        if (!uses) return base::Fail(uses);
+        loading.uses = *uses;
+    }
+    const std::vector<AssetUses::Use>& assets = loading.uses->assets;
+    while (loading.loaded.size() < assets.size()) {
+        if (base::MainThread::SliceSpent()) return false;
+        const AssetUses::Use& use = assets[loading.loaded.size()];
         const AssetType* type = Assets::TypeNamed(use.type);
         if (!type) return base::Fail("{}: this version of the game cannot read a {}", use.file, use.type);
         const auto asset = Assets::Load(*type, use.path);
         if (!asset) return base::Fail(asset);
-        loaded.push_back(*asset);
-        loadedShare = static_cast<float>(loaded.size()) / static_cast<float>((*uses)->assets.size());
+        loading.loaded.push_back(*asset);
+        *loading.loadedShare = static_cast<float>(loading.loaded.size()) / static_cast<float>(assets.size());
     }
-    return loaded;
+    return true;
 }
 
 base::Task<AssetList> LoadOnceDelivered(std::string scene, base::Task<ContentMounts> mounts,
                                         std::shared_ptr<std::atomic<float>> loadedShare) {
     if (mounts.Valid() && !co_await mounts) co_return base::Fail(mounts.Outcome());
-    co_return co_await base::InBackground([scene, loadedShare] { return LoadAssetsOf(scene, *loadedShare); });
+    const auto loading = std::make_shared<AssetsLoading>(std::move(scene), std::move(loadedShare));
+    while (true) {
+        const base::Result<bool> done = co_await base::InBackground([loading] { return LoadStep(*loading); });
+        if (!done) co_return base::Fail(done);
+        if (*done) co_return std::move(loading->loaded);
+    }
 }
 
 }  // namespace

@@ -1,7 +1,5 @@
 #include "engine/platform/App.h"
 
-#include <thread>
-
 #include "engine/assets/Assets.h"
 #include "engine/assets/Scenes.h"
 #include "engine/audio/Mixer.h"
@@ -15,21 +13,11 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr int MinimizedFrameRate = 15;
 constexpr std::chrono::seconds LongestFarewell{2};
 constexpr double LastFrameSeconds = .001;
 
 void RunAll(const StartHooks::List& hooks) {
     for (const auto hook : hooks) hook();
-}
-
-/// Sleeps until the next frame is due, and returns that time. Frames that run late are not made up for.
-Clock::time_point Pace(Clock::time_point lastDue, int framesPerSecond) {
-    const auto interval =
-        framesPerSecond > 0 ? Clock::duration(std::chrono::seconds(1)) / framesPerSecond : Clock::duration::zero();
-    const Clock::time_point due = std::max(lastDue + interval, Clock::now());
-    std::this_thread::sleep_until(due);
-    return due;
 }
 
 /// Delivers the background work that is under way, and any that it leads to, while there is still a world for it.
@@ -61,17 +49,11 @@ App::~App() {
     Assets::ReleaseUnused();
 }
 
-void App::Run() {
-    Clock::time_point due = Clock::now(), lastFrame = due;
-    while (!Application::Current().QuitAsked()) {
-        const Clock::time_point now = Clock::now();
-        Step(std::chrono::duration<double>(now - std::exchange(lastFrame, now)).count());
-        if (!window->Minimized()) {
-            graphics->DrawFrame();
-            window->Present();
-        }
-        due = Pace(due, window->Minimized() ? MinimizedFrameRate : Application::Current().targetFrameRate);
-    }
+void App::Play(double realSeconds) {
+    Step(realSeconds);
+    if (window->Minimized()) return;
+    graphics->DrawFrame();
+    window->Present();
 }
 
 void App::Step(double realSeconds) {

@@ -39,7 +39,8 @@ public:
     /// Tells the game that it is quitting, and gives its last calls a moment to get out.
     ~App();
 
-    /// Plays in real time until the game, the player or a signal ends it.
+    /// Plays in real time until the game, the player or a signal ends it. In the browser it returns at once, and the
+    /// page's animation frames play on while the App lives.
     void Run();
 
     /// One frame without its drawing, for those who keep the time themselves.
@@ -50,6 +51,8 @@ private:
 
     base::Result<> OpenDevices(const AppOptions& options);
     base::Result<> StartGame(const AppOptions& options);
+    /// A frame, drawn unless the window is minimized.
+    void Play(double realSeconds);
 
     ContentMounts content;
     std::unique_ptr<Window> window;

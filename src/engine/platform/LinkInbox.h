@@ -6,8 +6,9 @@
 
 namespace engine {
 
-/// A named pipe that only this user can reach. The desktop's link handler writes each link as a line to every pipe in
-/// the folder, and so to every game that is running.
+/// On the desktop, a named pipe that only this user can reach: the desktop's link handler writes each link as a line to
+/// every pipe in the folder, and so to every game that is running. In the browser, the links that the game's other
+/// pages of the same site hand to its page, as the web login page does once the player has signed in.
 class LinkInbox {
 public:
     /// When the pipe cannot be made, that is a warning and no link ever comes.
@@ -20,9 +21,10 @@ public:
     std::vector<std::string> TakeLinks();
 
 private:
-    std::filesystem::path pipe;
-    int descriptor = -1;
-    std::string unfinishedLine;
+    // The desktop's pipe: the page needs none of it.
+    [[maybe_unused]] std::filesystem::path pipe;
+    [[maybe_unused]] int descriptor = -1;
+    [[maybe_unused]] std::string unfinishedLine;
 };
 
 }  // namespace engine

@@ -42,6 +42,24 @@ TEST(WebMainThread, AFrameTakesOnlyItsSliceOfTheWorkButAlwaysSome) {
     EXPECT_EQ(done, 3);
 }
 
+TEST(WebMainThread, SteppedWorkIsToldToStopOnlyOnceItsSliceIsSpent) {
+    EXPECT_FALSE(MainThread::SliceSpent()) << "outside a slice nothing has to give way";
+    int steps = 0;
+    bool spentAtOnce = true;
+    MainThread::Offload([&] {
+        spentAtOnce = MainThread::SliceSpent();
+        while (!MainThread::SliceSpent()) {
+            std::this_thread::sleep_for(1ms);
+            ++steps;
+        }
+    });
+    MainThread::RunPosted();
+    EXPECT_FALSE(spentAtOnce);
+    EXPECT_GT(steps, 1);
+    EXPECT_LT(steps, 100) << "a frame's slice is a few milliseconds";
+    EXPECT_FALSE(MainThread::SliceSpent());
+}
+
 TEST(WebMainThread, WaitingForOffloadedWorkRunsWhatItOffloadsInTurnUntilTheLimit) {
     int done = 0;
     MainThread::Offload([&] {

@@ -9,6 +9,8 @@ namespace {
 
 /// The page keeps what is written below this folder across reloads.
 constexpr std::string_view StoredFolder = "/data";
+/// The page gathers links itself, so this only tells the game to take them.
+constexpr std::string_view PageLinks = "page";
 
 base::Result<> OpenInBrowser(const std::string& url) {
     if (!Page::OpenUrl(url)) return base::Fail("The browser did not open {}", url);
@@ -26,7 +28,8 @@ base::Result<Platform> Platform::Detect(std::string_view name) {
                     .language = Page::Language(),
                     .dataFolder = std::filesystem::path(StoredFolder) / name,
                     .siteUrl = Page::Origin(),
-                    .browser = OpenInBrowser};
+                    .browser = OpenInBrowser,
+                    .linkFolder = PageLinks};
 }
 
 }  // namespace engine

@@ -6,6 +6,7 @@ import { PageAudio } from './audio.mjs';
 import { deviceImports } from './device.mjs';
 import { PageEvents } from './events.mjs';
 import { PageFetch } from './fetch.mjs';
+import { PageLinks } from './links.mjs';
 import { Memory } from './memory.mjs';
 import { PageFrame } from './page.mjs';
 import { PageSockets } from './socket.mjs';
@@ -23,32 +24,65 @@ const Messages = {
     en: 'This browser keeps nothing for the game, so what is not on the server is lost when the page closes.',
     th: 'เบราว์เซอร์นี้ไม่เก็บข้อมูลของเกมไว้ สิ่งที่ไม่ได้อยู่บนเซิร์ฟเวอร์จะหายไปเมื่อปิดหน้านี้',
   },
+  storageFull: {
+    en: 'The browser has no more room for the game: what is not on the server is lost when the page closes.',
+    th: 'เบราว์เซอร์ไม่มีที่เก็บข้อมูลของเกมแล้ว สิ่งที่ไม่ได้อยู่บนเซิร์ฟเวอร์จะหายไปเมื่อปิดหน้านี้',
+  },
+  offline: {
+    en: "The game's server cannot be reached. Reload the page to try again.",
+    th: 'ติดต่อเซิร์ฟเวอร์ของเกมไม่ได้ โหลดหน้านี้ใหม่เพื่อลองอีกครั้ง',
+  },
   failed: { en: 'The game could not start.', th: 'เริ่มเกมไม่ได้' },
   stopped: { en: 'The game has stopped. Reload the page to play on.', th: 'เกมหยุดทำงาน โหลดหน้านี้ใหม่เพื่อเล่นต่อ' },
 };
 
-export function say(notice, message) {
+/** With `detail` after it, as it comes: the reason a call gave. */
+export function say(notice, message, detail = '') {
   const language = (navigator.language || 'en').toLowerCase().startsWith('th') ? 'th' : 'en';
-  notice.textContent = Messages[message][language];
+  notice.textContent = [Messages[message][language], detail].filter(Boolean).join('\n');
   notice.hidden = false;
 }
 
+/** The shipped content, downloaded whole before the start; null when the server cannot give it. */
+async function download(address) {
+  try {
+    const answer = await fetch(address);
+    return answer.ok ? new Uint8Array(await answer.arrayBuffer()) : null;
+  } catch {
+    return null;
+  }
+}
+
 /**
- * `module` is the address of the game's module; `folder` is where its kept files appear to it. Resolves with the
- * running page once the module has started.
+ * `module` is the address of the game's module; `folder` is where its kept files appear to it, and `content` names
+ * the files to download into its folder "/content" before it starts. Resolves with the running page once the module
+ * has started.
  */
-export async function boot({ module, canvas, input, notice, folder = '/data', database = 'tirvast', args = [] }) {
+export async function boot({
+  module, canvas, input, notice, folder = '/data', database = 'tirvast', content = {}, args = [],
+}) {
   const gl = canvas.getContext('webgl2', { alpha: false, antialias: false, depth: true, stencil: true });
   if (!gl) {
     say(notice, 'noWebGl');
     throw new Error('no WebGL 2');
   }
+  const downloads = Promise.all(Object.entries(content).map(async ([name, address]) => [name, await download(address)]));
+  const compiling = WebAssembly.compileStreaming(fetch(module));
   let storage;
   try {
     storage = await PageStorage.open(folder, database);
+    storage.onFailure = (error) => say(notice, error?.name === 'QuotaExceededError' ? 'storageFull' : 'noStorage');
   } catch {
     say(notice, 'noStorage');
     storage = null;
+  }
+  const shipped = new Map();
+  for (const [name, bytes] of await downloads) {
+    if (!bytes) {
+      say(notice, 'offline');
+      throw new Error(`${name} could not be downloaded`);
+    }
+    shipped.set(name, new File(bytes, { readonly: true }));
   }
 
   const lines = [];
@@ -58,7 +92,8 @@ export async function boot({ module, canvas, input, notice, folder = '/data', da
   });
   // Without storage the files still work, for as long as the page is open.
   const files = storage?.preopen ?? new PreopenDirectory(folder, new Map());
-  const wasi = new WASI(args, [], [new OpenFile(new File([])), output, output, files], { debug: false });
+  const shippedFiles = new PreopenDirectory('/content', shipped);
+  const wasi = new WASI(args, [], [new OpenFile(new File([])), output, output, files, shippedFiles], { debug: false });
   storage?.watch(wasi);
 
   const memory = new Memory();
@@ -70,6 +105,8 @@ export async function boot({ module, canvas, input, notice, folder = '/data', da
   const audio = new PageAudio();
   const requests = new PageFetch(exports);
   const sockets = new PageSockets(exports);
+  const links = new PageLinks();
+  frame.onStartFailed = (reason) => say(notice, 'failed', reason);
   frame.onFailure = (error) => {
     say(notice, 'stopped');
     console.error(error);
@@ -85,10 +122,11 @@ export async function boot({ module, canvas, input, notice, folder = '/data', da
     audio: audio.imports(memory),
     fetch: requests.imports(memory),
     socket: sockets.imports(memory),
+    links: links.imports(memory),
     device: deviceImports(gl, memory),
   };
   try {
-    ({ instance } = await WebAssembly.instantiateStreaming(fetch(module), imports));
+    instance = await WebAssembly.instantiate(await compiling, imports);
     memory.memory = instance.exports.memory;
     wasi.initialize(instance);
     instance.exports.tirvast_start?.();
@@ -96,5 +134,5 @@ export async function boot({ module, canvas, input, notice, folder = '/data', da
     say(notice, 'failed');
     throw error;
   }
-  return { instance, gl, lines, audio, storage, events, textEntry };
+  return { instance, gl, lines, audio, storage, files, events, textEntry, links };
 }

@@ -12,6 +12,7 @@ export class PageFrame {
     this.textEntry = textEntry;
     this.events = events;
     this.onFailure = (error) => console.error(error);
+    this.onStartFailed = (reason) => console.error(reason);
     document.addEventListener('paste', (event) => {
       this.#clipboard = event.clipboardData?.getData('text/plain') ?? this.#clipboard;
     });
@@ -55,6 +56,7 @@ export class PageFrame {
         this.#clipboard = memory.text(pointer, bytes);
         navigator.clipboard?.writeText(this.#clipboard).catch(() => {});
       },
+      failed: (pointer, bytes) => this.onStartFailed(memory.text(pointer, bytes)),
       requestFrames: (on) => {
         const starting = on && !this.#framesWanted;
         this.#framesWanted = !!on;
