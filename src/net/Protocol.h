@@ -18,6 +18,7 @@ inline constexpr std::string_view Player = "/v1/player";
 inline constexpr std::string_view StorageLoad = "/v1/storage/load";
 inline constexpr std::string_view StorageSave = "/v1/storage/save";
 inline constexpr std::string_view Live = "/v1/live";
+inline constexpr std::string_view Play = "/play";  // The browser game.
 inline constexpr std::string_view Scripts = "/v1/script/";  // The script's name follows.
 }  // namespace Routes
 
@@ -26,6 +27,7 @@ namespace ErrorCodes {
 inline constexpr const char* InvalidParameters = "invalid parameters";
 inline constexpr const char* Unauthorized = "unauthorized";
 inline constexpr const char* WrongCredentials = "wrong credentials";
+inline constexpr const char* OtherSite = "other site";
 inline constexpr const char* AlreadyLinked = "already linked";
 inline constexpr const char* AlreadyInRoom = "already in a room";
 inline constexpr const char* RoomFull = "room full";

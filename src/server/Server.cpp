@@ -40,7 +40,10 @@ public:
     ~Services() override { cluster->Leave(); }
 
     base::Result<> Listen(const Settings& settings) {
-        Router router(StaticFiles(settings.siteFolder));
+        Router router(StaticFiles({.folder = settings.siteFolder, .securityPolicy = SitePolicy}));
+        router.Folder(net::Routes::Play, StaticFiles({.folder = settings.playFolder,
+                                                      .under = net::Routes::Play,
+                                                      .securityPolicy = GamePagePolicy}));
         router.Get(net::Routes::Health, [this](const Request&) { return Health(); });
         accountApi.AddRoutes(router);
         AddStorageRoutes(router, accounts, *database);

@@ -18,6 +18,7 @@ constexpr double LongestSeconds = 86'400;
 Fields FieldsOf(Settings& settings) {
     Fields fields{
         {"site", &settings.siteFolder},
+        {"play", &settings.playFolder},
         {"nodeUrl", &settings.nodeUrl},
         {"listen", &settings.web.listen},
         {"certificate", &settings.web.certificate},

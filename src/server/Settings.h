@@ -55,6 +55,7 @@ struct Settings {
     std::string databaseUrl;  // PostgreSQL, in place of the data folder.
     std::string nodeUrl;      // Where the other nodes on that database send players.
     std::filesystem::path siteFolder = base::ContentFolder() / "site";
+    std::filesystem::path playFolder = base::ContentFolder().parent_path() / "web" / "play";  // As the web build lays it out.
     WebSettings web;
     RateLimits limits;
     Providers providers = KnownProviders();

@@ -1,9 +1,9 @@
 #include "drive/Commands.h"
 
 #include "base/Names.h"
-#include "drive/Inspection.h"
+#include "inspect/Inspection.h"
 #include "drive/Monkey.h"
-#include "drive/Sight.h"
+#include "inspect/Sight.h"
 #include "drive/Words.h"
 #include "support/server/Must.h"
 

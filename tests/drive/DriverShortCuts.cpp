@@ -3,7 +3,7 @@
 #include "base/Files.h"
 #include "core/TirvastInfo.h"
 #include "core/boot/NameRules.h"
-#include "drive/Sight.h"
+#include "inspect/Sight.h"
 #include "engine/assets/Scenes.h"
 #include "engine/terrain/Terrain.h"
 #include "game/account/AccountService.h"

@@ -3,7 +3,6 @@
 #include <thread>
 
 #include "base/MainThread.h"
-#include "base/Names.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/WallClock.h"
@@ -101,8 +100,7 @@ void Session::StallServer(bool stall) {
 }
 
 std::vector<std::string> Session::Troubles() const {
-    const std::scoped_lock lock(troublesMutex);
-    return troubles;
+    return troubles.Lines();
 }
 
 engine::Platform Session::DrivenPlatform() {
@@ -141,12 +139,6 @@ void Session::CatchUpWithServer() const {
     const net::Room* room = live.rooms.Current();
     if (live.link.Open() && (inCompany || (room && room->PlayerCount() > 1))) live.link.Ask<void>(net::Sync{});
     live.link.WaitForAnswers();
-}
-
-void Session::Note(engine::LogType type, std::string_view message) {
-    if (type == engine::LogType::Log) return;
-    const std::scoped_lock lock(troublesMutex);
-    troubles.push_back(fmt::format("[{}] {}", base::EnumName(type), message));
 }
 
 }  // namespace test

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <mutex>
+#include <atomic>
 
 #include "drive/DrivenClock.h"
 #include "engine/platform/App.h"
-#include "engine/platform/Log.h"
+#include "inspect/Troubles.h"
 #include "support/server/LocalServer.h"
 
 namespace test {
@@ -79,13 +79,10 @@ private:
     double WaitForRealFrame();
     double WaitForSimulatedFrame();
     void CatchUpWithServer() const;
-    void Note(engine::LogType type, std::string_view message);
 
     mutable std::optional<TemporaryFolder> scratch;
     std::vector<std::string> openedUrls;
-    mutable std::mutex troublesMutex;
-    std::vector<std::string> troubles;
-    engine::Log::Listener listener{std::bind_front(&Session::Note, this)};
+    test::Troubles troubles;
 
     std::optional<DrivenClock> clock;
     std::atomic<base::Ticks> skippedRealTime{};

@@ -1,4 +1,4 @@
-#include "drive/Sight.h"
+#include "inspect/Sight.h"
 #include "engine/animation/Animator.h"
 #include "engine/ui/graphics/Text.h"
 #include "game/field/combat/BattleSettings.h"

@@ -5,7 +5,9 @@
 #include <boost/asio/write.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/http.hpp>
+#include <boost/beast/websocket/rfc6455.hpp>
 
+#include "server/web/Headers.h"
 #include "server/web/Transports.h"
 
 namespace server {
@@ -21,7 +23,7 @@ public:
 
     asio::awaitable<void> Serve() {
         Allow(hub.settings.requestTime);
-        if constexpr (!std::same_as<Stream, beast::tcp_stream>) {
+        if constexpr (Secure) {
             co_await stream.async_handshake(Stream::server, asio::use_awaitable);
         }
         while (co_await AnswerNext()) Allow(hub.settings.idleTime);
@@ -38,7 +40,8 @@ private:
     static constexpr std::size_t ReadBytes = 4096;
     static constexpr std::size_t FileChunkBytes = 64 * 1024;
     static constexpr std::chrono::seconds PartingTime{2};
-    static constexpr const char* ContentPolicy = "default-src 'self'; frame-ancestors 'none'; base-uri 'none'";
+    static constexpr int NotModified = 304;
+    static constexpr bool Secure = !std::same_as<Stream, beast::tcp_stream>;
 
     beast::tcp_stream& Tcp() { return beast::get_lowest_layer(stream); }
     void Allow(std::chrono::milliseconds time) { Tcp().expires_after(hub.Stopping() ? PartingTime : time); }
@@ -87,12 +90,22 @@ private:
         constexpr std::string_view Bearer = "Bearer ";
         const std::string_view target = incoming.target();
         const std::string_view authorization = incoming[http::field::authorization];
+        std::string_view token = authorization.starts_with(Bearer) ? authorization.substr(Bearer.size()) : "";
+        if (token.empty() && beast::websocket::is_upgrade(incoming)) {
+            token = BearerProtocol(incoming[http::field::sec_websocket_protocol]);
+            if (!token.empty()) token.remove_prefix(BearerProtocolPrefix.size());
+        }
+        const auto origin = incoming.find(http::field::origin);
         return {
             .method = incoming.method_string(),
             .path = std::string(target.substr(0, target.find('?'))),
-            .bearerToken = std::string(authorization.starts_with(Bearer) ? authorization.substr(Bearer.size()) : ""),
+            .bearerToken = std::string(token),
             .body = std::move(incoming.body()),
-            .origin = hub.settings.behindProxy ? Forwarded(incoming) : peer};
+            .origin = hub.settings.behindProxy ? Forwarded(incoming) : peer,
+            .fromOtherSite = origin != incoming.end() && !IsOwnOrigin(origin->value(), incoming[http::field::host],
+                                                                       Secure, hub.settings.behindProxy),
+            .acceptsGzip = AcceptsGzip(incoming[http::field::accept_encoding]),
+            .ifNoneMatch = std::string(incoming[http::field::if_none_match])};
     }
 
     /// Only the last address is the proxy's own word; the client can write those before it.
@@ -129,11 +142,18 @@ asio::awaitable<void> HttpConnection<Stream>::Write(Response response, bool keep
     http::response<http::string_body> outgoing;
     outgoing.result(response.status);
     outgoing.keep_alive(keepAlive && !hub.Stopping());
-    outgoing.content_length(response.file ? response.fileBytes : response.body.size());
+    // An answer that the cache still holds has no body, and its length would be the cache's.
+    if (response.status != NotModified) outgoing.content_length(response.file ? response.fileBytes : response.body.size());
     outgoing.set(http::field::content_type, response.contentType);
-    outgoing.set(http::field::cache_control, response.file ? "no-cache" : "no-store");
+    outgoing.set(http::field::cache_control, response.file || !response.entityTag.empty() ? "no-cache" : "no-store");
     outgoing.set("X-Content-Type-Options", "nosniff");
-    if (response.file) outgoing.set("Content-Security-Policy", ContentPolicy);
+    if (!response.securityPolicy.empty()) outgoing.set("Content-Security-Policy", response.securityPolicy);
+    if (!response.contentEncoding.empty()) outgoing.set(http::field::content_encoding, response.contentEncoding);
+    if (!response.entityTag.empty()) {
+        outgoing.set(http::field::etag, response.entityTag);
+        outgoing.set(http::field::vary, "Accept-Encoding");
+    }
+    if (!response.location.empty()) outgoing.set(http::field::location, response.location);
     if (withBody) outgoing.body() = std::move(response.body);
 
     Allow(hub.settings.requestTime);

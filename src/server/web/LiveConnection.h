@@ -6,6 +6,7 @@
 #include <boost/beast/websocket.hpp>
 
 #include "net/live/Messages.h"
+#include "server/web/Headers.h"
 #include "server/web/Transports.h"
 
 namespace server {
@@ -118,6 +119,13 @@ void LiveConnection<Stream>::Accept(const http::request<http::string_body>& requ
     socket.binary(true);
     socket.auto_fragment(false);
     socket.read_message_max(net::MostClientBytes);
+    // A page that offered its token as a protocol only keeps a socket that answers with the protocol it chose.
+    if (const std::string_view chosen = BearerProtocol(request[http::field::sec_websocket_protocol]); !chosen.empty()) {
+        socket.set_option(beast::websocket::stream_base::decorator(
+            [chosen = std::string(chosen)](beast::websocket::response_type& response) {
+                response.set(http::field::sec_websocket_protocol, chosen);
+            }));
+    }
     socket.async_accept(request, [self = Self()](beast::error_code error) { error ? self->End() : self->Read(); });
 }
 

@@ -14,9 +14,12 @@ struct Origin {
 struct Request {
     std::string method;
     std::string path;  // As it was sent, without its query.
-    std::string bearerToken;
+    std::string bearerToken;  // From the Authorization header, or from a page's WebSocket protocol.
     std::string body;
     Origin origin;
+    bool fromOtherSite = false;  // A browser says that a page of another site sent it.
+    bool acceptsGzip = false;
+    std::string ifNoneMatch;
 };
 
 }  // namespace server

@@ -17,6 +17,10 @@ struct Response {
     std::string body;
     std::unique_ptr<std::ifstream> file;
     std::uint64_t fileBytes = 0;
+    std::string_view contentEncoding;  // Of the file, when it was stored compressed.
+    std::string entityTag;             // Of the file, for a cache to ask whether it still holds.
+    std::string_view securityPolicy;   // For a file that a browser shows.
+    std::string location;              // Where a redirection leads.
     std::string livePlayer;  // When set, the connection becomes this player's WebSocket instead.
 };
 

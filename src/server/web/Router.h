@@ -32,6 +32,8 @@ public:
 
     void Get(std::string_view path, Handler handler);
     void Post(std::string_view path, Handler handler, Lane lane = Lane::Quick);
+    /// Every GET of the path, or of one below it.
+    void Folder(std::string_view path, Handler files);
 
     const Route& Find(const Request& request) const;
 
@@ -40,6 +42,7 @@ private:
 
     Routes gets;
     Routes posts;
+    Routes folders;
     Route files;
 };
 

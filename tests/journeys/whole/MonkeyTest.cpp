@@ -3,7 +3,7 @@
 #include "base/Files.h"
 #include "drive/Companion.h"
 #include "drive/DrivenClock.h"
-#include "drive/Sight.h"
+#include "inspect/Sight.h"
 #include "game/field/party/ControlSwitcher.h"
 #include "game/world/travel/SceneTravel.h"
 #include "journeys/boot/BootJourney.h"

@@ -6,8 +6,9 @@ const Handshake = "258EAFA5-E914-47DA-95CA-C5AB0DC85B11";
 const Opcodes = { close: 0x8, ping: 0x9, pong: 0xa };
 
 export class WebSocketClient {
-  // Opens `path` with the player's token, or throws what the server answered instead.
-  static open(url, path, token) {
+  // Opens `path` with the player's token, or throws what the server answered instead. A page's socket offers the
+  // token as its `protocol` and names its page's `origin`; its answer's head stays in `head`.
+  static open(url, path, token, { asPage = false, origin } = {}) {
     const { hostname, port } = new URL(url);
     const key = randomBytes(16).toString("base64");
     const socket = connect({ host: hostname, port: Number(port) });
@@ -24,14 +25,17 @@ export class WebSocketClient {
           socket.destroy();
           return failed(new Error(`no WebSocket: ${head.split("\r\n")[0]}`));
         }
-        opened(new WebSocketClient(socket, received.subarray(end + 4)));
+        opened(Object.assign(new WebSocketClient(socket, received.subarray(end + 4)), { head }));
       };
       socket.on("data", read);
       socket.on("error", failed);
       socket.on("connect", () =>
         socket.write(
           `GET ${path} HTTP/1.1\r\nHost: ${hostname}:${port}\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n` +
-            `Sec-WebSocket-Key: ${key}\r\nSec-WebSocket-Version: 13\r\nAuthorization: Bearer ${token}\r\n\r\n`,
+            `Sec-WebSocket-Key: ${key}\r\nSec-WebSocket-Version: 13\r\n` +
+            (asPage ? `Sec-WebSocket-Protocol: tirvast, bearer.${token}\r\n` : `Authorization: Bearer ${token}\r\n`) +
+            (origin ? `Origin: ${origin}\r\n` : "") +
+            "\r\n",
         ),
       );
     });

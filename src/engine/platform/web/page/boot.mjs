@@ -1,6 +1,6 @@
 // Starts the game's module in the page: its WASI calls, its WebGL 2 drawing, input, sound, requests, live link and
 // kept files, and the frame loop.
-import { ConsoleStdout, File, OpenFile, PreopenDirectory, WASI } from '@bjorn3/browser_wasi_shim';
+import { ConsoleStdout, File, OpenFile, PreopenDirectory, WASI } from './shim/index.js';
 
 import { PageAudio } from './audio.mjs';
 import { deviceImports } from './device.mjs';

@@ -2,7 +2,7 @@
 // them as ordinary files below one folder, in memory; each change that the module has finished with is written to
 // the browser's IndexedDB in one transaction, so that a page closed in the middle of it keeps the files as they were
 // before or after it, never half.
-import { Directory, File, PreopenDirectory } from '@bjorn3/browser_wasi_shim';
+import { Directory, File, PreopenDirectory } from './shim/index.js';
 
 const DatabaseVersion = 1;
 const Files = 'files';

@@ -1,4 +1,4 @@
-#include "drive/Sight.h"
+#include "inspect/Sight.h"
 
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"

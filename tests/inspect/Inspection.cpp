@@ -1,4 +1,4 @@
-#include "drive/Inspection.h"
+#include "inspect/Inspection.h"
 
 #include "engine/fields/Fields.h"
 #include "engine/scene/World.h"

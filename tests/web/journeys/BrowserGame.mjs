@@ -1,0 +1,178 @@
+// The browser game as a journey plays it: the real server hands out the page with the test module, which answers the
+// driver's questions (what is shown, where a thing is, a component's fields, the log), and the player acts only through
+// the browser's own mouse, touch screen and keyboard.
+import assert from 'node:assert/strict';
+import { copyFileSync, cpSync, writeFileSync } from 'node:fs';
+import { join } from 'node:path';
+import { fileURLToPath } from 'node:url';
+
+import { chromium } from 'playwright-core';
+
+import { ServerProcess, temporaryFolder } from '../../server/outside/ServerProcess.mjs';
+
+const root = fileURLToPath(new URL('../../..', import.meta.url));
+export const TestModule = 'tirvast-inspect.wasm';
+/** Game time runs in real time here, on a processor that draws: patience is long. */
+const Patience = 120_000;
+const PollMilliseconds = 250;
+
+/** Chromium as the page's own tests start it: WebGL 2 on the processor, sound without a gesture. */
+export function launchBrowser() {
+  return chromium.launch({
+    executablePath: '/usr/bin/chromium',
+    args: ['--autoplay-policy=no-user-gesture-required', '--use-angle=swiftshader', '--enable-unsafe-swiftshader'],
+  });
+}
+
+/**
+ * The real server on a free port until `scope` ends, serving the web build's folder with the test module added: a
+ * copy of its own, since the folder that players get never holds the test module.
+ */
+export async function startServer(scope) {
+  const folder = temporaryFolder(scope);
+  const play = join(folder, 'play');
+  cpSync(join(root, 'build/web/play'), play, { recursive: true });
+  copyFileSync(join(root, 'build/web/bin', TestModule), join(play, TestModule));
+  writeFileSync(join(folder, 'settings.yaml'), `play: ${play}\n`);
+  return ServerProcess.start(scope, { data: join(folder, 'data'), config: join(folder, 'settings.yaml') });
+}
+
+export class BrowserGame {
+  /**
+   * Opens the game in a context of its own: `phone` is a touch screen of a phone's size; `language` the browser's.
+   * Another game in the same `context` shares its storage, as a reload does.
+   */
+  static async open(browser, server, { phone = false, language = 'en-US', context } = {}) {
+    const device = phone
+      ? { viewport: { width: 844, height: 390 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true }
+      : { viewport: { width: 1280, height: 720 } };
+    context ??= await browser.newContext({ ...device, locale: language });
+    const game = new BrowserGame(await context.newPage(), context, phone);
+    await game.load(server);
+    return game;
+  }
+
+  constructor(page, context, phone) {
+    this.page = page;
+    this.context = context;
+    this.phone = phone;
+    this.pageErrors = [];
+    page.on('pageerror', (error) => this.pageErrors.push(error.message));
+  }
+
+  async load(server) {
+    const started = performance.now();
+    await this.page.goto(`${server.url.replace(/\/$/, '')}/play/?module=${TestModule}`);
+    await this.page.waitForFunction(() => window.tirvastPage, null, { timeout: Patience });
+    this.startSeconds = (performance.now() - started) / 1000;
+  }
+
+  async reload(server) {
+    await this.page.close();
+    this.page = await this.context.newPage();
+    this.page.on('pageerror', (error) => this.pageErrors.push(error.message));
+    await this.load(server);
+  }
+
+  /** The module's answer to one of the driver's questions; throws its error unless `mayFail`. */
+  async ask(question, { mayFail = false } = {}) {
+    const answer = await this.page.evaluate((asked) => {
+      const { exports } = window.tirvastPage.instance;
+      const { memory } = exports;
+      const bytes = new TextEncoder().encode(asked);
+      const room = exports.tirvast_inspect_room(bytes.length);
+      new Uint8Array(memory.buffer, room, bytes.length).set(bytes);
+      const told = exports.tirvast_inspect();
+      const all = new Uint8Array(memory.buffer, told);
+      return new TextDecoder().decode(all.subarray(0, all.indexOf(0)));
+    }, question);
+    const told = JSON.parse(answer);
+    if (!told.ok && !mayFail) throw new Error(`${question}: ${told.error}`);
+    return told;
+  }
+
+  async texts() {
+    return (await this.ask('texts')).texts;
+  }
+
+  /** Where the target is, in the page's pixels, or null when it is hidden, covered or off the screen. */
+  async where(target) {
+    const told = await this.ask(`where ${target}`, { mayFail: true });
+    if (!told.ok) return null;
+    const { x, y, width, height } = told.point;
+    const box = await this.page.locator('#game').boundingBox();
+    return { x: box.x + (x * box.width) / width, y: box.y + (y * box.height) / height };
+  }
+
+  async shown(target) {
+    return (await this.where(target)) !== null;
+  }
+
+  /** Waits until `check` answers true, or fails naming what it waited for. */
+  async until(check, what, patience = Patience) {
+    const deadline = performance.now() + patience;
+    while (!(await check())) {
+      if (performance.now() > deadline) {
+        await this.page.screenshot({ path: join(root, 'build/failures', `${what.replace(/\W+/g, '-')}.png`) }).catch(() => {});
+        assert.fail(`Waited in vain for ${what}; shown: ${JSON.stringify(await this.texts().catch(() => []))}`);
+      }
+      await new Promise((wake) => setTimeout(wake, PollMilliseconds));
+    }
+  }
+
+  async untilText(text, patience) {
+    await this.until(async () => (await this.texts()).some((shown) => shown.includes(text)), `"${text}"`, patience);
+  }
+
+  async untilShown(target, patience) {
+    await this.until(() => this.shown(target), target, patience);
+  }
+
+  /** A tap by mouse or finger, as the screen is; on a target that is hidden it fails, as the driver's does. */
+  async tap(target) {
+    const point = await this.where(target);
+    assert.ok(point, `${target} is not shown`);
+    await this.tapAt(point);
+  }
+
+  async tapAt({ x, y }) {
+    if (this.phone) await this.page.touchscreen.tap(x, y);
+    else await this.page.mouse.click(x, y);
+  }
+
+  /** Taps the target if it is shown, and tells whether it was. */
+  async tapIfShown(target) {
+    const point = await this.where(target);
+    if (point) await this.tapAt(point);
+    return point !== null;
+  }
+
+  async key(name, seconds = 0) {
+    await this.page.keyboard.down(name);
+    await new Promise((wake) => setTimeout(wake, seconds * 1000 + 50));
+    await this.page.keyboard.up(name);
+  }
+
+  /** Text through the page's input element, as a keyboard or an input method gives it, Thai included. */
+  async type(text) {
+    await this.page.keyboard.type(text);
+  }
+
+  async fields(name, component) {
+    return (await this.ask(`get ${name} ${component}`)).fields;
+  }
+
+  /** The warnings and errors that the game has logged, and the page's own failures. */
+  async troubles() {
+    return [...(await this.ask('log')).log, ...this.pageErrors];
+  }
+
+  async expectNoTrouble(expected = []) {
+    const unexpected = (await this.troubles()).filter((line) => !expected.some((pattern) => pattern.test(line)));
+    assert.deepEqual(unexpected, []);
+  }
+
+  async close() {
+    await this.context.close();
+  }
+}
