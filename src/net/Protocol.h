@@ -18,7 +18,7 @@ inline constexpr std::string_view Player = "/v1/player";
 inline constexpr std::string_view StorageLoad = "/v1/storage/load";
 inline constexpr std::string_view StorageSave = "/v1/storage/save";
 inline constexpr std::string_view Live = "/v1/live";
-inline constexpr std::string_view Play = "/play";  // The browser game.
+inline constexpr std::string_view Play = "/play";           // The browser game.
 inline constexpr std::string_view Scripts = "/v1/script/";  // The script's name follows.
 }  // namespace Routes
 

@@ -41,9 +41,9 @@ public:
 
     base::Result<> Listen(const Settings& settings) {
         Router router(StaticFiles({.folder = settings.siteFolder, .securityPolicy = SitePolicy}));
-        router.Folder(net::Routes::Play, StaticFiles({.folder = settings.playFolder,
-                                                      .under = net::Routes::Play,
-                                                      .securityPolicy = GamePagePolicy}));
+        router.Folder(
+            net::Routes::Play,
+            StaticFiles({.folder = settings.playFolder, .under = net::Routes::Play, .securityPolicy = GamePagePolicy}));
         router.Get(net::Routes::Health, [this](const Request&) { return Health(); });
         accountApi.AddRoutes(router);
         AddStorageRoutes(router, accounts, *database);

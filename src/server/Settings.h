@@ -55,7 +55,8 @@ struct Settings {
     std::string databaseUrl;  // PostgreSQL, in place of the data folder.
     std::string nodeUrl;      // Where the other nodes on that database send players.
     std::filesystem::path siteFolder = base::ContentFolder() / "site";
-    std::filesystem::path playFolder = base::ContentFolder().parent_path() / "web" / "play";  // As the web build lays it out.
+    // The browser game, where the web build lays it out beside the program's own folder.
+    std::filesystem::path playFolder = base::ContentFolder().parent_path() / "web" / "play";
     WebSettings web;
     RateLimits limits;
     Providers providers = KnownProviders();

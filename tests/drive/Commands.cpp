@@ -1,10 +1,10 @@
 #include "drive/Commands.h"
 
 #include "base/Names.h"
-#include "inspect/Inspection.h"
 #include "drive/Monkey.h"
-#include "inspect/Sight.h"
 #include "drive/Words.h"
+#include "inspect/Inspection.h"
+#include "inspect/Sight.h"
 #include "support/server/Must.h"
 
 namespace test {

@@ -2,11 +2,11 @@
 
 #include "base/Files.h"
 #include "base/Text.h"
-#include "inspect/Sight.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Time.h"
 #include "engine/render/Graphics.h"
+#include "inspect/Sight.h"
 #include "support/server/Must.h"
 
 namespace test {

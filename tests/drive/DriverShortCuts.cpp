@@ -3,12 +3,12 @@
 #include "base/Files.h"
 #include "core/TirvastInfo.h"
 #include "core/boot/NameRules.h"
-#include "inspect/Sight.h"
 #include "engine/assets/Scenes.h"
 #include "engine/terrain/Terrain.h"
 #include "game/account/AccountService.h"
 #include "game/account/ServerSync.h"
 #include "game/field/movement/TamerMotor.h"
+#include "inspect/Sight.h"
 #include "support/server/Must.h"
 
 namespace test {

@@ -1,4 +1,3 @@
-#include "inspect/Sight.h"
 #include "engine/animation/Animator.h"
 #include "engine/ui/graphics/Text.h"
 #include "game/field/combat/BattleSettings.h"
@@ -9,6 +8,7 @@
 #include "game/presentation/characters/TamerAppearance.h"
 #include "game/state/GameMessages.h"
 #include "game/ui/hud/items/QuickItemBar.h"
+#include "inspect/Sight.h"
 #include "journeys/FieldJourney.h"
 
 namespace test {

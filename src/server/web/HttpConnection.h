@@ -96,16 +96,15 @@ private:
             if (!token.empty()) token.remove_prefix(BearerProtocolPrefix.size());
         }
         const auto origin = incoming.find(http::field::origin);
-        return {
-            .method = incoming.method_string(),
-            .path = std::string(target.substr(0, target.find('?'))),
-            .bearerToken = std::string(token),
-            .body = std::move(incoming.body()),
-            .origin = hub.settings.behindProxy ? Forwarded(incoming) : peer,
-            .fromOtherSite = origin != incoming.end() && !IsOwnOrigin(origin->value(), incoming[http::field::host],
-                                                                       Secure, hub.settings.behindProxy),
-            .acceptsGzip = AcceptsGzip(incoming[http::field::accept_encoding]),
-            .ifNoneMatch = std::string(incoming[http::field::if_none_match])};
+        return {.method = incoming.method_string(),
+                .path = std::string(target.substr(0, target.find('?'))),
+                .bearerToken = std::string(token),
+                .body = std::move(incoming.body()),
+                .origin = hub.settings.behindProxy ? Forwarded(incoming) : peer,
+                .fromOtherSite = origin != incoming.end() && !IsOwnOrigin(origin->value(), incoming[http::field::host],
+                                                                          Secure, hub.settings.behindProxy),
+                .acceptsGzip = AcceptsGzip(incoming[http::field::accept_encoding]),
+                .ifNoneMatch = std::string(incoming[http::field::if_none_match])};
     }
 
     /// Only the last address is the proxy's own word; the client can write those before it.
@@ -143,7 +142,8 @@ asio::awaitable<void> HttpConnection<Stream>::Write(Response response, bool keep
     outgoing.result(response.status);
     outgoing.keep_alive(keepAlive && !hub.Stopping());
     // An answer that the cache still holds has no body, and its length would be the cache's.
-    if (response.status != NotModified) outgoing.content_length(response.file ? response.fileBytes : response.body.size());
+    if (response.status != NotModified)
+        outgoing.content_length(response.file ? response.fileBytes : response.body.size());
     outgoing.set(http::field::content_type, response.contentType);
     outgoing.set(http::field::cache_control, response.file || !response.entityTag.empty() ? "no-cache" : "no-store");
     outgoing.set("X-Content-Type-Options", "nosniff");

@@ -13,7 +13,7 @@ struct Origin {
 /// An HTTP request that has come in full.
 struct Request {
     std::string method;
-    std::string path;  // As it was sent, without its query.
+    std::string path;         // As it was sent, without its query.
     std::string bearerToken;  // From the Authorization header, or from a page's WebSocket protocol.
     std::string body;
     Origin origin;

@@ -10,9 +10,8 @@ namespace {
 using namespace net::ErrorCodes;
 
 const std::map<std::string_view, int> statusOfCode{
-    {InvalidParameters, 400}, {Unauthorized, 401}, {WrongCredentials, 403}, {OtherSite, 403},
-    {NotFound, 404},          {AlreadyLinked, 409}, {TooLarge, 413},        {RateLimited, 429},
-    {Unavailable, 503},
+    {InvalidParameters, 400}, {Unauthorized, 401}, {WrongCredentials, 403}, {OtherSite, 403},   {NotFound, 404},
+    {AlreadyLinked, 409},     {TooLarge, 413},     {RateLimited, 429},      {Unavailable, 503},
 };
 
 }  // namespace

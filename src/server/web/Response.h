@@ -21,7 +21,7 @@ struct Response {
     std::string entityTag;             // Of the file, for a cache to ask whether it still holds.
     std::string_view securityPolicy;   // For a file that a browser shows.
     std::string location;              // Where a redirection leads.
-    std::string livePlayer;  // When set, the connection becomes this player's WebSocket instead.
+    std::string livePlayer;            // When set, the connection becomes this player's WebSocket instead.
 };
 
 /// An error for the caller to read, with one of `net::ErrorCodes`.

@@ -45,7 +45,8 @@ const Route& Router::Find(const Request& request) const {
     const auto findFolder = [&]() -> const Route& {
         const std::string_view path = request.path;
         const auto below = [&](const auto& folder) {
-            return path.starts_with(folder.first) && (path.size() == folder.first.size() || path[folder.first.size()] == '/');
+            return path.starts_with(folder.first) &&
+                   (path.size() == folder.first.size() || path[folder.first.size()] == '/');
         };
         const auto found = std::ranges::find_if(folders, below);
         return found == folders.end() ? files : found->second;

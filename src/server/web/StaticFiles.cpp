@@ -60,7 +60,8 @@ base::Result<Response> OpenFile(const FileFolder& served, const std::filesystem:
     if (!IsServable(file, served.folder)) return Refuse(net::ErrorCodes::NotFound, "There is no such file");
     std::filesystem::path sent = file;
     std::string_view encoding;
-    if (std::filesystem::path packed = file.string() + ".gz"; request.acceptsGzip && IsServable(packed, served.folder)) {
+    if (std::filesystem::path packed = file.string() + ".gz";
+        request.acceptsGzip && IsServable(packed, served.folder)) {
         sent = std::move(packed);
         encoding = "gzip";
     }

@@ -51,7 +51,8 @@ const std::map<std::string_view, std::pair<std::string_view, Question>> question
 std::string Answer(std::string_view line) try {
     const auto [word, rest] = Split(line);
     const auto known = questions.find(word);
-    if (known == questions.end()) return base::JsonText({{"ok", false}, {"error", "The questions are: texts, tree, get, where, log"}});
+    if (known == questions.end())
+        return base::JsonText({{"ok", false}, {"error", "The questions are: texts, tree, get, where, log"}});
     const auto& [key, ask] = known->second;
     const base::Result<Json> told = ask(rest);
     if (!told) return base::JsonText({{"ok", false}, {"error", told.error().message}});

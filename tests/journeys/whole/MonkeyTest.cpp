@@ -3,9 +3,9 @@
 #include "base/Files.h"
 #include "drive/Companion.h"
 #include "drive/DrivenClock.h"
-#include "inspect/Sight.h"
 #include "game/field/party/ControlSwitcher.h"
 #include "game/world/travel/SceneTravel.h"
+#include "inspect/Sight.h"
 #include "journeys/boot/BootJourney.h"
 #include "support/Heap.h"
 

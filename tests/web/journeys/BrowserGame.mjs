@@ -2,9 +2,10 @@
 // driver's questions (what is shown, where a thing is, a component's fields, the log), and the player acts only through
 // the browser's own mouse, touch screen and keyboard.
 import assert from 'node:assert/strict';
-import { copyFileSync, cpSync, writeFileSync } from 'node:fs';
+import { cpSync, readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
+import { gzipSync } from 'node:zlib';
 
 import { chromium } from 'playwright-core';
 
@@ -15,6 +16,11 @@ export const TestModule = 'tirvast-inspect.wasm';
 /** Game time runs in real time here, on a processor that draws: patience is long. */
 const Patience = 120_000;
 const PollMilliseconds = 250;
+/** How far a thumb pushes the on-screen stick, in the page's pixels. */
+const StickReach = 60;
+const StickSteps = 8;
+/** What the actions are on a keyboard, and on a touch screen's buttons. */
+const Actions = { Attack: 'Space', Capture: 'e', Skill: 'z' };
 
 /** Chromium as the page's own tests start it: WebGL 2 on the processor, sound without a gesture. */
 export function launchBrowser() {
@@ -25,16 +31,20 @@ export function launchBrowser() {
 }
 
 /**
- * The real server on a free port until `scope` ends, serving the web build's folder with the test module added: a
- * copy of its own, since the folder that players get never holds the test module.
+ * The real server on a free port until `scope` ends, serving the web build's folder with the test module added, and
+ * compressed as the build compresses the game's: a copy of its own, since the folder that players get never holds the
+ * test module. Answers the server, with `play`, the folder.
  */
 export async function startServer(scope) {
   const folder = temporaryFolder(scope);
   const play = join(folder, 'play');
   cpSync(join(root, 'build/web/play'), play, { recursive: true });
-  copyFileSync(join(root, 'build/web/bin', TestModule), join(play, TestModule));
+  const module = readFileSync(join(root, 'build/web/bin', TestModule));
+  writeFileSync(join(play, TestModule), module);
+  writeFileSync(join(play, `${TestModule}.gz`), gzipSync(module, { level: 9 }));
   writeFileSync(join(folder, 'settings.yaml'), `play: ${play}\n`);
-  return ServerProcess.start(scope, { data: join(folder, 'data'), config: join(folder, 'settings.yaml') });
+  const server = await ServerProcess.start(scope, { data: join(folder, 'data'), config: join(folder, 'settings.yaml') });
+  return Object.assign(server, { play });
 }
 
 export class BrowserGame {
@@ -138,6 +148,43 @@ export class BrowserGame {
   async tapAt({ x, y }) {
     if (this.phone) await this.page.touchscreen.tap(x, y);
     else await this.page.mouse.click(x, y);
+  }
+
+  /** A tap at a share of the screen's width and height, from its top left. */
+  async tapAtShare({ x, y }) {
+    const box = await this.page.locator('#game').boundingBox();
+    await this.tapAt({ x: box.x + x * box.width, y: box.y + y * box.height });
+  }
+
+  /** An action of the fight, by its key, or on a touch screen by its button. */
+  async press(action) {
+    if (this.phone) await this.tap(action);
+    else await this.page.keyboard.press(Actions[action]);
+  }
+
+  /**
+   * Walks for a while in a direction of the camera's, as shares of full speed: by the arrow keys' letters, or on a
+   * touch screen by pushing the stick with a finger.
+   */
+  async move({ forward, right }, seconds) {
+    if (!this.phone) {
+      const keys = [forward > 0.3 && 'w', forward < -0.3 && 's', right > 0.3 && 'd', right < -0.3 && 'a'].filter(Boolean);
+      for (const key of keys) await this.page.keyboard.down(key);
+      await new Promise((wake) => setTimeout(wake, seconds * 1000));
+      for (const key of keys) await this.page.keyboard.up(key);
+      return;
+    }
+    const stick = await this.where('Joystick');
+    assert.ok(stick, 'the stick is not shown');
+    const touch = await this.context.newCDPSession(this.page);
+    const at = (share) => [{ x: stick.x + right * StickReach * share, y: stick.y - forward * StickReach * share, id: 1 }];
+    await touch.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: at(0) });
+    for (let step = 1; step <= StickSteps; ++step) {
+      await touch.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: at(step / StickSteps) });
+    }
+    await new Promise((wake) => setTimeout(wake, seconds * 1000));
+    await touch.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+    await touch.detach();
   }
 
   /** Taps the target if it is shown, and tells whether it was. */
