@@ -101,10 +101,21 @@ private:
                 .bearerToken = std::string(token),
                 .body = std::move(incoming.body()),
                 .origin = hub.settings.behindProxy ? Forwarded(incoming) : peer,
-                .fromOtherSite = origin != incoming.end() && !IsOwnOrigin(origin->value(), incoming[http::field::host],
-                                                                          Secure, hub.settings.behindProxy),
+                .fromOtherSite = origin != incoming.end() &&
+                                 !IsOwnOrigin(origin->value(), HostOf(incoming), Secure, hub.settings.behindProxy),
                 .acceptsGzip = AcceptsGzip(incoming[http::field::accept_encoding]),
                 .ifNoneMatch = std::string(incoming[http::field::if_none_match])};
+    }
+
+    /// The address that the browser sent the request to. A proxy may send it on under a name of its own, and then tells
+    /// the browser's in X-Forwarded-Host, whose last item is the proxy's own word.
+    std::string_view HostOf(const Incoming& incoming) const {
+        const auto [first, end] = incoming.equal_range("X-Forwarded-Host");
+        if (!hub.settings.behindProxy || first == end) return incoming[http::field::host];
+        const std::string_view list = std::prev(end)->value();
+        const std::size_t comma = list.find_last_of(',');
+        const std::string_view last = comma == std::string_view::npos ? list : list.substr(comma + 1);
+        return last.substr(std::min(last.find_first_not_of(' '), last.size()));
     }
 
     /// Only the last address is the proxy's own word; the client can write those before it.

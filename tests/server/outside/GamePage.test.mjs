@@ -61,7 +61,7 @@ describe("the browser game on the server", () => {
     const folder = temporaryFolder(scope);
     writeFileSync(join(folder, "settings.yaml"), `play: ${makePlayFolder(folder)}\n`);
     server = await ServerProcess.start(scope, { data: join(folder, "data"), config: join(folder, "settings.yaml") });
-    own = server.url.replace(/\/$/, "");
+    own = server.url;
   });
   after(() => scope.end());
 
@@ -160,5 +160,34 @@ describe("the browser game on the server", () => {
     const unknown = WebSocketClient.open(server.url, "/v1/live", "0".repeat(64), { asPage: true, origin: own });
     await assert.rejects(unknown, /no WebSocket: HTTP\/1\.1 401/);
     assert.ok(!server.output.includes(mali.token), server.output);
+  });
+});
+
+describe("the browser game behind a proxy that ends TLS", () => {
+  const scope = new Scope();
+  let server;
+  before(async () => {
+    const folder = temporaryFolder(scope);
+    writeFileSync(join(folder, "settings.yaml"), `behindProxy: true\nplay: ${makePlayFolder(folder)}\n`);
+    server = await ServerProcess.start(scope, { data: join(folder, "data"), config: join(folder, "settings.yaml") });
+  });
+  after(() => scope.end());
+
+  it("takes calls from the page at the address that the proxy names, and from no other", async () => {
+    const cases = [
+      [{ origin: "https://game.example", "x-forwarded-host": "game.example" }, 200],
+      [{ origin: "https://game.example", "x-forwarded-host": "evil.example, game.example" }, 200],
+      [{ origin: "https://game.example" }, 403],
+      [{ origin: "https://evil.example", "x-forwarded-host": "game.example" }, 403],
+      [{ origin: "https://game.example", "x-forwarded-host": "game.example, evil.example" }, 403],
+    ];
+    for (const [headers, status] of cases) {
+      const answer = await fetchRaw(server.url + "/v1/auth/anonymous", {
+        method: "POST",
+        headers: { "content-type": "application/json", "x-forwarded-for": "198.51.100.7", ...headers },
+        body: "{}",
+      });
+      assert.equal(answer.status, status, JSON.stringify(headers));
+    }
   });
 });

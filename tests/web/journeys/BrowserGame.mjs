@@ -72,7 +72,7 @@ export class BrowserGame {
 
   async load(server) {
     const started = performance.now();
-    await this.page.goto(`${server.url.replace(/\/$/, '')}/play/?module=${TestModule}`);
+    await this.page.goto(`${server.url}/play/?module=${TestModule}`);
     await this.page.waitForFunction(() => window.tirvastPage, null, { timeout: Patience });
     this.startSeconds = (performance.now() - started) / 1000;
   }
