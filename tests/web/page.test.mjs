@@ -22,7 +22,10 @@ const Routes = [
   ['/probe.wasm', path.join(probeFolder, 'probe.wasm')],
   ['/', path.join(root, 'src/engine/platform/web/page/')],
 ];
-const Types = { '.html': 'text/html', '.js': 'text/javascript', '.mjs': 'text/javascript', '.wasm': 'application/wasm' };
+const Types = {
+  '.html': 'text/html', '.css': 'text/css', '.js': 'text/javascript', '.mjs': 'text/javascript',
+  '.wasm': 'application/wasm',
+};
 
 let server, origin, browser;
 

@@ -96,7 +96,8 @@ describe("the browser game on the server", () => {
     assert.deepEqual(gunzipSync(packed.body), module);
 
     for (const encoding of [undefined, "identity", "gzip;q=0, br"]) {
-      const plain = await fetchRaw(own + "/play/tirvast.wasm", { headers: encoding ? { "accept-encoding": encoding } : {} });
+      const headers = encoding ? { "accept-encoding": encoding } : {};
+      const plain = await fetchRaw(own + "/play/tirvast.wasm", { headers });
       assert.equal(plain.headers["content-encoding"], undefined, encoding);
       assert.deepEqual(plain.body, module, encoding);
     }
@@ -111,7 +112,8 @@ describe("the browser game on the server", () => {
     const first = await fetchRaw(own + "/play/tirvast.wasm", { headers: gzip });
     const plain = await fetchRaw(own + "/play/tirvast.wasm");
     assert.notEqual(first.headers.etag, plain.headers.etag);
-    const again = await fetchRaw(own + "/play/tirvast.wasm", { headers: { ...gzip, "if-none-match": first.headers.etag } });
+    const held = { ...gzip, "if-none-match": first.headers.etag };
+    const again = await fetchRaw(own + "/play/tirvast.wasm", { headers: held });
     assert.equal(again.status, 304);
     assert.equal(again.body.length, 0);
     const other = await fetchRaw(own + "/play/tirvast.wasm", { headers: { "if-none-match": first.headers.etag } });
@@ -138,7 +140,11 @@ describe("the browser game on the server", () => {
 
   it("takes calls from its own page and from programs, and refuses another site's", async () => {
     const anonymous = (headers) =>
-      fetchRaw(own + "/v1/auth/anonymous", { method: "POST", headers: { "content-type": "application/json", ...headers }, body: "{}" });
+      fetchRaw(own + "/v1/auth/anonymous", {
+        method: "POST",
+        headers: { "content-type": "application/json", ...headers },
+        body: "{}",
+      });
     assert.equal((await anonymous({})).status, 200);
     assert.equal((await anonymous({ origin: own })).status, 200);
     for (const origin of ["https://evil.example", own.replace("http:", "https:"), "null", `${own}.evil.example`]) {
@@ -155,7 +161,8 @@ describe("the browser game on the server", () => {
     assert.match(live.head, new RegExp(`^Sec-WebSocket-Protocol: bearer\\.${mali.token}\\r?$`, "mi"));
     assert.equal(await live.ping("from the page"), "from the page");
 
-    const stranger = WebSocketClient.open(server.url, "/v1/live", mali.token, { asPage: true, origin: "https://evil.example" });
+    const evil = "https://evil.example";
+    const stranger = WebSocketClient.open(server.url, "/v1/live", mali.token, { asPage: true, origin: evil });
     await assert.rejects(stranger, /no WebSocket: HTTP\/1\.1 403/);
     const unknown = WebSocketClient.open(server.url, "/v1/live", "0".repeat(64), { asPage: true, origin: own });
     await assert.rejects(unknown, /no WebSocket: HTTP\/1\.1 401/);

@@ -43,7 +43,8 @@ export async function startServer(scope) {
   writeFileSync(join(play, TestModule), module);
   writeFileSync(join(play, `${TestModule}.gz`), gzipSync(module, { level: 9 }));
   writeFileSync(join(folder, 'settings.yaml'), `play: ${play}\n`);
-  const server = await ServerProcess.start(scope, { data: join(folder, 'data'), config: join(folder, 'settings.yaml') });
+  const settings = join(folder, 'settings.yaml');
+  const server = await ServerProcess.start(scope, { data: join(folder, 'data'), config: settings });
   return Object.assign(server, { play });
 }
 
@@ -123,7 +124,8 @@ export class BrowserGame {
     const deadline = performance.now() + patience;
     while (!(await check())) {
       if (performance.now() > deadline) {
-        await this.page.screenshot({ path: join(root, 'build/failures', `${what.replace(/\W+/g, '-')}.png`) }).catch(() => {});
+        const picture = join(root, 'build/failures', `${what.replace(/\W+/g, '-')}.png`);
+        await this.page.screenshot({ path: picture }).catch(() => {});
         assert.fail(`Waited in vain for ${what}; shown: ${JSON.stringify(await this.texts().catch(() => []))}`);
       }
       await new Promise((wake) => setTimeout(wake, PollMilliseconds));
@@ -168,7 +170,8 @@ export class BrowserGame {
    */
   async move({ forward, right }, seconds) {
     if (!this.phone) {
-      const keys = [forward > 0.3 && 'w', forward < -0.3 && 's', right > 0.3 && 'd', right < -0.3 && 'a'].filter(Boolean);
+      const pushed = [forward > 0.3 && 'w', forward < -0.3 && 's', right > 0.3 && 'd', right < -0.3 && 'a'];
+      const keys = pushed.filter(Boolean);
       for (const key of keys) await this.page.keyboard.down(key);
       await new Promise((wake) => setTimeout(wake, seconds * 1000));
       for (const key of keys) await this.page.keyboard.up(key);
@@ -177,7 +180,8 @@ export class BrowserGame {
     const stick = await this.where('Joystick');
     assert.ok(stick, 'the stick is not shown');
     const touch = await this.context.newCDPSession(this.page);
-    const at = (share) => [{ x: stick.x + right * StickReach * share, y: stick.y - forward * StickReach * share, id: 1 }];
+    const reach = (share) => StickReach * share;
+    const at = (share) => [{ x: stick.x + right * reach(share), y: stick.y - forward * reach(share), id: 1 }];
     await touch.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: at(0) });
     for (let step = 1; step <= StickSteps; ++step) {
       await touch.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: at(step / StickSteps) });
