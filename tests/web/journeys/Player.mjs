@@ -66,8 +66,10 @@ export async function followTutorial(game) {
   await game.until(async () => !(await game.shown('TutorialGuideCanvas/Card')), 'the end of the tutorial');
 }
 
+/** Where an entity stands on the ground's plane. */
 async function positionOf(game, name) {
-  const [x, , z] = (await game.fields(name, 'Transform')).position;
+  const { position } = await game.fields(name, 'Transform');
+  const [x, , z] = Array.isArray(position) ? position : [position.x, position.y, position.z];
   return { x, z };
 }
 
