@@ -26,9 +26,10 @@ export async function reachTitle(game) {
 /** From the title into the world: a newcomer as a guest named `name`, typed into the name box. */
 export async function signIn(game, name) {
   await reachTitle(game);
-  await game.tap('TapArea');
-  await game.until(async () => (await game.shown('Window/Guest')) || (await game.shown('Window/Continue')) ||
-    (await game.shown('Buttons/Create')), 'the sign-in');
+  // The title takes no tap while it fades in, so it is tapped again until it answers.
+  const answered = async () => (await game.shown('Window/Guest')) || (await game.shown('Window/Continue')) ||
+    (await game.shown('Buttons/Create')) || (await game.shown('NameBox'));
+  await game.until(async () => (await answered()) || (await game.tapIfShown('TapArea'), false), 'the sign-in');
   if (await game.tapIfShown('Window/Terms')) await game.untilShown('Window/Guest');
   if (await game.tapIfShown('Window/Guest')) await game.until(async () => !(await game.shown('LoginBox')), 'the guest');
   if (await game.shown('NameBox')) {
