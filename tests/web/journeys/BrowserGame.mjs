@@ -68,7 +68,13 @@ export class BrowserGame {
     this.context = context;
     this.phone = phone;
     this.pageErrors = [];
-    page.on('pageerror', (error) => this.pageErrors.push(error.message));
+    this.watch(page);
+  }
+
+  /** The page's own failures, and what it said on its console as errors. */
+  watch(page) {
+    page.on('pageerror', (error) => this.pageErrors.push(`[page] ${error.stack ?? error.message}`));
+    page.on('console', (message) => message.type() === 'error' && this.pageErrors.push(`[console] ${message.text()}`));
   }
 
   async load(server) {
@@ -81,7 +87,7 @@ export class BrowserGame {
   async reload(server) {
     await this.page.close();
     this.page = await this.context.newPage();
-    this.page.on('pageerror', (error) => this.pageErrors.push(error.message));
+    this.watch(this.page);
     await this.load(server);
   }
 
@@ -126,7 +132,8 @@ export class BrowserGame {
       if (performance.now() > deadline) {
         const picture = join(root, 'build/failures', `${what.replace(/\W+/g, '-')}.png`);
         await this.page.screenshot({ path: picture }).catch(() => {});
-        assert.fail(`Waited in vain for ${what}; shown: ${JSON.stringify(await this.texts().catch(() => []))}`);
+        const shown = JSON.stringify(await this.texts().catch(() => []));
+        assert.fail(`Waited in vain for ${what}; shown: ${shown}; the page said: ${this.pageErrors.join('\n')}`);
       }
       await new Promise((wake) => setTimeout(wake, PollMilliseconds));
     }
