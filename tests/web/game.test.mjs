@@ -13,7 +13,7 @@ import { fileURLToPath } from 'node:url';
 import { chromium } from 'playwright-core';
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
-const pageFolder = process.env.GAME_PAGE ?? path.join(root, 'build/web/bin');
+const pageFolder = process.env.GAME_PAGE ?? path.join(root, 'build/web/play');
 const serverProgram = process.env.GAME_SERVER ?? path.join(root, 'build/bin/tirvast-server');
 const pictures = process.env.GAME_PICTURES ?? path.join(root, 'build/web/pictures');
 /** SwiftShader draws on the processor, so the game's frames come slowly. */
