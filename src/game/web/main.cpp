@@ -4,14 +4,14 @@
 #include "engine/platform/Log.h"
 #include "game/Startup.h"
 
-namespace {
-
 /// What the page gives the module.
 namespace imports {
 
 PAGE_IMPORT("page", "failed") void Failed(const char* text, int bytes);
 
 }  // namespace imports
+
+namespace {
 
 std::unique_ptr<engine::App> running;
 
