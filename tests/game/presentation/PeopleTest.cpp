@@ -4,6 +4,7 @@
 #include "game/presentation/characters/CostumeCatalog.h"
 #include "game/presentation/characters/OutfitAttacher.h"
 #include "game/presentation/characters/OutfitCatalog.h"
+#include "game/presentation/characters/TamerAppearance.h"
 
 namespace {
 
@@ -56,6 +57,36 @@ TEST_F(PeopleTest, EveryCostumeHasWhatTheGameLooksFor) {
         for (const OutfitCatalog::Entry& entry : outfits->entries)
             EXPECT_EQ(OutfitAttacher::Attach(model, *entry.piece, nullptr).size(), 1) << entry.itemId;
     }
+}
+
+TEST_F(PeopleTest, CostumesAndOutfitPiecesFitTheirTamers) {
+    const std::string_view tamers[] = {"male", "female", ""};
+    const std::pair<std::string, std::array<bool, 3>> costumes[] = {
+        {"", {true, true, true}},
+        {"any", {true, true, true}},
+        {"male", {true, false, false}},
+        {"female", {false, true, true}},
+    };
+    for (const auto& [gender, fits] : costumes) {
+        CostumeDef costume;
+        costume.gender = gender;
+        for (std::size_t tamer = 0; tamer < std::size(tamers); ++tamer)
+            EXPECT_EQ(CostumeCatalog::Fits(&costume, tamers[tamer]), fits[tamer]) << gender << " on " << tamers[tamer];
+    }
+    EXPECT_FALSE(CostumeCatalog::Fits(nullptr, "female"));
+    EXPECT_EQ(catalog->DefaultFor("male").id, "male_adventure");
+    for (const char* gender : {"female", "", "other"}) EXPECT_EQ(catalog->DefaultFor(gender).id, "female_adventure");
+    for (const char* id : {"adventurer", "adventurer_m", "adventure_vest"}) EXPECT_TRUE(TamerAppearance::Retired(id));
+    EXPECT_FALSE(TamerAppearance::Retired("female_adventure"));
+
+    OutfitCatalog pieces;
+    pieces.entries = {{.itemId = "cape", .gender = ""}, {.itemId = "bow", .gender = "male"}, {.itemId = "hat"}};
+    EXPECT_FALSE(pieces.Find("cape", ""));
+    EXPECT_FALSE(pieces.Find("cape", "male"));
+    EXPECT_FALSE(pieces.Find("bow", "female"));
+    EXPECT_FALSE(pieces.Find("bow", ""));
+    EXPECT_TRUE(pieces.Find("bow", "male"));
+    for (const char* gender : {"male", "female", ""}) EXPECT_TRUE(pieces.Find("hat", gender)) << gender;
 }
 
 TEST_F(PeopleTest, TheTamerHasEveryClipThatItsControllerNames) {

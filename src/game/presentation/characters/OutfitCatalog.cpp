@@ -11,7 +11,8 @@ void OutfitCatalog::Entry::Describe(Fields& fields) {
 
 const OutfitCatalog::Entry* OutfitCatalog::Find(std::string_view itemId, std::string_view gender) const {
     const auto found = std::ranges::find_if(entries, [&](const Entry& entry) {
-        return entry.itemId == itemId && (entry.gender == "any" || entry.gender == gender);
+        // A piece whose gender was left empty is meant for nobody, even a tamer who has none yet.
+        return entry.itemId == itemId && (entry.gender == "any" || (!entry.gender.empty() && entry.gender == gender));
     });
     return found == entries.end() ? nullptr : &*found;
 }
