@@ -4,9 +4,11 @@
 #include "engine/assets/Scenes.h"
 #include "engine/render/PostVolume.h"
 #include "engine/render/renderers/LineRenderer.h"
+#include "engine/ui/graphics/Text.h"
 #include "game/field/combat/Combatant.h"
 #include "game/presentation/characters/TamerRaiseHand.h"
 #include "game/presentation/effects/VfxHub.h"
+#include "game/presentation/effects/toolkit/VfxPalette.h"
 
 namespace game {
 namespace {
@@ -54,6 +56,39 @@ TEST_F(CaptureShowTest, ALateOutcomeSparesEffectsThatOthersNowUseAndOutlastsTheM
     EXPECT_TRUE(another);
     EXPECT_EQ(hand.weight, 0.f);
     EXPECT_FALSE(world.Find("~CaptureBanner"));
+    ExpectAllBackToNormal();
+}
+
+TEST_F(CaptureShowTest, TheOutcomeIsBannedInBothLanguagesAndSlowsTheWorldForAMoment) {
+    StepFor(2);
+    ASSERT_EQ(Time::Scale(), 1.f);
+    const auto banner = [&](std::string_view line) -> const engine::Text* {
+        const Entity* lines = world.Find("~CaptureBanner");
+        const Entity* text = lines ? lines->Descendant(line) : nullptr;
+        return text ? text->Get<engine::Text>() : nullptr;
+    };
+
+    Loc::Set(core::Language::English);
+    hand.Run(CaptureShow::Success(hand, wild, "Sproutle"));
+    EXPECT_FLOAT_EQ(Time::Scale(), .4f);
+    ASSERT_TRUE(banner("title") && banner("sub"));
+    EXPECT_EQ(banner("title")->GetText(), "Captured!");
+    EXPECT_EQ(banner("sub")->GetText(), "Bonded with Sproutle");
+    EXPECT_EQ(banner("title")->color, VfxPalette::Gold);
+    StepFor(.45);
+    EXPECT_EQ(Time::Scale(), 1.f);
+    StepFor(3);
+    EXPECT_FALSE(world.Find("~CaptureBanner"));
+
+    Loc::Set(core::Language::Thai);
+    hand.Run(CaptureShow::Fail(hand, wild));
+    StepFor(.9);
+    EXPECT_FLOAT_EQ(Time::Scale(), .3f);
+    ASSERT_TRUE(banner("title"));
+    EXPECT_FALSE(banner("sub"));
+    EXPECT_EQ(banner("title")->GetText(), "บาเรียแตก!");
+    EXPECT_EQ(banner("title")->color, (Color{1.f, .55f, .35f}));
+    StepFor(3);
     ExpectAllBackToNormal();
 }
 

@@ -49,6 +49,42 @@ TEST_F(VfxHubTest, KeysLeadToTheirRecipes) {
     for (const char* key : {"", "Hit", ":hit"}) EXPECT_FALSE(hub.Spawn(key, Here)) << key;
 }
 
+TEST_F(VfxHubTest, RecipesKeepTheirColoursAndMeasures) {
+    const auto motions = [](std::string_view key, std::string_view piece) {
+        std::vector<FxMesh::Motion> found;
+        for (const Entity* child : VfxEffects::Build(key)->Children()) {
+            if (child->name == piece) found.push_back(child->Get<FxMesh>()->motion);
+        }
+        return found;
+    };
+    const auto colours = [&](std::string_view key) {
+        std::vector<Color> found;
+        for (const FxMesh::Motion& ring : motions(key, "ring")) found.push_back(ring.color);
+        return found;
+    };
+    const Pal fire = VfxPalette::Of(Element::Fire);
+    const Color gold = VfxPalette::Gold;
+    EXPECT_THAT(colours("capbeam:Fire"), ElementsAre(fire.core.WithAlpha(.85f), gold.WithAlpha(.85f),
+                                                     fire.core.WithAlpha(.85f), gold.WithAlpha(.85f)));
+    EXPECT_THAT(colours("capegg:Fire"),
+                ElementsAre(gold.WithAlpha(.9f), fire.core.WithAlpha(.9f), gold.WithAlpha(.9f)));
+
+    // A picture grows until the visible edge of its texture reaches the radius.
+    EXPECT_NEAR(motions("caprune:Fire", "outer").at(0).scaleTo.x, 2.f * 3.3f / .94f, 1e-5f);
+    EXPECT_NEAR(motions("capok", "ring").at(0).scaleTo.x, 2.f * 2.4f / .82f, 1e-5f);
+    EXPECT_NEAR(motions("imp:quake", "cracks").at(0).scaleTo.x, 2.f * 3.5f, 1e-5f);
+    EXPECT_FLOAT_EQ(motions("death", "ring").at(0).position.y, -.62f);
+    EXPECT_FLOAT_EQ(motions("levelup", "column").at(0).scaleFrom.y, 5.5f);
+    EXPECT_FLOAT_EQ(motions("guard", "dome").at(0).position.y, .85f);
+    EXPECT_FLOAT_EQ(motions("caphand:Fire", "r1").at(0).baseEuler.x, 90.f);
+
+    for (const auto* system : VfxEffects::Build("head:gust")->GetAllInChildren<engine::ParticleSystem>(Search::All))
+        EXPECT_TRUE(system->settings.loop);
+    EXPECT_EQ(VfxEffects::Build("head:EMBER")->name, "Head:EMBER");
+    EXPECT_EQ(VfxEffects::Build("vortex:Wind")->Child("swirl")->Get<FxMesh>()->motion.color,
+              VfxPalette::Of(Element::Wind).mid.WithAlpha(.8f));
+}
+
 TEST_F(VfxHubTest, EveryRecipeButAHeadEndsByItself) {
     for (const std::string_view key : VfxEffects::Keys()) {
         const VfxHandle effect = hub.Spawn(std::string(key), Here);
@@ -128,6 +164,65 @@ TEST_F(VfxHubTest, HealsAreSpacedAndASkillHidesItsCastersHitsForAWhile) {
     StepFor(.3);
     strikeAndHeal();
     EXPECT_THAT(Playing(), UnorderedElementsAre("vortex:Ice", "heal", "heal", "hit:Ice"));
+}
+
+TEST_F(VfxHubTest, AnEffectLastsForItsLongestPieceAndFightsShowWhereTheyHappen) {
+    // The death's motes burst at .02 s into a play of .05 s and live up to 1.3 s.
+    const VfxHandle death = hub.Spawn("death", Here);
+    StepFor(1.3);
+    EXPECT_TRUE(death);
+    StepFor(.1);
+    EXPECT_FALSE(death);
+
+    Combatant& wild = Fighter(Element::Water);
+    wild.ApplyDamage(nullptr, 10);
+    wild.Kill();
+    std::map<std::string, float> heights;
+    for (const auto* effect : world.FindAll<VfxInstance>()) heights[effect->key] = effect->Owner().Position().y;
+    EXPECT_FLOAT_EQ(heights["hit:None"], .8f);
+    EXPECT_FLOAT_EQ(heights["death:Water"], .7f);
+
+    const VfxHandle line = hub.Spawn("line:gale", Here);
+    const auto& emitter = line->Owner().Child("line_streaks")->Get<engine::ParticleSystem>()->settings.shape;
+    line->SetLine(6.f);
+    EXPECT_FLOAT_EQ(emitter.position.z, 3.f);
+    EXPECT_FLOAT_EQ(emitter.scale.z, 6.f);
+    EXPECT_FLOAT_EQ(emitter.scale.x, .7f);
+    line->SetLine(.05f);
+    EXPECT_FLOAT_EQ(emitter.scale.z, .1f);
+
+    Entity& orb = Entity::Create("Orb");
+    VfxHub::AttachOrbGlow(orb);
+    VfxHub::AttachOrbGlow(orb);
+    EXPECT_EQ(std::ranges::count(orb.Children(), std::string("OrbGlow"), &Entity::name), 1);
+    const auto systems = orb.Child("OrbGlow")->GetAllInChildren<engine::ParticleSystem>();
+    ASSERT_EQ(systems.size(), 3);
+    for (const auto* system : systems) EXPECT_TRUE(system->settings.loop && system->playOnEnable);
+}
+
+TEST_F(VfxHubTest, ASkillWithoutAShowOfItsOwnTakesItsShapeFromItsRadius) {
+    Combatant& caster = Fighter(Element::Fire);
+    std::string heard;
+    const Subscription played = SkillVfx::Played.Subscribe(
+        [&](Combatant*, const std::string& name, const Vec3&, const Vec3&, float, bool) { heard = name; });
+    const auto scaleOf = [&](std::string_view key) {
+        for (const auto* effect : world.FindAll<VfxInstance>()) {
+            if (effect->key == key) return effect->Owner().LocalScale().x;
+        }
+        return 0.f;
+    };
+
+    SkillVfx::Play(&caster, "Sudden Storm", Here, There, 2.4f, false);
+    EXPECT_NEAR(scaleOf("vortex:Fire"), .96f, 1e-5f);
+    StepFor(3);
+    SkillVfx::Play(&caster, "Sudden Storm", Here, There, 2.f, false);
+    StepFor(.25);
+    EXPECT_NEAR(scaleOf("gimp:Fire"), 2.f / 1.5f, 1e-5f);
+    EXPECT_EQ(heard, "Sudden Storm");
+
+    SkillVfx::Play(&caster, "  Ember Spit ", Here, There, 2.f, false);
+    EXPECT_EQ(heard, "  Ember Spit ");
+    EXPECT_THAT(Playing(), testing::Contains("head:ember"));
 }
 
 TEST_F(VfxHubTest, TenMinutesOfFightingLeaveNothingBehind) {
