@@ -4,10 +4,13 @@
 #include "engine/assets/Scenes.h"
 #include "engine/render/PostVolume.h"
 #include "engine/render/renderers/LineRenderer.h"
+#include "engine/render/renderers/SpriteRenderer.h"
 #include "engine/ui/graphics/Text.h"
 #include "game/field/combat/Combatant.h"
 #include "game/presentation/characters/TamerRaiseHand.h"
 #include "game/presentation/effects/VfxHub.h"
+#include "game/presentation/effects/capture/CaptureRuneEmblem.h"
+#include "game/presentation/effects/capture/CaptureScreenFx.h"
 #include "game/presentation/effects/toolkit/VfxPalette.h"
 
 namespace game {
@@ -90,6 +93,58 @@ TEST_F(CaptureShowTest, TheOutcomeIsBannedInBothLanguagesAndSlowsTheWorldForAMom
     EXPECT_EQ(banner("title")->color, (Color{1.f, .55f, .35f}));
     StepFor(3);
     ExpectAllBackToNormal();
+}
+
+class CaptureEmblemTest : public test::ContentTest {
+protected:
+    TamerRaiseHand& hand = Entity::Create("Tamer").Add<TamerRaiseHand>();
+};
+
+TEST_F(CaptureEmblemTest, TheRuneGrowsOverTheHandThenFliesIntoTheMonsterAndBursts) {
+    for (const Element element : {Element::None, Element::Ice, Element::Light})
+        EXPECT_FALSE(CaptureRuneEmblem::Show(element, hand));
+    const Ref<CaptureRuneEmblem> lost = CaptureRuneEmblem::Show(Element::Water, hand);
+    const Ref<CaptureRuneEmblem> emblem = CaptureRuneEmblem::Show(Element::Fire, hand);
+    ASSERT_TRUE(emblem && lost);
+    const Entity& rune = emblem->Owner();
+    EXPECT_EQ(rune.LocalScale(), Vec3(0.f));
+    EXPECT_FLOAT_EQ(rune.Position().y, 1.9f + .55f);
+
+    StepFor(.35);
+    EXPECT_NEAR(rune.LocalScale().x, .62f * (1.f + .05f * std::sin(6.f * .35f)), .01f);
+    const Vec3 monster{3.f, 1.f, 0.f};
+    emblem->Release(monster);
+    emblem->Release({9.f, 9.f, 9.f});
+    StepFor(.35);
+    EXPECT_LT(glm::distance(rune.Position(), monster), .01f);
+    StepFor(.15);
+    EXPECT_NEAR(rune.LocalScale().x, .62f * (.7f + 1.5f * .5f), .03f);
+    EXPECT_NEAR(rune.Get<engine::SpriteRenderer>()->color.a, .5f, .06f);
+    StepFor(.2);
+    EXPECT_FALSE(emblem);
+    EXPECT_TRUE(lost);
+    StepFor(7.);
+    EXPECT_FALSE(lost) << "one that is never sent off goes by itself";
+}
+
+TEST_F(CaptureEmblemTest, TheLinkArcsFromTheHandToAboveTheMonster) {
+    Entity& monster = Entity::Create("Wild");
+    monster.SetPosition({4.f, 0.f, 0.f});
+    CaptureScreenFx::StartLink(hand, monster, Color::White);
+    Step();
+    const auto& line = *world.Find<engine::LineRenderer>();
+    ASSERT_TRUE(line.Enabled());
+    ASSERT_EQ(line.points.size(), 28);
+    EXPECT_LT(glm::distance(line.points.front(), hand.HandPosition()), 1e-4f);
+    EXPECT_LT(glm::distance(line.points.back(), Vec3(4.f, .9f, 0.f)), 1e-4f);
+    EXPECT_GT(line.points[14].y, (1.9f + .9f) / 2.f + .4f) << "it bows upwards";
+    EXPECT_FLOAT_EQ(line.widthAlong.At(.5f), .2f);
+    EXPECT_EQ(line.capVertices, 4);
+
+    monster.DestroyNow();
+    Step();
+    EXPECT_FALSE(line.Enabled());
+    CaptureScreenFx::Clear();
 }
 
 }  // namespace
