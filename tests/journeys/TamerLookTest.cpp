@@ -4,6 +4,7 @@
 #include "game/field/movement/TamerMotor.h"
 #include "game/field/party/MonsterForms.h"
 #include "game/presentation/characters/HandPose.h"
+#include "game/presentation/characters/TamerAnimator.h"
 #include "game/presentation/characters/TamerAppearance.h"
 #include "game/presentation/characters/TamerFace.h"
 #include "game/presentation/characters/TamerRaiseHand.h"
@@ -83,6 +84,20 @@ TEST_F(TamerLookJourney, TheTamerRunsWithFistsOnPlantedFeetAndStandsOnWhatIsTher
     The<game::TamerRaiseHand>().weight = 1.f;
     Wait(.1);
     EXPECT_GT(The<game::TamerRaiseHand>().HandPosition().y, Bone("Head").y + .2f);
+}
+
+TEST_F(TamerLookJourney, AWarpIsNoRunSoTheTamerMayDanceOnArrival) {
+    Enter();
+    Wait(1);
+    auto& body = The<game::TamerAnimator>();
+    int dances = 0;
+    const game::Subscription danced = body.Danced.Subscribe([&] { ++dances; });
+    The<game::TamerMotor>().Agent().Warp(Tamer().Position() + Vec3(12.f, 0.f, 0.f));
+    Wait(1. / 60);
+    EXPECT_EQ(body.Speed(), 0.f);
+    Press(Key::G);
+    Wait(.1);
+    EXPECT_EQ(dances, 1);
 }
 
 TEST_F(TamerLookJourney, TheFaceFollowsWhatHappensAndEveryDanceComesUp) {
