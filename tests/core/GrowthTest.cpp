@@ -4,6 +4,7 @@
 #include "core/growth/EvolveEnergy.h"
 #include "core/growth/MonsterProgress.h"
 #include "core/growth/TamerProgress.h"
+#include "core/growth/TamerScore.h"
 
 namespace core {
 namespace {
@@ -23,6 +24,17 @@ TEST(Levels, TamerClimbsToTheTop) {
                                               {{1, 50}, INT32_MAX, 299, 0}}) {
         EXPECT_EQ(tamer.AddExp(amount), gained);
         EXPECT_EQ(tamer.exp, exp);
+    }
+}
+
+TEST(Levels, ATamersScoreReadsBackAsItsLevelAndRisesWithTheWayToTheNext) {
+    std::int64_t below = 0;
+    for (const TamerProgress tamer :
+         {TamerProgress{1, 0}, {1, 99}, {2, 0}, {10, 99}, {11, 0}, {299, 14'251}, {300, 0}}) {
+        const std::int64_t score = TamerScore::Of(tamer.level, tamer.exp);
+        EXPECT_EQ(TamerScore::LevelOf(score), tamer.level) << tamer.level << " " << tamer.exp;
+        EXPECT_GT(score, below);
+        below = score;
     }
 }
 

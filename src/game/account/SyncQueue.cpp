@@ -1,5 +1,7 @@
 #include "game/account/SyncQueue.h"
 
+#include "core/sync/SyncBatch.h"
+
 namespace game {
 namespace {
 
@@ -26,7 +28,7 @@ SyncQueue::Batch SyncQueue::TakeBatch() {
         std::stable_partition(run, runEnd, [](const Item& item) { return IsOfType(item, "kill"); });
         run = std::find_if_not(runEnd, eventsEnd, ChangesTheTeam);
     }
-    const auto count = std::clamp<std::size_t>(eventsEnd - items.begin(), 1, MaxEventsPerBatch);
+    const auto count = std::clamp<std::size_t>(eventsEnd - items.begin(), 1, core::MostEventsPerBatch);
 
     Batch batch{.action = Actions[std::to_underlying(kind)]};
     while (batch.items.size() < count) {

@@ -10,8 +10,6 @@ namespace game {
 /// What waits to go to the server, in order, and the calls that it makes up.
 class SyncQueue {
 public:
-    static constexpr std::size_t MaxEventsPerBatch = 40;
-
     /// A check holds nothing: its answer only tells whether this game still plays the account.
     enum class Kind { Event, NewCharacter, Capture, Claim, Gacha, Check };
 

@@ -2,15 +2,14 @@
 
 #include <fmt/chrono.h>
 
+#include "core/chat/ReportRules.h"
 #include "net/Protocol.h"
 #include "server/RandomId.h"
 
 namespace server::Reports {
 namespace {
 
-constexpr std::array<std::string_view, 5> Reasons{"rude", "harass", "cheat", "name", "other"};
 constexpr std::size_t MostFieldBytes = 256;
-constexpr std::size_t MostLines = 10;
 constexpr std::size_t MostLineBytes = 1024;
 
 std::string TimeText(base::Ticks instant) {
@@ -22,9 +21,10 @@ std::string TimeText(base::Ticks instant) {
 base::Result<> File(Database& database, const std::string& reporter, Arguments& report, base::Ticks now) {
     base::Json details{{"time", TimeText(now)}, {"reporter", reporter}};
     for (const char* key : {"target", "name", "reason", "map", "room"}) details[key] = report.Text(key, MostFieldBytes);
-    details["lines"] = report.Texts("lines", MostLines, MostLineBytes);
+    details["lines"] = report.Texts("lines", core::ReportRules::MostLines, MostLineBytes);
     if (const auto checked = report.Checked(); !checked) return checked;
-    if (details["target"] == "" || std::ranges::count(Reasons, details["reason"].get<std::string>()) == 0) {
+    if (details["target"] == "" ||
+        std::ranges::count(core::ReportRules::Reasons, details["reason"].get<std::string>()) == 0) {
         return Refuse(net::ErrorCodes::InvalidParameters, "A report needs a target and a known reason");
     }
     const Statement keep{"INSERT INTO reports VALUES ($1, $2, $3, $4)",

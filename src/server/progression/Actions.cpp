@@ -7,6 +7,7 @@
 #include "core/careers/CareerRules.h"
 #include "core/gacha/GachaRules.h"
 #include "core/party/CaptureRules.h"
+#include "core/sync/SyncBatch.h"
 #include "server/progression/CareerExp.h"
 #include "server/progression/RecordRepair.h"
 #include "server/progression/events/Events.h"
@@ -93,7 +94,7 @@ base::Result<> NewCharacter(const ActionContext& context) {
 base::Result<> Events(Player& player, const ActionContext& context) {
     const auto events = context.payload.find("events");
     if (events == context.payload.end() || !events->is_array()) return base::Fail("events must be a list");
-    if (events->size() > MostEventsPerBatch) return base::Fail("more than {} events", MostEventsPerBatch);
+    if (events->size() > core::MostEventsPerBatch) return base::Fail("more than {} events", core::MostEventsPerBatch);
 
     player.state.whereabouts.Hear(*events, player.save.lastScene, player.now);
     for (const base::Json& json : *events) {

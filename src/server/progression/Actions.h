@@ -8,8 +8,6 @@
 
 namespace server {
 
-inline constexpr std::size_t MostEventsPerBatch = 40;
-
 /// One call of the script, with the player's state open. After a failed action the state is thrown away.
 struct ActionContext {
     PlayerState& state;

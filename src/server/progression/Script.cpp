@@ -2,6 +2,7 @@
 
 #include "base/Files.h"
 #include "base/JsonRecord.h"
+#include "core/sync/SyncBatch.h"
 #include "server/progression/Actions.h"
 
 namespace server {
@@ -47,7 +48,7 @@ Verdict StaleVerdict(const base::Json& payload) {
     Verdict verdict;
     if (!payload.contains("events")) return verdict;
     for (const base::Json& event : payload["events"]) {
-        if (verdict.rejected.size() == MostEventsPerBatch) break;
+        if (verdict.rejected.size() == core::MostEventsPerBatch) break;
         verdict.rejected.push_back({EventTypeOf(event), "an old batch"});
     }
     return verdict;

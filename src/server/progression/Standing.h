@@ -14,7 +14,7 @@ struct Standing {
     std::string name;
     std::string gender;
     int level = 0;
-    std::int64_t tamerScore = 0;  // The level times 1000, plus the thousandths of the way to the next.
+    std::int64_t tamerScore = 0;  // `core::TamerScore`.
     std::int64_t powerScore = 0;  // The sum of the partners' levels.
 
     static Standing Of(const core::SaveData& save);

@@ -9,7 +9,6 @@ namespace game::PlayerReport {
 namespace {
 
 constexpr double GapSeconds = 30;
-constexpr int MostLines = 10;
 
 struct Pace {
     double nextReport = 0;
@@ -38,7 +37,7 @@ bool Send(const std::string& id, const std::string& name, const Reason& reason) 
                             {"reason", reason.key},
                             {"map", NetPresence::MapKey()},
                             {"room", NetPresence::Room()},
-                            {"lines", NetChat::RecentLinesOf(id, MostLines)}};
+                            {"lines", NetChat::RecentLinesOf(id, core::ReportRules::MostLines)}};
     ServerApi::CallAsync("report", base::JsonText(report)).Then(TellOutcome);
     return true;
 }

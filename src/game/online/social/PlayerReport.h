@@ -3,6 +3,8 @@
 #include <array>
 #include <string>
 
+#include "core/chat/ReportRules.h"
+
 /// Tells the game's keepers about another player.
 namespace game::PlayerReport {
 
@@ -12,11 +14,13 @@ struct Reason {
     std::string_view th, en;
 };
 
-inline constexpr std::array<Reason, 5> Reasons{{{"rude", "พูดจาหยาบคาย", "Rude language"},
-                                                {"harass", "ก่อกวน / คุกคาม", "Harassment"},
-                                                {"cheat", "โกง", "Cheating"},
-                                                {"name", "ชื่อไม่เหมาะสม", "Offensive name"},
-                                                {"other", "อื่นๆ", "Other"}}};
+using core::ReportRules;
+inline constexpr std::array<Reason, ReportRules::Reasons.size()> Reasons{
+    {{ReportRules::Rude, "พูดจาหยาบคาย", "Rude language"},
+     {ReportRules::Harass, "ก่อกวน / คุกคาม", "Harassment"},
+     {ReportRules::Cheat, "โกง", "Cheating"},
+     {ReportRules::Name, "ชื่อไม่เหมาะสม", "Offensive name"},
+     {ReportRules::Other, "อื่นๆ", "Other"}}};
 
 /// With what they last said. False for nobody, and, with a notice, too soon after another report.
 bool Send(const std::string& id, const std::string& name, const Reason& reason);

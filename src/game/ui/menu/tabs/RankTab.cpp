@@ -1,5 +1,6 @@
 #include "game/ui/menu/tabs/RankTab.h"
 
+#include "core/growth/TamerScore.h"
 #include "game/account/AccountService.h"
 #include "game/field/party/PartyFieldController.h"
 
@@ -8,8 +9,6 @@ namespace {
 
 constexpr int RowsAsked = 10, MedalRanks = 3;
 constexpr float RowStep = 62.f;
-/// The rest of a tamer's score only breaks ties.
-constexpr std::int64_t ScorePerLevel = 1000;
 
 constexpr struct {
     std::string_view id, th, en;
@@ -100,7 +99,7 @@ void RankTab::AddRanking(const MenuPage& page, const Ranking& ranking) {
 
 void RankTab::AddRankRow(const MenuPage& page, float y, const RankRow& row) {
     const std::string score = rankBoard == OnlineBoards::BoardTamer
-                                  ? fmt::format("Lv.{}", row.score / ScorePerLevel)
+                                  ? fmt::format("Lv.{}", core::TamerScore::LevelOf(row.score))
                                   : Loc::T("พลัง ", "Power ") + std::to_string(row.score);
     const auto shown = AddInfoRow(page, y, fmt::format("#{}", row.rank),
                                   NameOrUnnamed(row.name) + (row.isMe ? Loc::T("  (คุณ)", "  (You)") : ""), score,
