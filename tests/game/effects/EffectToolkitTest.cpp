@@ -111,7 +111,7 @@ TEST_F(EffectToolkitTest, TheSharedShapesAndColours) {
     EXPECT_EQ(VfxPalette::Of(Element::Fire).mid, (Color{1.f, .52f, .12f, 1.f}));
 }
 
-TEST_F(EffectToolkitTest, SlowMotionIsBoundedAndOnlyItsOwnIsUndone) {
+TEST_F(EffectToolkitTest, TheCaptureDimAndSlowMotionAreBoundedAndOnlyItsOwnSlowMotionIsUndone) {
     CaptureScreenFx::Clear();
     EXPECT_FALSE(world.Find("~CaptureFx")) << "clearing makes nothing";
 
@@ -129,9 +129,25 @@ TEST_F(EffectToolkitTest, SlowMotionIsBoundedAndOnlyItsOwnIsUndone) {
     CaptureScreenFx::Surge(.8f);
     CaptureScreenFx::Surge(.3f);
     Step();
-    const float glow = world.Find("~CaptureFx")->Child("glow")->Get<engine::PostVolume>()->weight;
+    const Entity& runner = *world.Find("~CaptureFx");
+    const float glow = runner.Child("glow")->Get<engine::PostVolume>()->weight;
     EXPECT_GT(glow, .7f);
     EXPECT_LT(glow, .8f);
+
+    // The dim comes at 2.2 a second of real time, also while the game is slowed.
+    const auto& dim = *runner.Child("dim")->Get<engine::PostVolume>();
+    CaptureScreenFx::SlowMo(.3f);
+    CaptureScreenFx::Dim(.7f);
+    StepFor(.2);
+    EXPECT_NEAR(dim.weight, .44f, .04f);
+    StepFor(.2);
+    EXPECT_FLOAT_EQ(dim.weight, .7f);
+    CaptureScreenFx::Dim(3.f);
+    StepFor(.2);
+    EXPECT_FLOAT_EQ(dim.weight, 1.f);
+    CaptureScreenFx::Clear();
+    StepFor(.2);
+    EXPECT_NEAR(dim.weight, .56f, .04f) << "clearing lets the dim fade";
 }
 
 TEST_F(EffectToolkitTest, ACampfireFlickersWithinItsBoundsAndKeepsALightThatIsThere) {
