@@ -131,6 +131,15 @@ TEST_F(AtmosphereTest, ThePartyIsLitAtNightOnly) {
         EXPECT_FALSE(light->Enabled());
 }
 
+TEST_F(AtmosphereTest, TheNightLightsStartOverWithTheTamerOfANewScene) {
+    NightCharacterLight::Boot();
+    Enter("Town", 0, Weather::Clear);
+    Enter("Woods", 0, Weather::Clear);
+    const Vec3 tamer = world.Find("Tamer")->Position();
+    EXPECT_LT(FlatDistance(Part<Light>("NightCharacterLight/Key").Owner().Position(), tamer), 5.f)
+        << "and does not glide over from where the last one stood";
+}
+
 TEST_F(AtmosphereTest, AMoodTintsEachFrameAfreshAndKeepsItsFog) {
     const auto mushrooms = Assets::Find<engine::Material>("Lume");
     const Color authored = mushrooms->GetColor(EmissionColor);

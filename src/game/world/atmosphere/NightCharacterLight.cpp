@@ -69,6 +69,8 @@ void NightCharacterLight::OnLateFrame() {
 }
 
 void NightCharacterLight::Shine(const Entity& tamer, float strength) {
+    if (litTamer != &tamer) centre.reset();
+    litTamer = tamer;
     const std::vector<const Combatant*> party = PartyAround(tamer);
     Vec3 mean = tamer.Position();
     for (const Combatant* member : party) mean += member->Position();

@@ -28,6 +28,8 @@ private:
     std::array<Ref<engine::Light>, MaxGlows> glows;
     /// Of the group. There is none while the lights are out.
     std::optional<Vec3> centre;
+    /// Whom the centre was found around: the tamer of a new scene starts it afresh.
+    Ref<const Entity> litTamer;
 };
 
 }  // namespace game
