@@ -6,6 +6,7 @@
 #include "game/state/SaveStore.h"
 #include "game/ui/settings/UiScale.h"
 #include "game/world/boot/patch/PatchConfig.h"
+#include "game/world/travel/SceneTravel.h"
 #include "journeys/boot/BootJourney.h"
 
 namespace test {
@@ -171,6 +172,30 @@ TEST_F(Launch, AWorldThatCannotBeFetchedIsAskedForUntilItComes) {
     Until("Couldn't load the world");
     Server().Restart();
     UntilScene(TirvastInfo::ForestScene);
+}
+
+TEST_F(Launch, AMapThatCannotBeDownloadedIsAskedForFiveTimesTwoSecondsApartAndThePlayerStaysWhereTheyWere) {
+    PlaySaved();
+    const engine::Vec3 spot = Tamer().Position();
+    Server().Stop();
+    std::filesystem::remove_all(DataFolder() / "bundles");
+    ExpectTrouble("did not load");
+    ExpectTrouble("reach");
+    ASSERT_TRUE(game::SceneTravel::Go(std::string(TirvastInfo::CapitalScene), "from_forest", ""));
+    Until("Traveling...");
+    const double began = engine::Time::Real();
+    Until("Couldn't load the map");
+    EXPECT_NEAR(engine::Time::Real() - began, 5 * 2, .5) << "each of the five failures waits 2 s";
+    const engine::Entity& spinner = *engine::World::Current().Find("~TravelLoading")->Descendant("Spinner");
+    const engine::Quat still = spinner.LocalRotation();
+    Wait(1);
+    EXPECT_EQ(spinner.LocalRotation(), still) << "the emblem rests while the failure shows";
+    Until([] { return !game::SceneTravel::Busy(); }, "the cover to lift");
+    EXPECT_NEAR(engine::Time::Real() - began, 5 * 2 + 2.5 + 6, .5) << "the failure shows, then the arrival is awaited";
+    Wait(.2);
+    EXPECT_NE(spinner.LocalRotation(), still) << "and turns again as the screen fades out";
+    EXPECT_EQ(Scene(), TirvastInfo::ForestScene);
+    EXPECT_LT(engine::FlatDistance(Tamer().Position(), spot), .1f);
 }
 
 }  // namespace

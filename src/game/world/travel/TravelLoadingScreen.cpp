@@ -68,7 +68,7 @@ void TravelLoadingScreen::Prepare(std::string_view scene) {
 }
 
 void TravelLoadingScreen::OnFrame() {
-    if (failed) return;
+    if (showingFailure) return;
     spinAngle += SpinDegreesPerSecond * Time::RealDelta();
     spinner->SetLocalRotation(Euler(0.f, 0.f, spinAngle));
 }
@@ -97,11 +97,12 @@ Routine TravelLoadingScreen::Load(SceneLoadOp& load, std::string title) {
         load.AllowActivation(true);
         co_await Until([&] { return load.Done() || load.Failed(); });
     }
-    failed = load.Failed();
-    if (!failed) co_return;
+    if (!load.Failed()) co_return;
+    showingFailure = true;
     status->SetText(Loc::T("โหลดแผนที่ไม่สำเร็จ ตรวจสอบอินเทอร์เน็ตแล้วลองใหม่",
                            "Couldn't load the map. Check your internet connection and try again"));
     co_await RealSeconds(FailureSeconds);
+    showingFailure = false;
 }
 
 void TravelLoadingScreen::ShowProgress(float share) {

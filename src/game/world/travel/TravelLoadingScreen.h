@@ -41,7 +41,8 @@ private:
     std::vector<std::string> tips;
     std::size_t tipIndex = 0;
     float spinAngle = 0.f;
-    bool failed = false;
+    /// The emblem rests while the failure is read, and turns again as the screen fades.
+    bool showingFailure = false;
 };
 
 }  // namespace game
