@@ -105,6 +105,33 @@ TEST_F(TravelJourney, GatesLeadThereAndBackAndARestartResumesOnTheSpot) {
     EXPECT_NEAR(Tamer().Owner().Yaw(), 90, 5);
 }
 
+TEST_F(TravelJourney, AMapAtHandStillFillsTheBarForItsTimeFromNothing) {
+    Enter(capital);
+    ASSERT_TRUE(SceneTravel::Go(forest, "from_town", ""));
+    Until("Traveling...");
+    EXPECT_TRUE(Sees("0%"));
+    const double began = engine::Time::Real();
+    Until("Entering the world...");
+    EXPECT_TRUE(Sees("100%"));
+    EXPECT_NEAR(engine::Time::Real() - began, 2.4, .1) << "the bar never fills sooner";
+    UntilTravelEnds();
+}
+
+TEST_F(TravelJourney, TheSpotIsStoredEveryFiveSecondsOnceTheTamerHasMovedAMetreAndAHalf) {
+    Enter(capital);
+    Wait(6);
+    const Vec3 first = Tamer().Position();
+    EXPECT_EQ(std::tuple(Record().lastScene, Record().hasLastPos), std::tuple(capital, true));
+    const float stored = Record().lastX;
+
+    StandAt(first + Vec3(1.4f, 0, 0));
+    Wait(5);
+    EXPECT_EQ(Record().lastX, stored);
+    StandAt(first + Vec3(1.6f, 0, 0));
+    Wait(5);
+    EXPECT_NEAR(Record().lastX, first.x + 1.6f, .05f);
+}
+
 TEST_F(TravelJourney, AFailedTravelIsTriedAgainUntilThePlayerLeavesTheGateAndTheRecordIsAsItWas) {
     ExpectTrouble("Tirvast_Volcano did not load");
     Enter(capital);
