@@ -183,15 +183,18 @@ TEST_F(SigningIn, WithoutTheServerEachTapTriesAgainAndASignOutBringsTheBoxBack) 
     PlaySaved();
     Restart();
     ReachTitle();
+    EXPECT_TRUE(Sees("Server: Tirvast-1 (offline)")) << "a stored account is not yet signed in to the server";
     Server().Stop();
     ExpectTrouble("Cloud sign-in failed");
     Tap("TapArea");
     Until("You must be online to play");
+    EXPECT_TRUE(Sees("Server: Tirvast-1 (offline)"));
     SwitchAccount();
     Server().Restart();
     Tap("TapArea");
     Tap("Play as Guest");
     Until("Online · Save kept on the server");
+    Until("Server: Tirvast-1 (online)");
     Tap("Switch account");
     Until("Your character");
     EXPECT_EQ(AccountService::PlayerName(), "Mali");
