@@ -4,6 +4,7 @@
 #include "engine/platform/WallClock.h"
 #include "engine/render/Environment.h"
 #include "engine/render/Light.h"
+#include "game/field/combat/Combatant.h"
 #include "game/world/atmosphere/NightCharacterLight.h"
 #include "game/world/atmosphere/WeatherSystem.h"
 #include "game/world/atmosphere/WindField.h"
@@ -125,6 +126,15 @@ TEST_F(AtmosphereTest, ThePartyIsLitAtNightOnly) {
     EXPECT_EQ(Part<Light>("NightCharacterLight/Key").intensity, 8.f);
     EXPECT_TRUE(Part<Light>("Glow0").Enabled());
     EXPECT_FALSE(Part<Light>("Glow1").Enabled());
+
+    const Entity& tamer = *world.Find("Tamer");
+    const auto partner = std::ranges::find_if(Combatant::All(), [&](const Combatant* fighter) {
+        return fighter->faction == Faction::Player && !fighter->Owner().IsWithin(tamer);
+    });
+    ASSERT_NE(partner, Combatant::All().end());
+    (*partner)->Owner().SetPosition(tamer.Position() + Vec3(15, 0, 0));
+    Step();
+    EXPECT_FALSE(Part<Light>("Glow0").Enabled()) << "a partner 15 m off is not of the group";
 
     Enter("Town", 12, Weather::Clear);
     for (const Light* light : world.Find("NightCharacterLight")->GetAllInChildren<Light>())

@@ -32,7 +32,10 @@ protected:
 };
 
 TEST_F(Arena, ADefeatCostsNothingAndTheFightStartsAgainEvenAfterALastBlow) {
+    Enter();
+    const auto bookmark = std::tuple(Record().lastScene, Record().hasLastPos);
     EnterDungeon();
+    EXPECT_EQ(std::tuple(Record().lastScene, Record().hasLastPos), bookmark) << "a start never resumes in the dungeon";
     const float distance = The<game::IsoCameraRig>().Distance();
     StartFight();
     LetPartnerFall();
