@@ -6,6 +6,8 @@
 #include "engine/render/Light.h"
 #include "game/field/combat/Combatant.h"
 #include "game/world/atmosphere/NightCharacterLight.h"
+#include "game/world/atmosphere/SceneMood.h"
+#include "game/world/atmosphere/SkyState.h"
 #include "game/world/atmosphere/WeatherSystem.h"
 #include "game/world/atmosphere/WindField.h"
 #include "game/world/atmosphere/WorldClock.h"
@@ -159,6 +161,27 @@ TEST_F(AtmosphereTest, AMoodTintsEachFrameAfreshAndKeepsItsFog) {
     EXPECT_EQ(Environment::Current().ambient.sky, ambient);
     EXPECT_EQ(Environment::Current().fog.end, 215.f);
     EXPECT_NEAR(mushrooms->GetColor(EmissionColor).r / authored.r, 1.7f, 1.7f * .121f);
+}
+
+TEST_F(AtmosphereTest, AMoodMixesItsTintIntoTheSkysAirAndDimsTheSun) {
+    const auto near = [](const Color& actual, const Color& expected) {
+        return glm::distance(glm::vec3(actual.r, actual.g, actual.b), glm::vec3(expected.r, expected.g, expected.b)) <
+               1e-4f;
+    };
+    Enter("Woods", 12, Weather::Clear);
+    const SkyState sky(WorldClock::SceneHour(), WeatherSystem::SceneBlend(), 0.f);
+    const Environment& air = Environment::Current();
+    EXPECT_TRUE(near(air.fog.color, Lerp(sky.Fog(190, 430).color, Color{.1f, .3f, .3f}, .65f)));
+    EXPECT_EQ(std::tuple(air.fog.start, air.fog.end), std::tuple(30.f, 215.f));
+    EXPECT_TRUE(near(air.ambient.sky, sky.Ambient().sky * Color{.62f, 1.f, .88f} * 1.35f));
+    EXPECT_TRUE(near(air.ambient.ground, sky.Ambient().ground * Color{.62f, 1.f, .88f} * 1.35f));
+    EXPECT_FLOAT_EQ(Part<Light>("Sun").intensity, 1.05f * .95f);
+
+    Enter("Town", 13, Weather::Storm);
+    world.Find("Atmosphere")->Add<VolcanoMood>();
+    Step();
+    const engine::Fog& stormy = Environment::Current().fog;
+    EXPECT_EQ(std::tuple(stormy.start, stormy.end), std::tuple(30.f, 260.f)) << "whatever the weather";
 }
 
 TEST_F(AtmosphereTest, FlagsFlyDownwindAndTownsfolkStayNearHome) {
