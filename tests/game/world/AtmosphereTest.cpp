@@ -1,5 +1,6 @@
 #include "engine/ContentTest.h"
 #include "engine/assets/Scenes.h"
+#include "engine/assets/Template.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/platform/WallClock.h"
 #include "engine/render/Environment.h"
@@ -182,6 +183,26 @@ TEST_F(AtmosphereTest, AMoodMixesItsTintIntoTheSkysAirAndDimsTheSun) {
     Step();
     const engine::Fog& stormy = Environment::Current().fog;
     EXPECT_EQ(std::tuple(stormy.start, stormy.end), std::tuple(30.f, 260.f)) << "whatever the weather";
+}
+
+TEST_F(AtmosphereTest, TheFountainGlowsAtNightAndRipplesInTheRain) {
+    struct Case {
+        int hour;
+        Weather weather;
+        bool lit;
+        float glow, wisps, ripples;
+    };
+    for (const auto& [hour, weather, lit, glow, wisps, ripples] :
+         {Case{12, Weather::Rain, false, 0, 0, 45}, Case{0, Weather::Clear, true, 10, 7, 0}}) {
+        Enter("Town", hour, weather);
+        const Entity& fountain = Assets::Find<engine::Template>("Town/Fountain")->Instantiate();
+        Step();
+        const Light& light = *fountain.Descendant("Glow")->Get<Light>();
+        EXPECT_EQ(light.Enabled(), lit) << hour;
+        EXPECT_FLOAT_EQ(light.intensity, glow) << hour;
+        EXPECT_FLOAT_EQ(fountain.Descendant("Wisps")->Get<engine::ParticleSystem>()->settings.rate, wisps) << hour;
+        EXPECT_FLOAT_EQ(fountain.Descendant("Ripples")->Get<engine::ParticleSystem>()->settings.rate, ripples) << hour;
+    }
 }
 
 TEST_F(AtmosphereTest, FlagsFlyDownwindAndTownsfolkStayNearHome) {
