@@ -4,8 +4,9 @@
 
 namespace game {
 
-/// The giant is posed by code; the dragon is animated, and flies.
-enum class BossVariant { Sperm, Dragon };
+/// The giant is posed by code; the dragon is animated, and flies. Each keeps the number that its kind of boss is known
+/// by: 1 is the fire giant, which no dungeon holds.
+enum class BossVariant : std::uint8_t { Sperm = 0, Dragon = 2 };
 
 /// The numbers of these two go over the network.
 enum class BossState : std::uint8_t { Dormant, Intro, Approach, Windup, Strike, Recover, Staggered, PhaseShift, Dead };
