@@ -35,7 +35,10 @@ void MeshBuild::Add(const Prism& prism) {
     };
     const Vec2 origin = RandUv();
     const float sideUv = glm::distance(bottom(0), bottom(1)) * (random ? UvPerMetre : 1.f / prism.height / StripAspect);
-    const Vec3 topMiddle = at(0, 0.f, prism.height - (prism.jag.empty() ? 0.f : BrokenTopDish));
+    // A broken top dips below the middle of its jagged rim.
+    Vec3 topMiddle{0.f};
+    for (int side = 0; side < PrismSides; ++side) topMiddle += top(side) / static_cast<float>(PrismSides);
+    if (!prism.jag.empty()) topMiddle -= prism.rotation * Axis::Up * BrokenTopDish;
     for (int side = 0; side < PrismSides; ++side) {
         Quad(bottom(side + 1), top(side + 1), top(side), bottom(side), origin - Vec2(side * sideUv, 0.f));
         if (!random) continue;
@@ -73,7 +76,7 @@ void MeshBuild::Face(std::initializer_list<std::pair<Vec3, Vec2>> corners) {
 void MeshBuild::Quad(const Vec3& bottomLeft, const Vec3& topLeft, const Vec3& topRight, const Vec3& bottomRight,
                      Vec2 uvOrigin) {
     const Vec2 size{glm::distance(bottomLeft, bottomRight), glm::distance(bottomLeft, topLeft)};
-    const Vec2 span = random ? size * UvPerMetre : Vec2(size.x / size.y / StripAspect, 1.f);
+    const Vec2 span = random ? size * UvPerMetre : Vec2(size.x / std::max(size.y, .01f) / StripAspect, 1.f);
     Face({{bottomLeft, uvOrigin},
           {topLeft, uvOrigin + Vec2(0.f, span.y)},
           {topRight, uvOrigin + span},
