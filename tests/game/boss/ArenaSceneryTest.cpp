@@ -1,3 +1,5 @@
+#include <set>
+
 #include <gmock/gmock.h>
 
 #include "engine/ContentTest.h"
@@ -5,9 +7,11 @@
 #include "engine/assets/ContentFiles.h"
 #include "engine/assets/Template.h"
 #include "engine/platform/Log.h"
+#include "engine/render/renderers/MeshRenderer.h"
 #include "game/boss/arena/BossArena.h"
 #include "game/boss/scenery/ArenaStonework.h"
 #include "game/boss/scenery/BossArenaDressing.h"
+#include "game/boss/scenery/MeshBuild.h"
 
 namespace game {
 namespace {
@@ -24,6 +28,24 @@ TEST_F(ArenaSceneryTest, TheStoneLeavesTheFloorClearAndStaysLowBeforeTheCamera) 
             ASSERT_GT(engine::FlatDistance(corner, {}), cfg.arenaRadius - .5f);
             if (std::abs(engine::DeltaAngle(engine::YawOf(corner), cfg.fightYaw)) > 105.f) ASSERT_LT(corner.y, 4.5f);
         }
+    }
+}
+
+TEST_F(ArenaSceneryTest, TheFloorsRimIsChippedAndKeepsInsideItsPicture) {
+    for (const BossArenaConfig& cfg : BossArena::Configs) {
+        Entity& circle = Entity::Create("Circle");
+        circle.Add<BossArenaDressing>(cfg);
+        const engine::Mesh& floor = *circle.Child("Floor")->Get<engine::MeshRenderer>()->mesh;
+        const float radius = cfg.arenaRadius + .9f;
+        std::set<float> reaches;
+        for (std::size_t rim = 1; rim < floor.positions.size(); ++rim) {
+            const float reach = engine::FlatDistance(floor.positions[rim], {}) / radius;
+            EXPECT_GE(reach, .955f - 1e-4f);
+            EXPECT_LE(reach, 1.f + 1e-4f);
+            EXPECT_NEAR(2.f * glm::distance(floor.uvs[rim], Vec2(.5f)), reach * 13.9f / 14.f, 1e-4f);
+            reaches.insert(reach);
+        }
+        EXPECT_GT(reaches.size(), 36u);
     }
 }
 
@@ -69,6 +91,44 @@ TEST_F(ArenaSceneryTest, WithoutItsMaterialsTheCircleStaysEmptyAndSaysSo) {
     dressing.Victory();
     StepFor(1);
     EXPECT_TRUE(circle.Children().empty());
+}
+
+// Gates every 30 degrees leave no column standing, and so no crystal.
+TEST_F(ArenaSceneryTest, WithoutCrystalsOrOnceItsBossIsGoneTheCircleKeepsOnGlowing) {
+    BossArenaConfig cfg = BossArena::Configs[0];
+    cfg.gateAngles.clear();
+    for (float gate = 0.f; gate < 360.f; gate += 30.f) cfg.gateAngles.push_back(gate);
+    ASSERT_TRUE(ArenaStonework(cfg).crystalHome.empty());
+    Entity& circle = Entity::Create("Circle");
+    auto& dressing = circle.Add<BossArenaDressing>(cfg);
+    dressing.Ignite(0.f);
+    StepFor(1);
+
+    Entity& boss = Entity::Create("Boss");
+    dressing.Surge(boss);
+    StepFor(.2);
+    EXPECT_TRUE(circle.Child("Tethers"));
+    boss.Destroy();
+    StepFor(.2);
+    EXPECT_FALSE(circle.Child("Tethers"));
+}
+
+TEST_F(ArenaSceneryTest, ABrokenShaftIsDishedBelowItsJaggedRimAndAFlatStripStaysMapped) {
+    engine::RandomStream random(1);
+    MeshBuild stone(&random);
+    const float jag[] = {.4f, 0.f};
+    stone.Add({.base = {}, .bottomRadius = 1.f, .topRadius = 1.f, .height = 2.f, .jag = jag});
+    int middles = 0;
+    for (const Vec3& corner : stone.ToMesh()->positions) {
+        if (engine::FlatDistance(corner, {}) > 1e-4f) continue;
+        EXPECT_NEAR(corner.y, 2.f + .2f - .15f, 1e-4f);
+        ++middles;
+    }
+    EXPECT_EQ(middles, MeshBuild::PrismSides);
+
+    MeshBuild band;
+    band.Box({}, engine::NoRotation, {1.f, 0.f, 1.f});
+    for (const Vec2& uv : band.ToMesh()->uvs) ASSERT_TRUE(std::isfinite(uv.x) && std::isfinite(uv.y));
 }
 
 // A bone of another name would only stand still.

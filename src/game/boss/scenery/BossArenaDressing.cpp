@@ -35,6 +35,28 @@ constexpr struct Mood {
              {{1.25f, .35f, 5.f}, {1.4f, .5f, 7.f}, .16f, .85f, 2.4f, 3.2f, 4.5f, .5f},
              {{.12f}, {.15f}, .05f, 0.f, .6f, 1.f, 0.f, .06f}};
 
+/// The floor disc, with a chipped rim. Its picture keeps its size, unless the floor is wider than the picture's own
+/// rim: then it is stretched just enough to keep that rim on the floor.
+std::shared_ptr<engine::Mesh> FloorMesh(float radius) {
+    constexpr std::uint32_t Segments = 72;
+    constexpr float PictureRadius = 14.f, PictureRim = 13.9f;
+    constexpr std::uint64_t ChipSeed = 1234;
+    engine::RandomStream chips(ChipSeed);
+    const float pictured = PictureRadius * std::max(radius / PictureRim, 1.f);
+    auto mesh = std::make_shared<engine::Mesh>();
+    mesh->positions.push_back(Axis::Up * FloorLift);
+    mesh->uvs.emplace_back(.5f);
+    for (std::uint32_t segment = 0; segment < Segments; ++segment) {
+        const Vec3 at = engine::DirectionOfYaw(360.f * segment / Segments) * radius * chips.Range(.955f, 1.f);
+        mesh->positions.push_back(at + Axis::Up * FloorLift);
+        mesh->uvs.push_back(Vec2(at.x, at.z) / (2.f * pictured) + .5f);
+        mesh->indices.insert(mesh->indices.end(), {0, 1 + (segment + 1) % Segments, 1 + segment});
+    }
+    mesh->normals.assign(mesh->positions.size(), Axis::Up);
+    mesh->Changed();
+    return mesh;
+}
+
 /// Lays one round picture over a flat mesh of this radius.
 std::shared_ptr<engine::Mesh> Pictured(std::shared_ptr<engine::Mesh> mesh, float radius, float lift) {
     mesh->uvs.clear();
@@ -68,7 +90,7 @@ void BossArenaDressing::OnCreate() {
 
     const float floorRadius = cfg.arenaRadius + .9f, sigilRadius = cfg.arenaRadius - 1.2f;
     const ArenaStonework stonework(cfg);
-    floor = AddPart("Floor", Pictured(Telegraph::DiscMesh(floorRadius, 72), floorRadius, FloorLift), floorStuff);
+    floor = AddPart("Floor", FloorMesh(floorRadius), floorStuff);
     AddPart("Stone", stonework.stone.ToMesh(), stoneStuff).castShadows = true;
     bands = AddPart("RuneBands", stonework.band.ToMesh(), bandStuff);
     innerSigil =
@@ -145,7 +167,7 @@ void BossArenaDressing::AnimateCrystals(const Color& glowColor) {
         body.SetYaw(40.f * i++ + now * (Fighting() ? 60.f : 22.f));
         body.SetLocalScale(Lerp(body.LocalScale(), CrystalScale, EaseShare(4.f, Time::Delta())));
     }
-    if ((sparkleTimer -= Time::Delta()) > 0.f || mode == Won) return;
+    if ((sparkleTimer -= Time::Delta()) > 0.f || mode == Won || crystals.empty()) return;
     sparkleTimer = (Fighting() ? .12f : .35f) / ArenaAir::FxScale();
     const Entity& crystal = crystals[Random().Range(0, static_cast<int>(crystals.size()))]->Owner();
     air->Emit(1, crystal.Position() + Random().InsideUnitSphere() * .4f, Bright(glowColor, .4f), .4f, .14f, 1.2f);

@@ -112,7 +112,7 @@ Routine BossArenaDressing::PhaseSurge(Ref<Entity> boss) {
         tether.colorAlong = engine::Gradient::Between(Bright(color, .5f), color.WithAlpha(.9f));
     }
     BossFx::Play(BossSound::Orb, .8f, .55f);
-    for (const double until = Time::Now() + TetherSeconds; Time::Now() < until && mode == Phase2;
+    for (const double until = Time::Now() + TetherSeconds; Time::Now() < until && mode == Phase2 && boss;
          co_await Seconds(.05f)) {
         const Vec3 tip = boss->Position() + Axis::Up * 2.2f;
         for (int i = 0; const Entity* tether : tethers.Children())
@@ -120,7 +120,7 @@ Routine BossArenaDressing::PhaseSurge(Ref<Entity> boss) {
         if (Random().Value() < .35f) air->Emit(3, tip, color, 3, .18f, .5f);
     }
     tethers.Destroy();
-    if (mode != Phase2) co_return;
+    if (mode != Phase2 || !boss) co_return;
     air->Emit(30, boss->Position() + Axis::Up * 2.f, Bright(color, .5f), 7, .25f, .9f);
     BossFx::Shake(.4f, .5f);
 }
