@@ -1,3 +1,4 @@
+#include "game/field/items/ItemUseService.h"
 #include "journeys/FieldJourney.h"
 
 namespace test {
@@ -41,6 +42,78 @@ TEST_F(PartyJourney, ASwapThatIsCutShortLeavesOneWholeBody) {
     EXPECT_EQ(Partner().displayName, "Pebbur");
     EXPECT_EQ(first.Child("Visual")->LocalPosition(), Vec3(0));
     EXPECT_EQ(first.Child("Visual")->LocalScale(), Vec3(1));
+}
+
+TEST_F(PartyJourney, TheBoxTakesWhomTheTeamCanSpareAndTabPassesOverEggs) {
+    save.ownedMembers = {"astrowl", "embit", "pebbur", "ruby_beetle", "obsidon"};
+    Enter();
+    auto& party = The<game::PartyFieldController>();
+    const auto refusal = [](const base::Result<>& move) { return move ? std::string() : move.error().message; };
+    const int pebbur = party.SlotOfSpecies("pebbur"), beetle = party.SlotOfSpecies("ruby_beetle"),
+              obsidon = party.SlotOfSpecies("obsidon");
+    EXPECT_THAT(Record().storedMembers, testing::ElementsAre("astrowl")) << "The highest slot does not fit";
+
+    party.MarkFainted(beetle);
+    Press(Key::Tab);
+    Wait(.1);
+    EXPECT_EQ(party.Roster().ActiveIndex(), pebbur);
+    Wait(1);
+    Press(Key::Tab);
+    Wait(.1);
+    EXPECT_EQ(party.Roster().ActiveIndex(), pebbur) << "Not before the cooldown";
+    Wait(1);
+    Press(Key::Tab);
+    Wait(.1);
+    EXPECT_EQ(party.Roster().ActiveIndex(), obsidon) << "Past the egg";
+    Wait(2.1);
+    Press(Key::Tab);
+    Wait(1);
+    EXPECT_EQ(party.Roster().ActiveIndex(), 0);
+
+    EXPECT_EQ(refusal(party.MoveToBox(1)), "This slot is empty");
+    EXPECT_EQ(refusal(party.MoveToBox(beetle)), "It's an egg right now and can't be stored in the Monster Box");
+    EXPECT_EQ(refusal(party.MoveToBox(0)), "The active partner can't be stored. Switch in another one first");
+    EXPECT_EQ(refusal(party.MoveToTeam("embit")), "This monster isn't in the Monster Box");
+    EXPECT_EQ(refusal(party.MoveToBox(pebbur)), "");
+    EXPECT_EQ(refusal(party.MoveToBox(obsidon)), "");
+    party.ReviveSlot(beetle);
+    EXPECT_EQ(refusal(party.MoveToBox(beetle)), "");
+    EXPECT_EQ(refusal(party.MoveToBox(0)), "Your team needs at least 1 monster");
+    EXPECT_THAT(Record().storedMembers, testing::ElementsAre("astrowl", "pebbur", "obsidon", "ruby_beetle"));
+
+    for (const char* id : {"obsidon", "pebbur", "ruby_beetle"}) EXPECT_EQ(refusal(party.MoveToTeam(id)), "") << id;
+    EXPECT_EQ(refusal(party.MoveToTeam("astrowl")),
+              "Team is full (4 monsters). Store one in the Monster Box first, or swap");
+    Settle();
+}
+
+TEST_F(PartyJourney, AFallGrievesTheTamerAndLaysAnEggAndATonicMendsTheNext) {
+    save.ownedMembers = {"embit", "zephyl"};
+    save.items = {{"bond_tonic", 1}};
+    Enter();
+    auto& items = The<game::ItemUseService>();
+    EXPECT_FALSE(items.CanUse("bond_tonic")) << "At full health";
+
+    Tamer().SetNetworkHp(20);
+    Partner().Kill();
+    UntilToast("Embit turned into an egg in your bag (hatches in 30:00). Items can speed up hatching");
+    UntilToast("The Tamer grieves as Embit falls  HP -19");
+    EXPECT_EQ(Tamer().Hp(), 1);
+
+    Wait(1);
+    game::Combatant& zephyl = Partner();
+    zephyl.SetNetworkHp(1);
+    ASSERT_TRUE(items.Use("bond_tonic"));
+    EXPECT_EQ(zephyl.Hp(), 1 + static_cast<int>(std::ceil(.4f * static_cast<float>(zephyl.maxHp))));
+    UntilToast("Zephyl recovered with a Bond Tonic");
+
+    Tamer().SetNetworkHp(1);
+    zephyl.Kill();
+    EXPECT_THAT(toasts, testing::Not(testing::Contains(testing::HasSubstr("grieves as Zephyl"))));
+    EXPECT_EQ(Tamer().Hp(), 1);
+    UntilToast("Zephyl turned into an egg in your bag");
+    EXPECT_EQ(The<game::PartyFieldController>().ActiveBody(), nullptr);
+    Settle();
 }
 
 }  // namespace test

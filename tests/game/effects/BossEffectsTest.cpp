@@ -1,3 +1,4 @@
+#include "engine/particles/ParticleSystem.h"
 #include "engine/render/RenderTest.h"
 #include "game/presentation/effects/boss/BossFx.h"
 #include "game/presentation/effects/boss/BossVfx.h"
@@ -64,6 +65,37 @@ TEST(BossSounds, EachIsHeardAndEndsInSilence) {
         EXPECT_GT(std::ranges::max(samples), .3f) << sound;
         EXPECT_NEAR(samples.back(), 0.f, .005f) << sound;
     }
+}
+
+TEST_F(BossEffectsTest, DarkSparksDrawAsThinSmokeAndEveryDustRingHasItsPuffs) {
+    const Color soot{.1f, .1f, .1f, 1.f};
+    BossFx::Burst(0, {}, soot, 1.f, 1.f, 1.f, /*gravity=*/9.f, 1.f);
+    BossFx::Burst(2, {}, Color::White, 1.f, 1.f, 1.f, /*gravity=*/9.f, 1.f);
+    BossFx::Rise({}, soot, 1.f, 1.f, 1.f);
+    BossFx::DustRing({}, 1.f, Color::White, 1);
+
+    const auto emitted = [&](const char* emitter) {
+        return world.Find<BossFx>()->Owner().Descendant(emitter)->Get<engine::ParticleSystem>()->Particles();
+    };
+    const std::tuple<const char*, std::size_t, float> expected[] = {{"GlowFall", 4, 1.f},
+                                                                    {"GlowLight", 0, 1.f},
+                                                                    {"GlowFloat", 0, 1.f},
+                                                                    {"SmokeLight", 7, .75f},
+                                                                    {"SmokeFloat", 1, .75f}};
+    for (const auto& [emitter, count, mostAlpha] : expected) {
+        EXPECT_EQ(emitted(emitter).size(), count) << emitter;
+        for (const engine::Particle& particle : emitted(emitter)) EXPECT_LE(particle.color.a, mostAlpha) << emitter;
+    }
+    EXPECT_EQ(std::ranges::count(emitted("SmokeLight"), .6f, [](const auto& puff) { return puff.color.a; }), 6);
+}
+
+TEST(BossSounds, OnlyThoseWithNoiseDependOnWhatWasMadeBefore) {
+    BossSounds fresh, used;
+    used.Clip(BossSound::Roar);
+    used.Clip(BossSound::Orb);
+    EXPECT_NE(fresh.Clip(BossSound::Slam)->Samples(), used.Clip(BossSound::Slam)->Samples());
+    EXPECT_EQ(fresh.Clip(BossSound::Perfect)->Samples(), used.Clip(BossSound::Perfect)->Samples());
+    EXPECT_EQ(fresh.Clip(BossSound::Hit)->Samples(), used.Clip(BossSound::Hit)->Samples());
 }
 
 }  // namespace
