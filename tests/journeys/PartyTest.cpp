@@ -1,4 +1,5 @@
 #include "game/field/items/ItemUseService.h"
+#include "game/field/party/MonsterForms.h"
 #include "journeys/FieldJourney.h"
 
 namespace test {
@@ -114,6 +115,34 @@ TEST_F(PartyJourney, AFallGrievesTheTamerAndLaysAnEggAndATonicMendsTheNext) {
     UntilToast("Zephyl turned into an egg in your bag");
     EXPECT_EQ(The<game::PartyFieldController>().ActiveBody(), nullptr);
     Settle();
+}
+
+TEST_F(PartyJourney, ABloomLastsUntilItIsRevertedOrSwappedOutAndThenWaitsOutItsCooldown) {
+    using core::FormStage;
+    save.ownedMembers = {"embit", "zephyl"};
+    Enter();
+    auto& forms = *Partner().Owner().Get<game::MonsterForms>();
+    forms.Unlock(FormStage::Bloom);
+    forms.Unlock(FormStage::Sprout);
+    ASSERT_TRUE(forms.Toggle());
+    EXPECT_EQ(Partner().AttackMultiplier, 1.6f);
+    ASSERT_TRUE(forms.Toggle());
+    EXPECT_EQ(std::tuple(forms.Stage(), Partner().AttackMultiplier), std::tuple(FormStage::Sprout, 1.f));
+    EXPECT_NEAR(forms.CooldownRemaining(), 3.5f, .05f);
+    EXPECT_FALSE(forms.Toggle());
+    Wait(3.6);
+    ASSERT_TRUE(forms.Toggle());
+
+    Press(Key::Tab);
+    Wait(2.1);
+    EXPECT_EQ(forms.Stage(), FormStage::Sprout) << "Hidden";
+    Press(Key::Tab);
+    Wait(.5);
+    EXPECT_EQ(&Partner().Owner(), &forms.Owner());
+    EXPECT_NEAR(forms.CooldownRemaining(), 3.5f - 2.6f + .25f, .1f) << "From when it shrank away";
+    Wait(1);
+    Partner().SetNetworkHp(0);
+    EXPECT_FALSE(forms.CanEvolve()) << "At 0 HP";
 }
 
 }  // namespace test
