@@ -251,6 +251,32 @@ TEST_F(CaptureJourney, AHatchMayBeAnsweredAfterItsSceneHasEnded) {
     Settle();
 }
 
+TEST_F(CaptureJourney, TheIncubatorListsEveryCapturedEggAndAsksForWhatAHatchLacks) {
+    save.purse.gold = 250;
+    for (const char* species : {"floret", "zephyl", "ripplet"}) GiveEgg(species);
+    save.eggs.back()->level = 10;
+    save.eggs.back()->durationTicks = 0;
+    Enter();
+    StandBy("Incubator");
+    EXPECT_TRUE(Sees("Press U or click to use the incubator  ·  1 egg ready to hatch"));
+    Press(engine::Key::U);
+    Until("Need 300");
+    EXPECT_TRUE(Sees("Ripplet's egg   Lv 10"));
+    EXPECT_TRUE(Sees("Ready to hatch"));
+    EXPECT_TRUE(Sees("Fee 180"));
+    Look("incubator-need");
+    Tap("Need 300");
+    UntilToast("Not enough coins. Hatching costs 300 coins");
+
+    StandAt({});
+    EXPECT_FALSE(Sees("Need 300"));
+    StandBy("Incubator");
+    EXPECT_FALSE(Sees("Need 300")) << "It does not open again by itself";
+    Skip(31 * 60);
+    Until("3 eggs ready to hatch");
+    Settle();
+}
+
 class IncubatorOnScreen : public CaptureJourney, public OnEachScreen {};
 
 TEST_P(IncubatorOnScreen, ItsPromptAndTheHudKeepApartAtTheSmallestAndTheLargestUiSize) {
