@@ -145,4 +145,22 @@ TEST_F(PartyJourney, ABloomLastsUntilItIsRevertedOrSwappedOutAndThenWaitsOutItsC
     EXPECT_FALSE(forms.CanEvolve()) << "At 0 HP";
 }
 
+TEST_F(PartyJourney, TheSteeredPartnerGoesAtTheSticksPaceAndATamerFarBehindIsBroughtUp) {
+    save.ownedMembers = {"embit", "zephyl"};
+    Enter();
+    Press(Key::Tab);
+    Press(Key::Q);
+    UntilToast("You can't control your partner right now");
+    Wait(1);
+    Press(Key::Q);
+    const Vec3 start = Partner().Position();
+    PushStick({0.f, .5f}, 1);
+    EXPECT_NEAR(engine::FlatDistance(Partner().Position(), start), 2.2f, .3f) << "Half of 4.4 m/s";
+
+    The<game::TamerMotor>().Agent().Warp({-20.f, 0.f, -20.f});
+    ASSERT_GT(engine::FlatDistance(Tamer().Position(), Partner().Position()), 18.f);
+    Wait(.1);
+    EXPECT_LT(engine::FlatDistance(Tamer().Position(), Partner().Position()), 3.5f);
+}
+
 }  // namespace test
