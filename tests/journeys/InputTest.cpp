@@ -1,3 +1,5 @@
+#include "base/AtExit.h"
+#include "engine/platform/Screen.h"
 #include "game/field/movement/IsoCameraRig.h"
 #include "game/field/quests/QuestService.h"
 #include "game/world/town/ShopKeeper.h"
@@ -83,6 +85,22 @@ TEST_F(InputJourney, ATapTargetsAMonsterAndOpensAShopOnArrival) {
     StandAt(wild.Position() + Camera().PlanarRight() * 6.f);
     Tap(OnScreen(wild.Position() + engine::Axis::Up * .6f));
     EXPECT_EQ(The<game::TamerCombat>().Target(), &wild);
+}
+
+TEST_F(InputJourney, OnADenseScreenATapMayTravelTwelvePoints) {
+    options.platform = engine::PlatformKind::Phone;
+    Enter();
+    engine::Screen::SetDpi(480);
+    const base::AtExit undensed([] { engine::Screen::SetDpi(0); });
+    const Vec2 from = OnScreen(Tamer().Position() + Camera().PlanarRight() * 4.f);
+    Drag(from, from + Vec2(33, 0), .2);
+    EXPECT_TRUE(The<game::TamerMotor>().HasDestination()) << "11 points is a tap";
+    Wait(2);
+
+    const float yaw = Camera().targetYaw;
+    Drag(from, from + Vec2(39, 0), .2);
+    EXPECT_FALSE(The<game::TamerMotor>().HasDestination()) << "13 points is a drag";
+    EXPECT_GT(Camera().targetYaw, yaw + .2f);
 }
 
 }  // namespace

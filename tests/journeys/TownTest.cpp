@@ -6,6 +6,7 @@
 #include "game/field/growth/CareerService.h"
 #include "game/field/items/GachaService.h"
 #include "game/field/items/WornGear.h"
+#include "game/field/quests/QuestGiver.h"
 #include "game/field/quests/QuestService.h"
 #include "game/state/GameTables.h"
 #include "game/world/town/ShopKeeper.h"
@@ -222,6 +223,25 @@ TEST_F(TownJourney, ATenPullIsPaidOnceAndSurvivesTheEndOfItsScene) {
     EXPECT_FALSE(GachaService::Pulling());
     Reenter();
     EXPECT_EQ(GachaService::Counter(banner.id).pulls, 11);
+}
+
+TEST_F(TownJourney, TheQuestPromptReachesFiveAndAHalfMetresAndYAsksOnce) {
+    Enter();
+    const engine::Vec3 ren = engine::World::Current().Find("Ren")->Position();
+    for (const float away : {5.4f, 5.6f}) {
+        StandAt(ren + engine::Axis::Right * away);
+        const float flat = engine::FlatDistance(Tamer().Owner().Position(), ren);
+        EXPECT_EQ(Shown("~QuestPrompt/Canvas/Prompt"), flat < 5.5f) << flat;
+    }
+    int asked = 0;
+    const auto counting = game::QuestGiver::OpenRequested.Subscribe([&](game::QuestGiver&) { ++asked; });
+    StandAt(ren + engine::Axis::Right * 3.f);
+    Press(Key::Y);
+    Wait(.5);
+    EXPECT_TRUE(game::QuestGiver::PanelOpen);
+    EXPECT_FALSE(Shown("~QuestPrompt/Canvas/Prompt"));
+    Press(Key::Y);
+    EXPECT_EQ(asked, 1) << "the open quest log takes no second talk";
 }
 
 }  // namespace

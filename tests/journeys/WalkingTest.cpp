@@ -1,0 +1,75 @@
+#include "journeys/FieldJourney.h"
+
+namespace test {
+namespace {
+
+using engine::Vec3, engine::FlatDistance;
+
+/// Out of the monsters' sight, away from the town.
+constexpr Vec3 Quiet{-15.f, 0.f, -15.f};
+constexpr double OneFrame = 1. / 60;
+
+class WalkingJourney : public FieldJourney {
+protected:
+    static game::TamerMotor& Motor() { return The<game::TamerMotor>(); }
+    static engine::Entity& Body() { return Tamer().Owner(); }
+
+    /// How far the tamer goes in half a second of steering.
+    float SteerForHalfASecond(const Vec3& direction) {
+        const Vec3 start = Body().Position();
+        for (int frame = 0; frame < 30; ++frame) {
+            Motor().MoveDirection(direction);
+            Wait(OneFrame);
+        }
+        return FlatDistance(Body().Position(), start);
+    }
+
+    /// Beside and behind the tamer.
+    static Vec3 PartnersPlace() {
+        const Vec3 ahead = engine::Flat(Body().Forward()) / glm::length(engine::Flat(Body().Forward()));
+        return Body().Position() + glm::cross(engine::Axis::Up, ahead) * .9f - ahead * 1.1f;
+    }
+};
+
+TEST_F(WalkingJourney, SteeringCountsTheGroundOnlyTurnsAtItsRateAndGearSetsThePace) {
+    save.items.push_back({.id = "traveler_boots", .count = 1});
+    save.equippedItems = {"traveler_boots"};
+    Enter();
+    Choose(game::AutoMode::Manual);
+    StandAt(Quiet);
+    const float pace = 4.4f * 1.04f;
+    EXPECT_FLOAT_EQ(Motor().CurrentSpeed(), pace) << "the boots are 4 % faster";
+    EXPECT_FLOAT_EQ(Motor().Agent().speed, pace);
+
+    EXPECT_LT(SteerForHalfASecond({.005f, 5.f, .005f}), 1e-4f);
+    EXPECT_NEAR(SteerForHalfASecond({.5f, 0.f, 0.f}), pace / 4, .02f);
+    EXPECT_NEAR(SteerForHalfASecond({3.f, 0.f, 4.f}), pace / 2, .02f);
+
+    Body().SetYaw(0);
+    Motor().MoveDirection({0.f, 0.f, -1.f});
+    const float turned = glm::degrees(std::acos(glm::dot(Body().Forward(), engine::Axis::Forward)));
+    EXPECT_NEAR(turned, 720 * OneFrame, .1f) << "a frame's turn toward the other way";
+
+    ASSERT_TRUE(Motor().MoveTo(Body().Position() + Vec3(4.f, 0.f, 0.f)));
+    EXPECT_TRUE(Motor().HasDestination());
+    Motor().MoveDirection({0.f, 0.f, 1.f});
+    EXPECT_FALSE(Motor().HasDestination()) << "steering ends the walk at once";
+    EXPECT_FALSE(Motor().MoveTo(Body().Position() + Vec3(0.f, 3.f, 0.f))) << "too far above the ground";
+}
+
+TEST_F(WalkingJourney, ThePartnerRestsBesideAndBehindAndLeapsAfterTheTamer) {
+    Enter();
+    Choose(game::AutoMode::Manual);
+    StandAt(Quiet);
+    Wait(3);
+    EXPECT_LT(FlatDistance(Partner().Position(), PartnersPlace()), .3f);
+    EXPECT_GT(glm::dot(Partner().Owner().Forward(), Body().Forward()), std::cos(glm::radians(10.f)))
+        << "it faces the way the tamer does";
+
+    Motor().Agent().Warp(Quiet + Vec3(30.f, 0.f, 0.f));
+    Wait(OneFrame);
+    EXPECT_LT(FlatDistance(Partner().Position(), PartnersPlace()), .1f) << "in the same frame";
+}
+
+}  // namespace
+}  // namespace test
