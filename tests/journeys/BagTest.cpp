@@ -1,9 +1,12 @@
 #include "engine/fields/Fields.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/graphics/Text.h"
+#include "game/field/combat/SpPool.h"
+#include "game/field/items/BagActions.h"
 #include "game/presentation/characters/CostumeDef.h"
 #include "game/presentation/characters/TamerAppearance.h"
 #include "game/presentation/characters/TamerFace.h"
+#include "game/state/GameTables.h"
 #include "game/ui/bag/inventory/BagListing.h"
 #include "game/ui/figure/LivePortrait.h"
 #include "game/ui/figure/TamerPreview.h"
@@ -328,6 +331,33 @@ TEST_F(BagJourney, AMaleTamersOutfitIsWornOnTheCharacterScreenAndTakenOffAtTheGa
     EXPECT_TRUE(Sees("Took off Golden Paladin Outfit"));
     Until([] { return Portrait() == "male_adventure"; }, "the new portrait", 1);
     Settle();
+}
+
+TEST_F(BagJourney, WornGearHealsTheTamerByWholePointsAndRaisesItsSpAndThePartnersHp) {
+    for (const char* id : {"deepwood_pants", "traveler_necklace", "traveler_scarf"}) {
+        save.items.push_back({id, 1});
+        save.equippedItems.emplace_back(id);
+    }
+    Enter();
+    Choose(game::AutoMode::Manual);
+    Wait(1);
+    EXPECT_EQ(The<game::TamerCombat>().Pool().Max(), 100 + 10) << "the necklace";
+
+    game::Combatant& partner = Partner();
+    const auto maxHp = [&partner] {
+        partner.HealFull();
+        return partner.Hp();
+    };
+    const int dressed = maxHp();
+    game::BagActions::ToggleEquip(*game::GameTables().items.Get("traveler_scarf"));
+    Wait(.5);
+    EXPECT_NEAR(static_cast<float>(dressed) / static_cast<float>(maxHp()), 1 + 240.f / 3000, .01f) << "the scarf";
+
+    game::Combatant& tamer = Tamer();
+    tamer.SetNetworkHp(tamer.Hp() - 20);
+    const int hurt = tamer.Hp();
+    Wait(10);
+    EXPECT_NEAR(tamer.Hp() - hurt, 5, 1) << "half a point a second, carried from tick to tick";
 }
 
 }  // namespace
