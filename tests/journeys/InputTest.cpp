@@ -1,6 +1,8 @@
 #include "base/AtExit.h"
 #include "engine/platform/Screen.h"
+#include "engine/ui/UiRect.h"
 #include "game/field/movement/IsoCameraRig.h"
+#include "game/field/party/ControlSwitcher.h"
 #include "game/field/quests/QuestService.h"
 #include "game/world/town/ShopKeeper.h"
 #include "journeys/FieldJourney.h"
@@ -101,6 +103,28 @@ TEST_F(InputJourney, OnADenseScreenATapMayTravelTwelvePoints) {
     Drag(from, from + Vec2(39, 0), .2);
     EXPECT_FALSE(The<game::TamerMotor>().HasDestination()) << "13 points is a drag";
     EXPECT_GT(Camera().targetYaw, yaw + .2f);
+}
+
+TEST_F(InputJourney, SteeringKeepsTheTamersTargetButNotThePartnersAndTheWheelStopsAtTheInterface) {
+    Enter();
+    Choose(game::AutoMode::Manual);
+    game::TamerCombat& combat = The<game::TamerCombat>();
+    game::Combatant& wild = Wild("mossling");
+    StandAt(wild.Position() + Camera().PlanarRight() * 12.f);
+    combat.SetTarget(&wild);
+    Press(Key::W, .2);
+    EXPECT_EQ(combat.Target(), &wild) << "the tamer only stops walking to it";
+    ASSERT_TRUE(The<game::ControlSwitcher>().SetControl(game::ControlTarget::Partner));
+    combat.SetTarget(&wild);
+    Press(Key::W, .2);
+    EXPECT_EQ(combat.Target(), nullptr);
+
+    const Vec2 map = engine::UiRect::Of(*engine::World::Current().Find("Minimap")).OnScreen().Center();
+    const float distance = Camera().targetDistance, yaw = Camera().targetYaw;
+    Scroll(map, 3);
+    EXPECT_EQ(Camera().targetDistance, distance) << "the wheel over the interface";
+    Drag(map, map + Vec2(-200, 0), .3, engine::MouseButton::Right);
+    EXPECT_LT(Camera().targetYaw, yaw - 20) << "a right drag turns even there";
 }
 
 }  // namespace
