@@ -105,5 +105,12 @@ TEST_F(IsoCameraRigTest, GlidesToANewTargetButSnapsAcrossATeleport) {
     EXPECT_EQ(Anchor(), partner.Position());
 }
 
+TEST_F(IsoCameraRigTest, TakesItsAnchorAlongWhenItGoes) {
+    ASSERT_TRUE(world.Find("~CameraAnchor"));
+    rig->Owner().Destroy();
+    Step();
+    EXPECT_FALSE(world.Find("~CameraAnchor"));
+}
+
 }  // namespace
 }  // namespace game

@@ -33,6 +33,10 @@ void CameraAnchor::Focus(std::optional<Vec3> point) {
     gliding = true;
 }
 
+void CameraAnchor::Release() {
+    if (anchor) anchor->Destroy();
+}
+
 void CameraAnchor::AdoptTarget() {
     if (camera->follow && camera->follow != anchor) {
         if (followTarget) gliding = true;

@@ -18,6 +18,9 @@ public:
     bool Focusing() const { return focusPoint.has_value(); }
     bool AtRest() const { return !gliding && !Focusing(); }
 
+    /// Takes the point out of the world, for a rig that goes.
+    void Release();
+
 private:
     void AdoptTarget();
     void SnapTo(const Vec3& goal);

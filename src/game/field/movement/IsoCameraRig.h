@@ -14,6 +14,7 @@ public:
     void Describe(Fields& fields) override;
     void OnCreate() override;
     void OnLateFrame() override;
+    void OnDestroy() override { anchor->Release(); }
 
     Vec3 PlanarForward() const { return engine::DirectionOfYaw(yaw); }
     Vec3 PlanarRight() const { return engine::DirectionOfYaw(yaw + 90.f); }
