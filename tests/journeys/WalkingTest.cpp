@@ -71,5 +71,22 @@ TEST_F(WalkingJourney, ThePartnerRestsBesideAndBehindAndLeapsAfterTheTamer) {
     EXPECT_LT(FlatDistance(Partner().Position(), PartnersPlace()), .1f) << "in the same frame";
 }
 
+TEST_F(WalkingJourney, ThePartnerCatchesUpAtAQuarterMoreThanTheTamersPace) {
+    Enter();
+    Choose(game::AutoMode::Manual);
+    StandAt(Quiet);
+    Wait(2);
+    float fastest = 0.f;
+    KeyDown(engine::Key::A);
+    for (int frame = 0; frame < 120; ++frame) {
+        const Vec3 before = Partner().Position();
+        Wait(OneFrame);
+        fastest = std::max(fastest, FlatDistance(Partner().Position(), before) / static_cast<float>(OneFrame));
+    }
+    KeyUp(engine::Key::A);
+    EXPECT_NEAR(fastest, 4.4f * 1.25f, .02f) << "it closes the gap as fast as it may";
+    EXPECT_LT(FlatDistance(Partner().Position(), PartnersPlace()), 2.f);
+}
+
 }  // namespace
 }  // namespace test
