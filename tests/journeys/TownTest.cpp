@@ -244,5 +244,13 @@ TEST_F(TownJourney, TheQuestPromptReachesFiveAndAHalfMetresAndYAsksOnce) {
     EXPECT_EQ(asked, 1) << "the open quest log takes no second talk";
 }
 
+TEST_F(TownJourney, MaysPromptNamesHerWithTheRewardThatWaits) {
+    save.quests = {{.id = "s04", .progress = 1, .claimed = true}, {.id = "n02", .progress = 15}};
+    Enter("Tirvast_Capital");
+    StandBy("May");
+    Until("Press Y or click to talk to May · Guild Clerk  (reward ready)");
+    Look("quest-prompt");
+}
+
 }  // namespace
 }  // namespace test
