@@ -65,6 +65,15 @@ TEST_F(InputJourney, FingersWalkTurnAndZoomButNotThroughTheInterface) {
     EXPECT_LT(Camera().targetDistance, distance - 3);
     EXPECT_FALSE(The<game::TamerMotor>().HasDestination());
 
+    const Vec2 map = engine::UiRect::Of(*engine::World::Current().Find("Minimap")).OnScreen().Center();
+    const Vec2 ground = OnScreen(Tamer().Position() + Camera().PlanarRight() * 3.f);
+    const float yaw = Camera().targetYaw;
+    Drag(map, ground, .1);
+    EXPECT_FALSE(The<game::TamerMotor>().HasDestination()) << "a touch that began on the interface stays its own";
+    EXPECT_EQ(Camera().targetYaw, yaw);
+    Tap(ground);
+    EXPECT_TRUE(The<game::TamerMotor>().HasDestination());
+
     StandBy("Ren");
     Tap("Tap to talk to Master Ren");
     EXPECT_FALSE(The<game::TamerMotor>().HasDestination());
