@@ -71,21 +71,28 @@ TEST_F(WalkingJourney, ThePartnerRestsBesideAndBehindAndLeapsAfterTheTamer) {
     EXPECT_LT(FlatDistance(Partner().Position(), PartnersPlace()), .1f) << "in the same frame";
 }
 
-TEST_F(WalkingJourney, ThePartnerCatchesUpAtAQuarterMoreThanTheTamersPace) {
+TEST_F(WalkingJourney, ThePartnerCatchesUpAtAQuarterMoreThanTheTamersPaceAndSlowedAtHalfOfThat) {
     Enter();
     Choose(game::AutoMode::Manual);
     StandAt(Quiet);
     Wait(2);
-    float fastest = 0.f;
-    KeyDown(engine::Key::A);
-    for (int frame = 0; frame < 120; ++frame) {
-        const Vec3 before = Partner().Position();
-        Wait(OneFrame);
-        fastest = std::max(fastest, FlatDistance(Partner().Position(), before) / static_cast<float>(OneFrame));
-    }
-    KeyUp(engine::Key::A);
-    EXPECT_NEAR(fastest, 4.4f * 1.25f, .02f) << "it closes the gap as fast as it may";
-    EXPECT_LT(FlatDistance(Partner().Position(), PartnersPlace()), 2.f);
+    const auto fastestWhileWalking = [this](engine::Key key) {
+        float fastest = 0.f;
+        KeyDown(key);
+        for (int frame = 0; frame < 120; ++frame) {
+            const Vec3 before = Partner().Position();
+            Wait(OneFrame);
+            fastest = std::max(fastest, FlatDistance(Partner().Position(), before) / static_cast<float>(OneFrame));
+        }
+        KeyUp(key);
+        Wait(2);
+        return fastest;
+    };
+    EXPECT_NEAR(fastestWhileWalking(engine::Key::A), 4.4f * 1.25f, .02f) << "it closes the gap as fast as it may";
+    EXPECT_LT(FlatDistance(Partner().Position(), PartnersPlace()), .3f);
+
+    Partner().ApplyStatus({.kind = core::StatusKind::Hex, .attack = 1, .damageTaken = 1, .speed = .5, .seconds = 10});
+    EXPECT_NEAR(fastestWhileWalking(engine::Key::A), 4.4f * 1.25f * .5f, .02f);
 }
 
 }  // namespace
