@@ -55,6 +55,11 @@ TEST_F(WalkingJourney, SteeringCountsTheGroundOnlyTurnsAtItsRateAndGearSetsThePa
     Motor().MoveDirection({0.f, 0.f, 1.f});
     EXPECT_FALSE(Motor().HasDestination()) << "steering ends the walk at once";
     EXPECT_FALSE(Motor().MoveTo(Body().Position() + Vec3(0.f, 3.f, 0.f))) << "too far above the ground";
+
+    Motor().Agent().Warp(Body().Position() + Vec3(0.f, 20.f, 0.f));
+    ASSERT_FALSE(Motor().Agent().OnMesh());
+    EXPECT_FALSE(Motor().MoveTo(Quiet)) << "a body off the ground walks nowhere";
+    EXPECT_LT(SteerForHalfASecond({1.f, 0.f, 0.f}), 1e-4f);
 }
 
 TEST_F(WalkingJourney, ThePartnerRestsBesideAndBehindAndLeapsAfterTheTamer) {
