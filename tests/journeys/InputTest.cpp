@@ -112,6 +112,12 @@ TEST_F(InputJourney, OnADenseScreenATapMayTravelTwelvePoints) {
     Drag(from, from + Vec2(39, 0), .2);
     EXPECT_FALSE(The<game::TamerMotor>().HasDestination()) << "13 points is a drag";
     EXPECT_GT(Camera().targetYaw, yaw + .2f);
+
+    Hold(from, .3);
+    EXPECT_TRUE(The<game::TamerMotor>().HasDestination()) << "a still press of 0.3 s is a tap";
+    Wait(2);
+    Hold(from + Vec2(0, 60), .4);
+    EXPECT_FALSE(The<game::TamerMotor>().HasDestination()) << "one of 0.4 s is none";
 }
 
 TEST_F(InputJourney, SteeringKeepsTheTamersTargetButNotThePartnersAndTheWheelStopsAtTheInterface) {
