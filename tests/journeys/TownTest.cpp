@@ -242,6 +242,18 @@ TEST_F(TownJourney, TheQuestPromptReachesFiveAndAHalfMetresAndYAsksOnce) {
     EXPECT_FALSE(Shown("~QuestPrompt/Canvas/Prompt"));
     Press(Key::Y);
     EXPECT_EQ(asked, 1) << "the open quest log takes no second talk";
+    Tap("Frame/Close");
+    Wait(.2);
+    ASSERT_TRUE(Shown("~QuestPrompt/Canvas/Prompt"));
+
+    game::ShopKeeper::PanelOpen = true;
+    Wait(.1);
+    EXPECT_FALSE(Shown("~QuestPrompt/Canvas/Prompt")) << "while a shop is open";
+    game::ShopKeeper::PanelOpen = false;
+    Record().prologueDone = false;
+    Wait(.1);
+    EXPECT_FALSE(Shown("~QuestPrompt/Canvas/Prompt")) << "before the story is done";
+    Record().prologueDone = true;
 }
 
 TEST_F(TownJourney, MaysPromptNamesHerWithTheRewardThatWaits) {
