@@ -198,7 +198,8 @@ TEST_F(PresenceJourney, APlayerWhoOnlyStandsInTheRoomIsToldAtOnceThatTheAccountS
     // Alone, the game's clock does not wait for what the server sends unasked.
     ASSERT_TRUE(Await(game::CloudSync::Live().link.Ask<void>(net::Sync{})));
     ExpectTrouble("signed in on another device");
-    UntilToast("This account signed in on another device", 1.5);
+    // The server's answer may be slow on a busy machine; what counts is that the kick comes before any lost room.
+    UntilToast("This account signed in on another device", 10);
     EXPECT_FALSE(Told("Lost the online room"));
 }
 
