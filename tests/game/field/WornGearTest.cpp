@@ -42,7 +42,8 @@ std::string Line(std::string_view what, std::string_view value) {
 
 TEST(WornGear, EachSlotDressesItsWearerAndTheScreenListsWhatChanges) {
     const std::vector<std::string> worn = {"unknown", "ring_a", "collar_a", "crown", "pebble"};
-    const WornGear gear = WornGear::Sum(Catalog(), worn, 10);
+    const core::ItemCatalog catalog = Catalog();  // What is worn is read from the catalogue, which must outlast it.
+    const WornGear gear = WornGear::Sum(catalog, worn, 10);
     EXPECT_EQ(gear.tamer[GearStat::Attack], 250);
     EXPECT_EQ(gear.tamer[GearStat::Defense], 1000) << "the crown is above the tamer's level";
     EXPECT_EQ(gear.partner[GearStat::MaxHp], 300);

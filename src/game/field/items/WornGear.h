@@ -9,7 +9,9 @@ namespace game {
 
 /// What the items that are worn add up to.
 struct WornGear {
+    /// Keeps the worn items' definitions, so the catalogue must outlast it.
     static WornGear Sum(const core::ItemCatalog& catalog, std::span<const std::string> equippedIds, int tamerLevel);
+    static WornGear Sum(core::ItemCatalog&&, std::span<const std::string>, int) = delete;
     /// Of the player's record.
     static WornGear Current();
 
