@@ -4,6 +4,7 @@
 #include "bake/pack/Pack.h"
 #include "bake/pack/Shipment.h"
 #include "engine/assets/Assets.h"
+#include "engine/platform/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/World.h"
 #include "support/Await.h"
@@ -53,10 +54,36 @@ protected:
     }
 
     /// The failure's text, if any.
-    std::string Visit(const std::string& scene) {
-        const auto load = Remote().LoadScene(scene);
+    std::string Visit(const std::string& scene) { return Settled(Remote().LoadScene(scene)); }
+    std::string VisitShipped(const std::string& scene) { return Settled(Remote().LoadShippedScene(scene)); }
+
+    std::string Settled(const std::shared_ptr<SceneLoad>& load) {
         Settle(*load);
         return load->Failure() ? load->Failure()->message : "";
+    }
+
+    /// Bell ships, but only a scene after the title uses it, and Horn is loaded by name before the title.
+    void SplitForTheBrowser() {
+        Source("remote.yaml", R"({label: remote, scenes: [Forest, Town], firstScene: Boot, afterTitle: [templates/],
+                                  beforeTitle: [templates/Horn]})");
+        for (const std::string name : {"Bell", "Horn"}) Source("templates/" + name + ".yaml", "name: " + name);
+        Source("scenes/Rift.yaml", "entities: [{template: Bell}]");
+        Publish();
+        NextRun();
+    }
+
+    /// Starts as the browser game does, from its one zip.
+    void InBrowser() {
+        ContentFiles::UnmountAll();
+        Must(ContentFiles::Mount(folder / "web/game.zip"));
+        Platform::Current().kind = PlatformKind::Web;
+    }
+
+    fs::path CachedAfterTitle() const {
+        const Catalog catalog = Must(Catalog::Parse(Must(base::ReadFile(published / Catalog::FileName))));
+        const auto bundles = Must(catalog.BundlesOf(Catalog::AfterTitle));
+        EXPECT_EQ(bundles.size(), 1);
+        return cache / bundles.front().FileName();
     }
 
     static RemoteContent& Remote() { return Service<RemoteContent>(); }
@@ -136,6 +163,49 @@ TEST_F(RemoteContentTest, AnAlteredBundleIsFetchedAgainOrRefusedButNeverUsed) {
     EXPECT_THAT(Visit("Town"), HasSubstr("damaged"));
     EXPECT_GT(Must(Remote().DownloadSize("Town")), 0);
     EXPECT_EQ(Service<Scenes>().ActiveName(), "Forest");
+}
+
+TEST_F(RemoteContentTest, TheBrowserDownloadsWhatShipsAfterItsTitleButForWhatTheWayThereUses) {
+    SplitForTheBrowser();
+    const bake::FileNames desktop = bake::FilesBelow(folder / "game");
+    EXPECT_TRUE(desktop.contains("templates/Bell.json") && desktop.contains("templates/Horn.json"));
+
+    InBrowser();
+    EXPECT_FALSE(ContentFiles::Exists("templates/Bell.json"));
+    for (const std::string file : {"scenes/Rift.json", "templates/Lamp.json", "templates/Horn.json"}) {
+        EXPECT_TRUE(ContentFiles::Exists(file)) << file;
+    }
+    Must(Await(Remote().Initialize()));
+    EXPECT_GT(Must(Remote().DownloadSize(Catalog::AfterTitle)), 0);
+
+    EXPECT_EQ(Visit("Forest"), "");
+    EXPECT_TRUE(world->Find("Oak") && ContentFiles::Exists("templates/Bell.json"));
+    EXPECT_EQ(Must(Remote().DownloadSize(Catalog::AfterTitle)), 0);
+    EXPECT_EQ(VisitShipped("Rift"), "");
+    EXPECT_TRUE(world->Find("Bell")) << "it stays for the rest of the run";
+
+    NextRun();
+    Must(Await(Remote().Initialize()));
+    EXPECT_EQ(Must(Remote().DownloadSize(Catalog::AfterTitle)), 0) << "the desktop's game has all that ships";
+}
+
+TEST_F(RemoteContentTest, ADamagedOrHalfWrittenCopyOfWhatShipsAfterTheTitleIsFetchedAgainAndSaidSo) {
+    SplitForTheBrowser();
+    InBrowser();
+    Must(Await(Remote().Download(std::string(Catalog::AfterTitle))));
+    const fs::path copy = CachedAfterTitle();
+    const std::string sound = Must(base::ReadFile(copy));
+    for (const std::string& kept : {sound.substr(0, sound.size() / 2), std::string(sound.size(), 'x')}) {
+        Must(base::WriteFileAtomically(copy, kept));
+        NextRun();
+        InBrowser();
+        std::vector<std::string> logged;
+        const Log::Listener listener([&](LogType, std::string_view line) { logged.emplace_back(line); });
+        EXPECT_EQ(VisitShipped("Rift"), "");
+        EXPECT_TRUE(world->Find("Bell"));
+        EXPECT_EQ(Must(base::ReadFile(copy)), sound);
+        EXPECT_THAT(logged, testing::Contains(HasSubstr("was damaged, so it is downloaded again")));
+    }
 }
 
 TEST_F(RemoteContentTest, ABadCatalogueIsAnErrorAndCannotNameAFileOutsideTheCache) {

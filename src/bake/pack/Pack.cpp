@@ -1,5 +1,7 @@
 #include "bake/pack/Pack.h"
 
+#include <ranges>
+
 #include "bake/oven/Stage.h"
 #include "bake/pack/Zip.h"
 #include "base/Files.h"
@@ -64,14 +66,22 @@ fs::path Zipped(Shelf& zips, const fs::path& baked, const FileNames& files) {
     return zip;
 }
 
+void AddBundle(engine::Catalog& catalog, Shelf& site, const fs::path& zip, std::vector<std::string> keys) {
+    const std::string bytes = OrRefuse(base::ReadFile(zip));
+    const engine::Bundle& bundle =
+        catalog.bundles.emplace_back(base::Sha256(bytes), std::ssize(bytes), std::move(keys));
+    for (const fs::path folder : BundleFolders) site.Link(folder / bundle.FileName(), zip);
+}
+
 void PackBundles(Shelf& site, Shelf& zips, const fs::path& baked, const Shipment& shipment, const std::string& label) {
     engine::Catalog catalog;
     for (const auto& [scenes, files] : shipment.bundles) {
-        const fs::path zip = Zipped(zips, baked, files);
-        const std::string bytes = OrRefuse(base::ReadFile(zip));
-        engine::Bundle& bundle = catalog.bundles.emplace_back(base::Sha256(bytes), std::ssize(bytes), scenes);
-        bundle.keys.push_back(label);
-        for (const fs::path folder : BundleFolders) site.Link(folder / bundle.FileName(), zip);
+        std::vector<std::string> keys = scenes;
+        keys.push_back(label);
+        AddBundle(catalog, site, Zipped(zips, baked, files), std::move(keys));
+    }
+    for (const FileNames& files : shipment.afterTitle | std::views::values) {
+        AddBundle(catalog, site, Zipped(zips, baked, files), {std::string(engine::Catalog::AfterTitle)});
     }
     for (const fs::path folder : BundleFolders) site.Write(folder / engine::Catalog::FileName, catalog.ToJson());
 }
@@ -96,8 +106,12 @@ base::Result<> Pack(const fs::path& sources, const fs::path& baked, const fs::pa
         if (!file.starts_with(HalfBakedFolder)) shipped.insert(file);
     }
     for (const std::string& file : shipped) game.Link(file, baked / file);
-    // The browser game downloads what ships in one piece, before it starts.
-    browser.Link(BrowserShipment, Zipped(zips, baked, shipped));
+    // The browser game downloads in one piece, before it starts, what ships but for what waits for its title.
+    FileNames beforeTitle = shipped;
+    for (const FileNames& files : shipment.afterTitle | std::views::values) {
+        for (const std::string& file : files) beforeTitle.erase(file);
+    }
+    browser.Link(BrowserShipment, Zipped(zips, baked, beforeTitle));
     PackBundles(site, zips, baked, shipment, plan.label);
     PackPages(site, job, pantry);
     for (const Shelf* shelf : {&game, &site, &zips, &browser}) shelf->Sweep();

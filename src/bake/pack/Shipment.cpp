@@ -15,6 +15,24 @@ FileNames FilesUsed(const std::filesystem::path& baked, const std::string& list)
     return files;
 }
 
+/// The browser game's title waits for no file below `afterTitle` that nothing on the way there uses.
+void PutOffTillTitle(const std::filesystem::path& baked, const RemotePlan& plan, Shipment& shipment) {
+    if (plan.firstScene.empty()) return;
+    FileNames needed = FilesUsed(baked, fmt::format("uses/scenes/{}.json", plan.firstScene));
+    for (const std::string& file : shipment.shipped) {
+        if (!file.starts_with("uses/records/")) continue;
+        FileNames used = FilesUsed(baked, file);
+        needed.merge(used);
+    }
+    for (const std::string& file : shipment.shipped) {
+        const auto begins = [&](const std::string& start) { return file.starts_with(start); };
+        const auto folder = std::ranges::find_if(plan.afterTitle, begins);
+        if (folder == plan.afterTitle.end() || needed.contains(file) || std::ranges::any_of(plan.beforeTitle, begins))
+            continue;
+        shipment.afterTitle[*folder].insert(file);
+    }
+}
+
 }  // namespace
 
 Shipment Shipment::Divide(const std::filesystem::path& baked, const RemotePlan& plan) {
@@ -38,6 +56,7 @@ Shipment Shipment::Divide(const std::filesystem::path& baked, const RemotePlan& 
         const bool remote = remoteUsers.contains(file) && std::ranges::none_of(plan.alwaysShipped, begins);
         (remote ? shipment.bundles[remoteUsers[file]] : shipment.shipped).insert(file);
     }
+    PutOffTillTitle(baked, plan, shipment);
     return shipment;
 }
 

@@ -14,10 +14,17 @@ struct RemotePlan {
         fields.Required("label", label);
         fields.Optional("scenes", scenes);
         fields.Optional("alwaysShipped", alwaysShipped);
+        fields.Optional("firstScene", firstScene);
+        fields.Optional("afterTitle", afterTitle);
+        fields.Optional("beforeTitle", beforeTitle);
     }
 
     std::string label;
     std::vector<std::string> scenes, alwaysShipped;
+    /// The browser's split of what ships: these folders wait for the title, but for what the first scene or a record
+    /// uses, and for `beforeTitle`, which code loads by name on the way there.
+    std::string firstScene;
+    std::vector<std::string> afterTitle, beforeTitle;
 };
 
 using FileNames = std::set<std::string>;
@@ -30,6 +37,8 @@ struct Shipment {
     FileNames shipped;
     /// By the scenes that use them, so that nothing is downloaded twice.
     std::map<std::vector<std::string>, FileNames> bundles;
+    /// Of what ships, what the browser game downloads after its title, by the folder of `afterTitle` that holds it.
+    std::map<std::string, FileNames> afterTitle;
 };
 
 /// By their paths from `folder`.

@@ -2,6 +2,7 @@
 
 #include "base/Files.h"
 #include "base/Sha256.h"
+#include "engine/platform/Log.h"
 
 namespace engine {
 namespace {
@@ -9,7 +10,11 @@ namespace {
 /// Deletes a copy that is not sound, so that it no longer counts as downloaded.
 base::Result<> CheckCopy(const std::filesystem::path& file, const std::string& sha256) {
     const auto bytes = base::ReadFile(file);
-    if (bytes && base::Sha256(*bytes) == sha256) return {};
+    if (!bytes) return base::Fail("There is no copy");
+    if (base::Sha256(*bytes) == sha256) return {};
+    // Damaged where it was kept, or only partly written there when the game ended.
+    Log::Warning("[Tirvast] The downloaded content {} was damaged, so it is downloaded again",
+                 file.filename().string());
     std::error_code ignored;
     remove(file, ignored);
     return base::Fail("There is no sound copy");

@@ -24,6 +24,8 @@ struct Bundle {
 /// The list of the site's bundles.
 struct Catalog {
     static constexpr std::string_view FileName = "catalog.json";
+    /// The key of what the browser game downloads of what ships once its title is up.
+    static constexpr std::string_view AfterTitle = "afterTitle";
 
     /// Refuses one with a hash or a size that no bundle has.
     static base::Result<Catalog> Parse(std::string_view json);

@@ -49,23 +49,48 @@ base::Task<> RemoteContent::Download(std::string key) {
 }
 
 float RemoteContent::DownloadProgress(std::string_view key) const {
-    const auto bundles = BundlesOf(key);
-    if (!bundles) return 0.f;
-    std::int64_t received = 0, total = 0;
-    for (const Bundle& bundle : *bundles) {
-        received += cache.BytesReceived(bundle);
-        total += bundle.size;
-    }
-    return static_cast<float>(received) / static_cast<float>(total);
+    return ProgressOf({std::string(key)})();
 }
 
 std::shared_ptr<SceneLoad> RemoteContent::LoadScene(std::string name) {
-    const auto progress = [self = shared_from_this(), name] { return self->DownloadProgress(name); };
-    return Service<Scenes>().LoadAsync(name, {MountBundles(name), progress});
+    std::vector<std::string> keys{name};
+    if (ShipsAfterTitle()) keys.emplace_back(Catalog::AfterTitle);
+    return Service<Scenes>().LoadAsync(name, {MountBundles(name), ProgressOf(std::move(keys))});
+}
+
+std::shared_ptr<SceneLoad> RemoteContent::LoadShippedScene(std::string name) {
+    if (!ShipsAfterTitle()) return Service<Scenes>().LoadAsync(std::move(name));
+    return Service<Scenes>().LoadAsync(std::move(name),
+                                       {MountAfterTitle(), ProgressOf({std::string(Catalog::AfterTitle)})});
+}
+
+bool RemoteContent::ShipsAfterTitle() {
+    return Platform::Current().kind == PlatformKind::Web;
 }
 
 base::Result<std::vector<Bundle>> RemoteContent::BundlesOf(std::string_view key) const {
-    return catalog ? catalog->BundlesOf(key) : base::Fail("There is no catalogue yet");
+    if (!catalog) return base::Fail("There is no catalogue yet");
+    auto bundles = catalog->BundlesOf(key);
+    // A site may leave nothing of what ships for after the title, and only the browser game waits for any of it.
+    if (key == Catalog::AfterTitle && (!bundles || !ShipsAfterTitle())) return std::vector<Bundle>{};
+    return bundles;
+}
+
+std::function<float()> RemoteContent::ProgressOf(std::vector<std::string> keys) const {
+    return [self = shared_from_this(), keys = std::move(keys)] {
+        std::int64_t received = 0, total = 0;
+        bool known = false;
+        for (const std::string& key : keys) {
+            const auto bundles = self->BundlesOf(key);
+            known |= bundles.has_value();
+            for (const Bundle& bundle : bundles.value_or(std::vector<Bundle>{})) {
+                received += self->cache.BytesReceived(bundle);
+                total += bundle.size;
+            }
+        }
+        if (total == 0) return known ? 1.f : 0.f;
+        return static_cast<float>(received) / static_cast<float>(total);
+    };
 }
 
 base::Task<> RemoteContent::FetchCatalog() {
@@ -95,15 +120,30 @@ base::Task<std::vector<Bundle>> RemoteContent::FetchBundles(std::string key) {
 
 base::Task<ContentMounts> RemoteContent::MountBundles(std::string key) {
     const auto self = shared_from_this();
+    ContentMounts mounts;
+    if (ShipsAfterTitle() && key != Catalog::AfterTitle) {
+        const auto shipped = co_await MountAfterTitle();
+        if (!shipped) co_return base::Fail(shipped);
+        mounts = *shipped;
+    }
     const auto bundles = co_await FetchBundles(key);
     if (!bundles) co_return base::Fail(bundles);
-    ContentMounts mounts;
     for (const Bundle& bundle : *bundles) {
         const auto mount = cache.Mount(bundle);
         if (!mount) co_return base::Fail(mount);
         mounts.push_back(*mount);
     }
     co_return mounts;
+}
+
+base::Task<ContentMounts> RemoteContent::MountAfterTitle() {
+    const auto self = shared_from_this();
+    if (afterTitle.empty()) {
+        const auto mounts = co_await MountBundles(std::string(Catalog::AfterTitle));
+        if (!mounts) co_return base::Fail(mounts);
+        afterTitle = *mounts;
+    }
+    co_return afterTitle;
 }
 
 }  // namespace engine

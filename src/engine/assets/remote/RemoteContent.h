@@ -27,17 +27,27 @@ public:
     /// Downloads what is missing first. The scene's bundles are released with the next scene, or with a load that is
     /// dropped while it is held back.
     std::shared_ptr<SceneLoad> LoadScene(std::string name);
+    /// A scene that shipped, once what ships after the title is here.
+    std::shared_ptr<SceneLoad> LoadShippedScene(std::string name);
+
+    /// Whether part of what ships comes only after the title, under the key `Catalog::AfterTitle`: in the browser,
+    /// where all that the game downloads before its title keeps the player waiting. Every scene load waits for it, and
+    /// it stays for the rest of the run.
+    static bool ShipsAfterTitle();
 
 private:
     base::Result<std::vector<Bundle>> BundlesOf(std::string_view key) const;
+    std::function<float()> ProgressOf(std::vector<std::string> keys) const;
     base::Task<> FetchCatalog();
     base::Task<std::vector<Bundle>> FetchBundles(std::string key);
     base::Task<ContentMounts> MountBundles(std::string key);
+    base::Task<ContentMounts> MountAfterTitle();
 
     std::string url;
     std::filesystem::path folder;
     BundleCache cache;
     std::optional<Catalog> catalog;
+    ContentMounts afterTitle;
     base::Task<> catalogUpdate;
     bool quitting = false;
     base::Subscription onQuit;
