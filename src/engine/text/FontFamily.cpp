@@ -48,7 +48,9 @@ const Font* FontFamily::For(char32_t character, bool bold) const {
 }
 
 const Font* FontFamily::Emoji() const {
-    std::call_once(emojiLoaded, [this] { emoji = Loaded(EmojiFont); });
+    const std::scoped_lock lock(emojiLoading);
+    // Looked for again until it is here, since the browser game downloads it after its title.
+    if (!emoji) emoji = Assets::Find<Font>(EmojiFont);
     return emoji.get();
 }
 

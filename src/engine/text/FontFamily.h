@@ -18,13 +18,13 @@ public:
 
     bool Has(char32_t character) const;
 
-    /// Loaded at the first emoji, since it is large and most texts have none. Null when it failed to load.
+    /// Loaded at the first emoji, since it is large and most texts have none. Null while it is not here.
     const Font* Emoji() const;
 
 private:
     /// Regular, then bold.
     std::array<std::vector<std::shared_ptr<Font>>, 2> chains;
-    mutable std::once_flag emojiLoaded;
+    mutable std::mutex emojiLoading;
     mutable std::shared_ptr<Font> emoji;
 };
 
