@@ -34,8 +34,8 @@ void SceneLoadOp::AllowActivation(bool allowed) {
 }
 
 void SceneLoadOp::Attempt() {
-    load = SceneLoader::IsRemote(scene) ? Service<engine::RemoteContent>().LoadScene(scene)
-                                        : Service<engine::Scenes>().LoadAsync(scene);
+    auto& remote = Service<engine::RemoteContent>();
+    load = SceneLoader::IsRemote(scene) ? remote.LoadScene(scene) : remote.LoadShippedScene(scene);
     load->allowActivation = allow;
 }
 
@@ -45,7 +45,8 @@ void SceneLoadOp::Tick() {
     if (Time::Real() < retryAt) return;
 
     retryAt = 0;
-    if (++tries < MostAttempts && SceneLoader::IsRemote(scene)) return Attempt();
+    const bool downloads = SceneLoader::IsRemote(scene) || engine::RemoteContent::ShipsAfterTitle();
+    if (++tries < MostAttempts && downloads) return Attempt();
     Log::Warning("[Tirvast] {} did not load: {}", scene, load->Failure()->message);
     load.reset();
 }

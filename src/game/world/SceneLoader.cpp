@@ -36,20 +36,21 @@ public:
         return present ? *present : CreatePersistent<Prefetcher>("~SceneLoader");
     }
 
-    void Prefetch(std::string scene) {
-        if (asked.insert(scene).second) Run(Download(scene));
+    /// A scene's name, or a key of the catalogue.
+    void Prefetch(std::string key) {
+        if (asked.insert(key).second) Run(Download(key));
     }
 
 private:
-    Routine Download(std::string scene) {
+    Routine Download(std::string key) {
         for (int attempt = 0; attempt < PrefetchAttempts; ++attempt) {
-            if (co_await Service<engine::RemoteContent>().Download(scene)) co_return;
+            if (co_await Service<engine::RemoteContent>().Download(key)) co_return;
             co_await RealSeconds(PrefetchRetrySeconds);
         }
-        asked.erase(scene);
+        asked.erase(key);
     }
 
-    /// The scenes that are here or on their way.
+    /// What is here or on its way.
     std::set<std::string> asked;
 };
 
@@ -65,6 +66,11 @@ bool SceneLoader::IsRemote(std::string_view scene) {
 
 void SceneLoader::Prefetch(std::string_view scene) {
     if (IsRemote(scene)) Prefetcher::Instance().Prefetch(std::string(scene));
+}
+
+void SceneLoader::PrefetchAfterTitle() {
+    if (engine::RemoteContent::ShipsAfterTitle())
+        Prefetcher::Instance().Prefetch(std::string(engine::Catalog::AfterTitle));
 }
 
 void SceneLoader::PrefetchNeighbours(std::string_view currentScene) {

@@ -18,6 +18,9 @@ public:
     /// Downloads a remote scene ahead of need, and says nothing when that fails.
     static void Prefetch(std::string_view scene);
     static void PrefetchNeighbours(std::string_view currentScene);
+    /// Downloads, where any does, what ships after the title, and says nothing when that fails: every load waits
+    /// for it anyway.
+    static void PrefetchAfterTitle();
 };
 
 }  // namespace game

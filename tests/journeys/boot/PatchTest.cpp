@@ -100,6 +100,16 @@ TEST_F(Patch, AFreshInstallAsksBeforeItDownloadsTheMapsAndOnlyOnce) {
     Until("The game is up to date");
 }
 
+TEST_F(Patch, TheBrowserAsksForNoMapsAndFetchesWhatShipsAfterItsTitleOnceTheTitleIsUp) {
+    options.platform = engine::PlatformKind::Web;
+    Start();
+    Until("The game is up to date");
+    EXPECT_GT(Missing(engine::Catalog::AfterTitle), 0);
+    ReachTitle();
+    Until([] { return Missing(engine::Catalog::AfterTitle) == 0; }, "what ships after the title");
+    EXPECT_GT(Missing(TirvastInfo::CapitalScene), 0) << "a map comes when the player goes there";
+}
+
 TEST_F(Patch, ALargeDownloadOnMobileDataComesWithAdvice) {
     for (const auto network : {engine::NetworkKind::MobileData, engine::NetworkKind::Local}) {
         options.network = network;

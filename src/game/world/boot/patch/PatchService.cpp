@@ -3,6 +3,7 @@
 #include "base/JsonRecord.h"
 #include "engine/assets/remote/RemoteContent.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/Platform.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/WallClock.h"
 
@@ -59,6 +60,12 @@ Routine PatchService::CheckRemoteContent() {
     if (!co_await remote.Initialize()) co_return Fail(Stage::Error, "Initialising the remote content failed");
 
     const base::Result<> updated = co_await remote.UpdateCatalog();
+    // The browser game's maps come through the loading screens as the player first goes to each, so that its title
+    // waits for none of them.
+    if (engine::Platform::Current().kind == engine::PlatformKind::Web) {
+        contentKnown = updated.has_value();
+        co_return;
+    }
     const auto size = remote.DownloadSize(config->contentLabel);
     contentKnown = updated && size;
     DownloadBytes = size.value_or(0);

@@ -4,6 +4,7 @@
 #include "game/account/CloudSync.h"
 #include "game/account/ServerSync.h"
 #include "game/state/SaveStore.h"
+#include "game/world/SceneLoader.h"
 #include "game/world/boot/parts/Fade.h"
 #include "game/world/boot/parts/OpenPage.h"
 #include "game/world/boot/title/LastName.h"
@@ -104,6 +105,7 @@ Routine LoginView::Run(std::shared_ptr<PatchConfig> patchConfig) {
     termsToggle->SetOn(AccountService::TermsAccepted());
     RefreshWelcome();
     co_await Fade(group, 0.f, 1.f, FadeInSeconds);
+    SceneLoader::PrefetchAfterTitle();
 
     while (!serverOnline) {
         co_await NextOf(tapped);
