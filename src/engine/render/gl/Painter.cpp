@@ -7,8 +7,9 @@ namespace engine {
 namespace {
 
 /// A software renderer places triangles on our thread and fills them on its own, but only once it is flushed. Doing
-/// that often keeps both at work.
-constexpr int TrianglesPerFlush = 12000;
+/// that often keeps both at work; doing it soon in a pass has its threads start on the pass's pixels while the rest is
+/// placed, instead of waiting for a full load.
+constexpr int TrianglesPerFlush = 12000, TrianglesBeforeFirstFlush = 1500;
 
 bool IsSoftwareRenderer() {
     return std::string_view(reinterpret_cast<const char*>(glGetString(GL_RENDERER))).contains("llvmpipe");
@@ -26,6 +27,7 @@ Painter::Painter()
 
 void Painter::BeginPass(const FrameUniforms& uniforms, Alpha meaning) {
     alpha = meaning;
+    handedOver = false;
     Fill(GL_UNIFORM_BUFFER, frame, std::span(&uniforms, 1));
     glBindBufferBase(GL_UNIFORM_BUFFER, 0, frame);
 }
@@ -116,12 +118,13 @@ void Painter::DrawIndexed(DrawList::Range range, std::size_t copies) {
     ++counters.draws;
 
     unflushedTriangles += triangles;
-    if (unflushedTriangles > TrianglesPerFlush) HandOver();
+    if (unflushedTriangles > (handedOver ? TrianglesPerFlush : TrianglesBeforeFirstFlush)) HandOver();
 }
 
 void Painter::HandOver() {
     if (software) glFlush();
     unflushedTriangles = 0;
+    handedOver = true;
 }
 
 void Painter::DrawWholePicture() {

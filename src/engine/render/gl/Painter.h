@@ -48,6 +48,8 @@ private:
     Alpha alpha = Alpha::Coverage;
     Texture white, noise;
     int unflushedTriangles = 0;
+    /// Whether any of this pass has been handed over yet.
+    bool handedOver = false;
     std::map<std::string, std::shared_ptr<Material>, std::less<>> builtins;
 };
 
