@@ -20,6 +20,8 @@ add_compile_options(
     -ffile-prefix-map=${PROJECT_SOURCE_DIR}/=
     "SHELL:-Xclang -fno-pch-timestamp")
 if(TIRVAST_WEB)
+    # As much stack as a desktop thread has, so that what runs there runs here.
+    set(TIRVAST_WEB_STACK_BYTES 8388608)
     # Signals are emulated: the game's few calls to them compile and do what little the browser allows.
     add_compile_definitions(_WASI_EMULATED_SIGNAL)
     set(CMAKE_EXECUTABLE_SUFFIX .wasm)
@@ -33,6 +35,9 @@ if(TIRVAST_WEB)
     add_link_options(-Wl,--warn-unresolved-symbols)
     # The page starts the module and then calls it once a frame, so it is a library to the page, not a command.
     add_link_options(-mexec-model=reactor)
+    # Left to itself the linker gives 64 KiB of stack that grows down into the game's data, which a deeper call then
+    # overwrites without a fault; at the bottom of memory, going past its end faults at once.
+    add_link_options(-Wl,-z,stack-size=${TIRVAST_WEB_STACK_BYTES} -Wl,--stack-first)
 else()
     add_link_options(-fuse-ld=lld-19)
 endif()
