@@ -60,6 +60,8 @@ void main() { colour = uTint; })";
 
 constexpr int ToneHertz = 440, ToneRate = 44100;
 constexpr float ToneSeconds = 2.f, ToneVolume = .5f;
+constexpr int OpeningBlocks = 4;
+constexpr float OpeningBlockSeconds = .5f;
 
 void Say(const std::string& line) {
     std::printf("probe: %s\n", line.c_str());
@@ -288,15 +290,29 @@ int CountVisit() {
     return visits + 1;
 }
 
-void PlayTone() {
-    if (!PageSound::Open()) return Say("no sound");
-    std::vector<float> samples(static_cast<std::size_t>(ToneSeconds * ToneRate));
+std::vector<float> Tone(float seconds) {
+    std::vector<float> samples(static_cast<std::size_t>(seconds * ToneRate));
     for (std::size_t i = 0; i < samples.size(); ++i) {
         samples[i] = ToneVolume * std::sin(2 * std::numbers::pi_v<float> * ToneHertz * i / ToneRate);
     }
+    return samples;
+}
+
+void PlayTone() {
+    if (!PageSound::Open()) return Say("no sound");
     static const int voice = PageSound::CreateVoice(1);
-    PageSound::Queue(voice, samples, 1, ToneRate);
+    PageSound::Queue(voice, Tone(ToneSeconds), 1, ToneRate);
     Say("tone queued " + std::to_string(PageSound::Queued(voice)));
+}
+
+/// As the game's music does, the first frames open the sound and queue a block each before the player has touched
+/// the page.
+void QueueOpeningBlock() {
+    static int queued = 0;
+    if (queued == OpeningBlocks || !PageSound::Open()) return;
+    static const int voice = PageSound::CreateVoice(1);
+    PageSound::Queue(voice, Tone(OpeningBlockSeconds), 1, ToneRate);
+    if (++queued == OpeningBlocks) Say("opening queued " + std::to_string(PageSound::Queued(voice)));
 }
 
 void Fetch(const std::string& url, std::chrono::milliseconds timeout = {}) {
@@ -330,6 +346,7 @@ PAGE_EXPORT("tirvast_start") void Start() {
     PageLoop::Run([](double) {
         for (auto event = NextPageEvent(); event; event = NextPageEvent()) Report(*event);
         Draw();
+        QueueOpeningBlock();
         return true;
     });
 }
@@ -343,7 +360,7 @@ PAGE_EXPORT("probe_typing") void SetTyping(int typing) {
     Page::SetTyping(typing != 0);
 }
 
-PAGE_EXPORT("probe_tone") void Tone() {
+PAGE_EXPORT("probe_tone") void ToneNow() {
     PlayTone();
 }
 

@@ -209,6 +209,42 @@ test('a tone plays through the page\'s sound', async () => {
   await context.close();
 });
 
+test('the sound starts on the player\'s first gesture, and the browser warns of it at most once', async () => {
+  // A browser of its own that keeps the sound still until a gesture, as a player's does.
+  const strict = await chromium.launch({
+    executablePath: '/usr/bin/chromium',
+    args: ['--use-angle=swiftshader', '--enable-unsafe-swiftshader'],
+    ignoreDefaultArgs: ['--autoplay-policy=no-user-gesture-required'],
+  });
+  try {
+    const page = await (await strict.newContext()).newPage();
+    const warnings = [];
+    const opened = new Promise((resolve) => page.on('console', (message) => {
+      if (/AudioContext/.test(message.text())) warnings.push(message.text());
+      if (/^probe: opening queued 4$/.test(message.text())) resolve();
+    }));
+    // Nothing is asked of the page before the gesture: a question from the test would count as one.
+    await page.goto(`${origin}/index.html?module=probe.wasm`);
+    await opened;
+    await page.waitForTimeout(1000);
+    assert.ok(warnings.length <= 1, warnings.join('\n'));
+    assert.equal(await page.evaluate(() => window.tirvastPage.audio.context.state), 'suspended');
+    await page.mouse.click(10, 10);
+    await page.waitForFunction(() => window.tirvastPage.audio.context.state === 'running', null, { timeout: Patience });
+    await page.waitForTimeout(300);
+    const loudest = await page.evaluate(() => {
+      const { analyser } = window.tirvastPage.audio;
+      const levels = new Float32Array(analyser.frequencyBinCount);
+      analyser.getFloatFrequencyData(levels);
+      return Math.max(...levels);
+    });
+    assert.ok(loudest > -60, `what was queued before the gesture is heard after it, at ${loudest} dB`);
+    assert.ok(warnings.length <= 1, warnings.join('\n'));
+  } finally {
+    await strict.close();
+  }
+});
+
 test('requests answer with the body and status, or say why none came', async () => {
   const context = await browser.newContext();
   const probe = await openProbe(context);

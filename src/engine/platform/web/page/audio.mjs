@@ -3,13 +3,18 @@
 
 /** Blocks start this far ahead of now, so that the first is not cut. */
 const StartLeadSeconds = 0.02;
+/** Where the player's first gesture may be, after which the browser lets the sound start. */
+const Gestures = ['pointerdown', 'pointerup', 'touchend', 'keydown', 'click'];
 
 export class PageAudio {
   #voices = new Map();
   #next = 1;
   context = null;
 
-  /** Opens the sound. The browser keeps it still until the player first touches the page. */
+  /**
+   * Opens the sound. The browser keeps it still until the player's first gesture, and warns of each block started
+   * before then, so blocks wait in their voices and start once the sound runs.
+   */
   open() {
     if (this.context) return true;
     const Context = window.AudioContext ?? window.webkitAudioContext;
@@ -18,9 +23,18 @@ export class PageAudio {
     this.master = this.context.createGain();
     this.analyser = this.context.createAnalyser();
     this.master.connect(this.analyser).connect(this.context.destination);
-    const resume = () => this.context.state === 'suspended' && this.context.resume();
-    for (const gesture of ['pointerdown', 'keydown', 'touchstart']) window.addEventListener(gesture, resume);
-    resume();
+    this.context.addEventListener('statechange', () => {
+      if (this.context.state === 'running') this.#voices.forEach((voice) => voice.start());
+    });
+    // Asked before a gesture counts, the browser refuses again and warns again.
+    const resume = () => {
+      if (this.context.state !== 'suspended') {
+        for (const gesture of Gestures) window.removeEventListener(gesture, resume, true);
+      } else if (navigator.userActivation?.isActive ?? true) {
+        this.context.resume();
+      }
+    };
+    for (const gesture of Gestures) window.addEventListener(gesture, resume, true);
     return true;
   }
 
@@ -32,11 +46,11 @@ export class PageAudio {
       placeListener: (pointer) => this.#placeListener(memory.floats(pointer, 9)),
       createVoice: (fullVolumeDistance) => this.#createVoice(fullVolumeDistance),
       deleteVoice: (id) => this.#deleteVoice(id),
-      queue: (id, pointer, count, channels, rate) => voice(id)?.queue(this.context, memory.floats(pointer, count), channels, rate),
-      queued: (id) => voice(id)?.playing.size ?? 0,
+      queue: (id, pointer, count, channels, rate) => voice(id)?.queue(memory.floats(pointer, count), channels, rate),
+      queued: (id) => voice(id)?.queued() ?? 0,
       setVoiceVolume: (id, volume) => voice(id)?.gain.gain.setValueAtTime(volume, this.context.currentTime),
       setPitch: (id, pitch) => voice(id)?.setPitch(pitch),
-      place: (id, placed, x, y, z) => voice(id)?.place(this.context, placed, x, y, z),
+      place: (id, placed, x, y, z) => voice(id)?.place(placed, x, y, z),
     };
   }
 
@@ -69,10 +83,13 @@ export class PageAudio {
 
 class Voice {
   playing = new Set();
+  /** Blocks queued while the sound is still, to start once it runs. */
+  waiting = [];
   #endsAt = 0;
   #pitch = 1;
 
   constructor(context, master, fullVolumeDistance) {
+    this.context = context;
     this.gain = context.createGain();
     this.panner = new PannerNode(context, {
       panningModel: 'HRTF', distanceModel: 'inverse', refDistance: fullVolumeDistance,
@@ -81,22 +98,34 @@ class Voice {
     this.placed = false;
   }
 
-  queue(context, samples, channels, rate) {
+  queued() {
+    return this.playing.size + this.waiting.length;
+  }
+
+  queue(samples, channels, rate) {
     const frames = Math.floor(samples.length / channels);
-    const block = context.createBuffer(channels, frames, rate);
+    const block = this.context.createBuffer(channels, frames, rate);
     for (let channel = 0; channel < channels; channel++) {
       const into = block.getChannelData(channel);
       for (let frame = 0; frame < frames; frame++) into[frame] = samples[frame * channels + channel];
     }
-    const source = context.createBufferSource();
-    source.buffer = block;
-    source.playbackRate.value = this.#pitch;
-    source.connect(this.placed ? this.panner : this.gain);
-    const startAt = Math.max(this.#endsAt, context.currentTime + StartLeadSeconds);
-    source.start(startAt);
-    this.#endsAt = startAt + block.duration / this.#pitch;
-    this.playing.add(source);
-    source.onended = () => this.playing.delete(source);
+    this.waiting.push(block);
+    if (this.context.state === 'running') this.start();
+  }
+
+  /** Starts the blocks that wait, each after the one before. */
+  start() {
+    for (const block of this.waiting.splice(0)) {
+      const source = this.context.createBufferSource();
+      source.buffer = block;
+      source.playbackRate.value = this.#pitch;
+      source.connect(this.placed ? this.panner : this.gain);
+      const startAt = Math.max(this.#endsAt, this.context.currentTime + StartLeadSeconds);
+      source.start(startAt);
+      this.#endsAt = startAt + block.duration / this.#pitch;
+      this.playing.add(source);
+      source.onended = () => this.playing.delete(source);
+    }
   }
 
   setPitch(pitch) {
@@ -104,14 +133,14 @@ class Voice {
     for (const source of this.playing) source.playbackRate.value = pitch;
   }
 
-  place(context, placed, x, y, z) {
+  place(placed, x, y, z) {
     if (!!placed !== this.placed) {
       this.placed = !!placed;
       if (this.placed) this.panner.connect(this.gain);
       else this.panner.disconnect();
     }
     if (!placed) return;
-    const now = context.currentTime;
+    const now = this.context.currentTime;
     this.panner.positionX.setValueAtTime(x, now);
     this.panner.positionY.setValueAtTime(y, now);
     this.panner.positionZ.setValueAtTime(z, now);
@@ -120,6 +149,7 @@ class Voice {
   stop() {
     for (const source of this.playing) source.stop();
     this.playing.clear();
+    this.waiting = [];
     this.gain.disconnect();
   }
 }
