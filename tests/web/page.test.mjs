@@ -315,6 +315,34 @@ test('files that the game writes are there again after a reload', async () => {
   await context.close();
 });
 
+test('storage that is full says so, and keeps everything once it has room again', async () => {
+  const context = await browser.newContext({ locale: 'th-TH' });
+  // Full for the first page only, until the test makes room.
+  await context.addInitScript(() => {
+    window.storageFull = !sessionStorage.getItem('opened');
+    sessionStorage.setItem('opened', 'yes');
+    const put = IDBObjectStore.prototype.put;
+    IDBObjectStore.prototype.put = function (...args) {
+      if (window.storageFull) throw new DOMException('no room', 'QuotaExceededError');
+      return put.apply(this, args);
+    };
+  });
+  const probe = await openProbe(context);
+  assert.deepEqual(await probe.waitForLine(/visit/), ['probe: visit 1']);
+  const shown = probe.page.locator('#notice');
+  await shown.waitFor({ state: 'visible', timeout: Patience });
+  assert.equal(await shown.textContent(), 'เบราว์เซอร์ไม่มีที่เก็บข้อมูลของเกมแล้ว สิ่งที่ไม่ได้อยู่บนเซิร์ฟเวอร์จะหายไปเมื่อปิดหน้านี้');
+  await probe.page.evaluate(() => {
+    window.storageFull = false;
+    return window.tirvastPage.storage.flush();
+  });
+  assert.equal(await shown.isVisible(), false, 'the notice goes once the files are kept');
+  await probe.page.reload();
+  await probe.page.waitForFunction(() => window.tirvastPage, null, { timeout: Patience });
+  assert.deepEqual(await probe.waitForLine(/visit/), ['probe: visit 2']);
+  await context.close();
+});
+
 test('a fault in a frame stops the frames and says that the game has stopped', async () => {
   const context = await browser.newContext({ locale: 'th-TH' });
   const probe = await openProbe(context);

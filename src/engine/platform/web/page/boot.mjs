@@ -40,6 +40,7 @@ const Messages = {
 export function say(notice, message, detail = '') {
   const language = (navigator.language || 'en').toLowerCase().startsWith('th') ? 'th' : 'en';
   notice.textContent = [Messages[message][language], detail].filter(Boolean).join('\n');
+  notice.dataset.message = message;
   notice.hidden = false;
 }
 
@@ -72,6 +73,10 @@ export async function boot({
   try {
     storage = await PageStorage.open(folder, database);
     storage.onFailure = (error) => say(notice, error?.name === 'QuotaExceededError' ? 'storageFull' : 'noStorage');
+    // Once the browser keeps the files again, nothing is lost on closing.
+    storage.onKept = () => {
+      if (['storageFull', 'noStorage'].includes(notice.dataset.message)) notice.hidden = true;
+    };
   } catch {
     say(notice, 'noStorage');
     storage = null;

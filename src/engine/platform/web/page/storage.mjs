@@ -37,6 +37,7 @@ export class PageStorage {
     this.database = database;
     this.preopen = new PreopenDirectory(folder, new Map());
     this.onFailure = (error) => console.warn(`The game's files were not kept: ${error}`);
+    this.onKept = () => {};
   }
 
   /** Makes the shim's file calls note what they change. */
@@ -80,16 +81,34 @@ export class PageStorage {
     if (puts.length === 0 && deletes.length === 0) return this.#writing;
     // The bytes are copied now, as they stand between two of the module's calls.
     const records = puts.map(([path, inode]) => [path, inode instanceof File ? inode.data.slice() : 'folder']);
-    const transaction = this.database.transaction(Files, 'readwrite');
-    const store = transaction.objectStore(Files);
-    for (const [path, value] of records) store.put(value, path);
-    for (const path of deletes) store.delete(path);
+    const failed = (error) => {
+      // Written again whole next time.
+      this.#written = new Map();
+      this.onFailure(error);
+    };
+    let transaction;
+    try {
+      transaction = this.database.transaction(Files, 'readwrite');
+      const store = transaction.objectStore(Files);
+      for (const [path, value] of records) store.put(value, path);
+      for (const path of deletes) store.delete(path);
+    } catch (error) {
+      // A browser that is out of room, or has closed the database, may refuse at once.
+      try {
+        transaction?.abort();
+      } catch {
+        // Already ended.
+      }
+      failed(error);
+      return this.#writing;
+    }
     this.#writing = new Promise((resolve) => {
-      transaction.oncomplete = resolve;
+      transaction.oncomplete = () => {
+        this.onKept();
+        resolve();
+      };
       transaction.onerror = transaction.onabort = () => {
-        // Written again whole next time.
-        this.#written = new Map();
-        this.onFailure(transaction.error);
+        failed(transaction.error);
         resolve();
       };
     });
