@@ -71,10 +71,13 @@ export class BrowserGame {
     this.watch(page);
   }
 
-  /** The page's own failures, and what it said on its console as errors. */
+  /** The page's own failures, and what it said on its console as warnings or errors. */
   watch(page) {
     page.on('pageerror', (error) => this.pageErrors.push(`[page] ${error.stack ?? error.message}`));
-    page.on('console', (message) => message.type() === 'error' && this.pageErrors.push(`[console] ${message.text()}`));
+    page.on('console', (message) => {
+      const kind = message.type();
+      if (kind === 'error' || kind === 'warning') this.pageErrors.push(`[console ${kind}] ${message.text()}`);
+    });
   }
 
   async load(server) {
