@@ -115,7 +115,9 @@ engine::Platform Session::DrivenPlatform() {
             .downloadsFolder = options.platform == engine::PlatformKind::Phone ? DataFolder() / "Download" : "",
             .siteUrl = options.serverUrl.empty() ? Server().Url() : options.serverUrl,
             .browser = browser,
-            .linkFolder = options.linkFolder};
+            .linkFolder = options.linkFolder,
+            .touchScreen = options.touchScreen,
+            .keyboard = options.keyboard};
 }
 
 double Session::WaitForRealFrame() {

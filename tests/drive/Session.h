@@ -20,6 +20,8 @@ struct SessionOptions {
 
     engine::Resolution size{1280, 720};
     engine::PlatformKind platform = engine::PlatformKind::Desktop;
+    bool touchScreen = false;
+    bool keyboard = true;
     engine::NetworkKind network = engine::NetworkKind::Local;
     std::string language = "en";
     std::uint64_t seed = 1;

@@ -139,6 +139,31 @@ TEST_F(TownJourney, GearIsBoughtWornAndSoldAndAPartnerJoins) {
     EXPECT_THAT(Record().ownedMembers, Contains("frostfin"));
 }
 
+TEST_F(TownJourney, TheShopPromptSpeaksOfTapsOnlyWhereThereIsNoKeyboard) {
+    using enum engine::PlatformKind;
+    struct Device {
+        engine::PlatformKind kind;
+        bool touchScreen, keyboard;
+        std::string_view lead;
+    };
+    const Device devices[] = {
+        {Desktop, false, true, "Press R or click"},
+        {Web, false, true, "Press R or click"},
+        {Web, true, true, "Press R or click"},  // a laptop's touch screen
+        {Web, true, false, "Tap"},              // a phone's browser
+        {Phone, true, false, "Tap"},
+    };
+    Enter("Tirvast_Capital");
+    StandBy("PartnerKeeper");
+    for (const auto& [kind, touchScreen, keyboard, lead] : devices) {
+        engine::Platform& platform = engine::Platform::Current();
+        platform.kind = kind;
+        platform.touchScreen = touchScreen;
+        platform.keyboard = keyboard;
+        Until(fmt::format("{} to enter the shop  ·  Partner Shop", lead));
+    }
+}
+
 TEST_F(TownJourney, TheNearKeeperIsOfferedAndAPartnerBoughtWithTheLastCoinsJoinsOnce) {
     save.purse.gold = 4000;
     Enter("Tirvast_Capital");

@@ -16,6 +16,11 @@ enum class NetworkKind { Local, MobileData };
 struct Platform {
     static Platform& Current();
     static bool IsMobile() { return Current().kind == PlatformKind::Phone; }
+    /// What the player's prompts speak of taps for: a phone, or a touch screen without a keyboard.
+    static bool IsTouchDevice() {
+        const Platform& platform = Current();
+        return platform.kind == PlatformKind::Phone || (platform.touchScreen && !platform.keyboard);
+    }
 
     /// This desktop: the user's language and browser, the folder `name` in their data home, and the site that
     /// "settings.json" in that folder names.
@@ -34,6 +39,8 @@ struct Platform {
     std::function<base::Result<>(const std::string& url)> browser;
     /// Where the desktop's link handler looks for running games.
     std::filesystem::path linkFolder;
+    bool touchScreen = false;
+    bool keyboard = true;
 };
 
 }  // namespace engine

@@ -12,6 +12,8 @@ PAGE_IMPORT("page", "language") int Language(char* text, int room);
 PAGE_IMPORT("page", "origin") int Origin(char* text, int room);
 PAGE_IMPORT("page", "openUrl") int OpenUrl(const char* url, int bytes);
 PAGE_IMPORT("page", "hidden") int Hidden();
+PAGE_IMPORT("page", "touchScreen") int TouchScreen();
+PAGE_IMPORT("page", "keyboard") int Keyboard();
 PAGE_IMPORT("page", "keepAwake") void KeepAwake();
 PAGE_IMPORT("page", "setTyping") void SetTyping(int typing);
 PAGE_IMPORT("page", "clipboardText") int ClipboardText(char* text, int room);
@@ -47,6 +49,14 @@ bool OpenUrl(const std::string& url) {
 
 bool Hidden() {
     return imports::Hidden() != 0;
+}
+
+bool TouchScreen() {
+    return imports::TouchScreen() != 0;
+}
+
+bool Keyboard() {
+    return imports::Keyboard() != 0;
 }
 
 void KeepScreenAwake() {

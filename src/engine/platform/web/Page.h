@@ -21,6 +21,11 @@ std::string Origin();
 /// In another tab.
 bool OpenUrl(const std::string& url);
 
+bool TouchScreen();
+/// The browser does not tell of a keyboard, so a screen whose main pointer is a finger is taken to have none, as a
+/// phone's or a tablet's.
+bool Keyboard();
+
 /// When the game is hidden behind another tab or app.
 bool Hidden();
 void KeepScreenAwake();

@@ -29,7 +29,9 @@ base::Result<Platform> Platform::Detect(std::string_view name) {
                     .dataFolder = std::filesystem::path(StoredFolder) / name,
                     .siteUrl = Page::Origin(),
                     .browser = OpenInBrowser,
-                    .linkFolder = PageLinks};
+                    .linkFolder = PageLinks,
+                    .touchScreen = Page::TouchScreen(),
+                    .keyboard = Page::Keyboard()};
 }
 
 }  // namespace engine

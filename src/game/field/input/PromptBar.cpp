@@ -47,7 +47,7 @@ bool PromptBar::AtLeisure() {
 }
 
 const std::string& PromptBar::ByDevice(const std::string& touch, const std::string& keyboard) {
-    return engine::Platform::IsMobile() ? touch : keyboard;
+    return engine::Platform::IsTouchDevice() ? touch : keyboard;
 }
 
 }  // namespace game

@@ -46,6 +46,8 @@ export class PageFrame {
         return opened ? 1 : 0;
       },
       hidden: () => (document.hidden ? 1 : 0),
+      touchScreen: () => (navigator.maxTouchPoints > 0 ? 1 : 0),
+      keyboard: () => (matchMedia('(hover: none) and (pointer: coarse)').matches ? 0 : 1),
       keepAwake: () => {
         if (this.#wakeLock || !navigator.wakeLock) return;
         navigator.wakeLock.request('screen').then((lock) => { this.#wakeLock = lock; }, () => {});
