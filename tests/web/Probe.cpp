@@ -332,6 +332,7 @@ PAGE_EXPORT("tirvast_start") void Start() {
     Say("canvas " + std::to_string(canvas.pixels.width) + "x" + std::to_string(canvas.pixels.height) + " at " +
         std::to_string(canvas.pixelRatio).substr(0, 4));
     Say("visit " + std::to_string(CountVisit()));
+    Say(std::string("input") + (Page::TouchScreen() ? " touch screen" : "") + (Page::Keyboard() ? " keyboard" : ""));
     const Device device = Device::Measure();
     Say("device " + std::to_string(device.processorCount) + " processors, " + device.graphicsDevice + ", " +
         device.graphicsInterface);

@@ -97,6 +97,7 @@ test('draws through the renderer\'s calls on WebGL 2', async () => {
   assert.match(device, /^probe: device [1-9]\d* processors, .*SwiftShader.*, WebGL 2$/);
   assert.deepEqual((await probe.lines()).filter((line) => /failed/.test(line)), []);
   assert.deepEqual(probe.refusals, []);
+  assert.deepEqual(await probe.waitForLine(/^probe: input/), ['probe: input keyboard']);
   await probe.page.screenshot({ path: path.join(pictures, 'drawn.png') });
   await context.close();
 });
@@ -159,6 +160,7 @@ test('on a phone the canvas has the screen\'s own pixels, and a finger lands on 
   });
   const probe = await openProbe(context);
   assert.deepEqual(await probe.waitForLine(/canvas/), ['probe: canvas 720x1280 at 2.00']);
+  assert.deepEqual(await probe.waitForLine(/^probe: input/), ['probe: input touch screen'], 'a phone has no keyboard');
   await probe.page.touchscreen.tap(100, 40);
   const [tap] = await probe.waitForLine(/phase 0/);
   assert.match(tap, /^probe: touch \d+ phase 0 at 200 1200$/);
