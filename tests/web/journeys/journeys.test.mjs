@@ -12,6 +12,8 @@ import { followTutorial, huntAndCapture, signIn, skipStory } from './Player.mjs'
 
 const drive = fileURLToPath(new URL('../../../build/bin/tirvast-drive', import.meta.url));
 const JourneyMilliseconds = 20 * 60_000;
+const SaveFile = 'tirvast_save.json';
+const TutorialSteps = 14;
 
 /** A new player's way into the world and to the first partner of their own. */
 async function newPlayerToACapture(game, { name, bonded }) {
@@ -57,6 +59,48 @@ describe('the browser game', { timeout: JourneyMilliseconds }, () => {
     scope.after(() => browser.close());
   });
   after(() => scope.end());
+
+  it('keeps each save in the browser\'s storage, and a save that cannot be written loses nothing', async () => {
+    const game = await BrowserGame.open(browser, server);
+    await signIn(game, 'Dao');
+    const stored = () => game.page.evaluate((file) => new Promise((resolve, reject) => {
+      const opening = indexedDB.open('tirvast');
+      opening.onerror = () => reject(opening.error);
+      opening.onsuccess = () => {
+        const asked = opening.result.transaction('files').objectStore('files').get(`tirvast/${file}`);
+        asked.onerror = () => reject(asked.error);
+        asked.onsuccess = () => resolve(asked.result ? new TextDecoder().decode(asked.result) : null);
+      };
+    }), SaveFile);
+    await game.until(async () => (await stored()) !== null, 'the first save in storage');
+
+    // A folder that is not empty where the save is staged makes every save fail until it goes.
+    const staging = `${SaveFile}.tmp`;
+    await game.page.evaluate(async (name) => {
+      const { Directory, File } = await import('./shim/index.js');
+      const held = new Directory(new Map([['held', new File([])]]));
+      window.tirvastPage.files.dir.contents.get('tirvast').contents.set(name, held);
+    }, staging);
+    const before = await stored();
+    await skipStory(game);
+    await game.until(async () => (await game.troubles()).some((line) => line.includes('Save failed')), 'a failed save');
+    assert.equal(await stored(), before, 'the save that was kept stays');
+
+    // What the server answered comes back with the next sign-in.
+    await game.page.evaluate((name) => window.tirvastPage.files.dir.contents.get('tirvast').contents.delete(name),
+      staging);
+    await game.page.evaluate(() => window.tirvastPage.storage.flush());
+    const troubles = await game.troubles();
+    await game.reload(server);
+    await signIn(game, 'Dao');
+    await game.untilText(`/ ${TutorialSteps}`);
+    assert.equal(await game.shown('~StoryUI/Skip'), false, 'the story runs again');
+    await game.until(async () => (await stored()) !== before, 'the next save in storage');
+    assert.equal(JSON.parse(await stored()).characterCreated, true);
+    assert.deepEqual(troubles.filter((line) => !/Save failed: \/data\/tirvast\/tirvast_save\.json\.tmp: /.test(line)), []);
+    await game.expectNoTrouble();
+    await game.close();
+  });
 
   it('takes a new player from empty storage to a capture, and keeps it all across a reload', async () => {
     const game = await BrowserGame.open(browser, server);
