@@ -68,7 +68,7 @@ export async function followTutorial(game) {
 }
 
 /** Where an entity stands on the ground's plane. */
-async function positionOf(game, name) {
+export async function positionOf(game, name) {
   const { position } = await game.fields(name, 'Transform');
   const [x, , z] = Array.isArray(position) ? position : [position.x, position.y, position.z];
   return { x, z };

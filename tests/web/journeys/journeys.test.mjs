@@ -8,9 +8,11 @@ import { fileURLToPath } from 'node:url';
 
 import { Scope, temporaryFolder } from '../../server/outside/ServerProcess.mjs';
 import { BrowserGame, launchBrowser, startServer } from './BrowserGame.mjs';
-import { followTutorial, huntAndCapture, signIn, skipStory } from './Player.mjs';
+import { followTutorial, huntAndCapture, positionOf, signIn, skipStory } from './Player.mjs';
 
 const drive = fileURLToPath(new URL('../../../build/bin/tirvast-drive', import.meta.url));
+/** The tests' own scenes, the empty one among them. */
+const testContent = fileURLToPath(new URL('../../../build/content/tests', import.meta.url));
 const JourneyMilliseconds = 20 * 60_000;
 const SaveFile = 'tirvast_save.json';
 const TutorialSteps = 14;
@@ -26,9 +28,8 @@ async function newPlayerToACapture(game, { name, bonded }) {
 /** The desktop game in real time on the same server, spoken to in the driver's language. */
 class DesktopGame {
   constructor(server, data, name) {
-    this.process = spawn(drive, ['--data', data, '--server', server.url, '--scene', 'Empty'], {
-      stdio: ['pipe', 'pipe', 'inherit'],
-    });
+    const args = ['--data', data, '--server', server.url, '--content', testContent, '--scene', 'Empty'];
+    this.process = spawn(drive, args, { stdio: ['pipe', 'pipe', 'inherit'] });
     this.answers = createInterface({ input: this.process.stdout })[Symbol.asyncIterator]();
     this.name = name;
   }
@@ -97,7 +98,8 @@ describe('the browser game', { timeout: JourneyMilliseconds }, () => {
     assert.equal(await game.shown('~StoryUI/Skip'), false, 'the story runs again');
     await game.until(async () => (await stored()) !== before, 'the next save in storage');
     assert.equal(JSON.parse(await stored()).characterCreated, true);
-    assert.deepEqual(troubles.filter((line) => !/Save failed: \/data\/tirvast\/tirvast_save\.json\.tmp: /.test(line)), []);
+    const failedSave = /Save failed: \/data\/tirvast\/tirvast_save\.json\.tmp: /;
+    assert.deepEqual(troubles.filter((line) => !failedSave.test(line)), []);
     await game.expectNoTrouble();
     await game.close();
   });
@@ -135,11 +137,17 @@ describe('the browser game', { timeout: JourneyMilliseconds }, () => {
     const niran = new DesktopGame(server, temporaryFolder(scope), 'Niran');
     scope.after(() => niran.close());
     await niran.do('enter Tirvast_SecretForest Niran');
+    // Where the tutorial left Mali, so that each has the other in view.
+    const mali = await positionOf(game, 'Player/Tamer');
+    await niran.do(`walk ${mali.x} ${mali.z}`);
     await niran.do('until Mali');
     await game.untilText('Niran');
 
+    // Each key waits for the frame that takes it: the chat opens, the words are in its box, and then they go.
     await game.key('Enter');
+    await game.untilShown('ChatPanel/Controls/Input');
     await game.type('สวัสดี Niran');
+    await game.untilText('สวัสดี Niran');
     await game.key('Enter');
     await game.key('Escape');
     await niran.do('until สวัสดี Niran');
