@@ -8,6 +8,7 @@
 #include "game/account/AccountService.h"
 #include "game/account/ServerSync.h"
 #include "game/field/movement/TamerMotor.h"
+#include "game/state/SaveStore.h"
 #include "inspect/Sight.h"
 #include "support/server/Must.h"
 
@@ -60,6 +61,9 @@ void Driver::SignInStraightTo(const std::string& scene, const std::string& name)
     game::AccountService::LoginGuest(name);
     Entity::Create("SignIn").Add<RoutineHost>().Run(game::ServerSync::Login([](const std::string&) {}));
     Until([] { return game::ServerSync::Active; }, "the sign-in");
+    // A newcomer makes a character before the world, as on the character screen, or the server takes nothing of it.
+    if (const auto save = game::SaveStore::Peek(); !save || !save->characterCreated)
+        game::SaveStore::StartNewCharacter("female");
     const auto load = Service<Scenes>().LoadAsync(scene);
     Until([&] { return load->Done(); }, scene);
     Wait(1);
