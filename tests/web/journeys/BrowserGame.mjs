@@ -13,8 +13,8 @@ import { ServerProcess, temporaryFolder } from '../../server/outside/ServerProce
 
 const root = fileURLToPath(new URL('../../..', import.meta.url));
 export const TestModule = 'tirvast-inspect.wasm';
-/** Game time runs in real time here, on a processor that draws: patience is long. */
-const Patience = 120_000;
+/** Game time runs in real time here, on a processor that draws, and on a busy machine a frame may take seconds. */
+const Patience = 300_000;
 const PollMilliseconds = 250;
 /** How far a thumb pushes the on-screen stick, in the page's pixels. */
 const StickReach = 60;

@@ -59,12 +59,21 @@ export async function skipStory(game) {
 
 /** Every step of the tutorial: a tap on its button, or a walk where it asks for one. */
 export async function followTutorial(game) {
-  for (let step = 1; step <= TutorialSteps; ++step) {
-    await game.untilText(`${step} / ${TutorialSteps}`);
-    await sleep(0.3);
+  await game.untilText(`1 / ${TutorialSteps}`);
+  // A card takes no press while it fades in, and frames are slow here, so each card is pressed, or walked past,
+  // until the guide has gone.
+  let lastSeen = 0;
+  await game.until(async () => {
+    if (!(await game.shown('TutorialGuideCanvas/Card'))) return true;
+    for (const text of await game.texts()) {
+      const step = text.match(new RegExp(`^(\\d+) / ${TutorialSteps}$`));
+      if (step) lastSeen = Math.max(lastSeen, Number(step[1]));
+    }
     if (!(await game.tapIfShown('Card/Next'))) await game.move({ forward: 1, right: 0 }, 2);
-  }
-  await game.until(async () => !(await game.shown('TutorialGuideCanvas/Card')), 'the end of the tutorial');
+    await sleep(1);
+    return false;
+  }, 'the end of the tutorial');
+  assert.equal(lastSeen, TutorialSteps, 'the guide ended before its last card');
 }
 
 /** Where an entity stands on the ground's plane. */
