@@ -46,9 +46,10 @@ export async function signIn(game, name) {
 /** Skips the story to the eggs, keeps the first, and taps through the rest. */
 export async function skipStory(game) {
   await game.untilShown('~StoryUI/Skip');
-  await game.tap('~StoryUI/Skip');
   const readOn = () => game.tapAtShare(ReadingSpot);
-  await game.until(async () => (await game.shown('Tag_0')) || (await readOn(), false), 'the eggs');
+  // Skip takes no press while it fades in, and hides once it has taken one, so it is pressed for as long as it shows.
+  await game.until(async () => (await game.shown('Tag_0')) ||
+    ((await game.tapIfShown('~StoryUI/Skip')) || (await readOn()), false), 'the eggs');
   await sleep(1);
   await game.tap('Tag_0');
   await game.untilShown('~StoryUI/Confirm');
