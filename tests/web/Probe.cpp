@@ -244,11 +244,22 @@ void Draw() {
     Say("copies " + at(-.75f, -.75f) + ", " + at(.85f, -.75f) + "; beside them " + at(-.85f, -.85f));
 }
 
+/// As the game saves its preferences when the page is hidden, a file that says so.
+void KeepHidden() {
+    mkdir("/data/probe", S_IRWXU);
+    std::FILE* written = std::fopen("/data/probe/hidden.txt", "w");
+    if (!written) return Say("hidden not kept");
+    std::fputs("hidden", written);
+    std::fclose(written);
+}
+
 /// What the page reported, as the engine's events, one line each.
 void Report(const PageEvent& event) {
     const std::optional<InputEvent> input = ToInputEvent(event);
-    if (!input)
+    if (!input) {
+        if (event.kind == PageEventKind::Visibility && event.state != 0) KeepHidden();
         return Say("notice " + std::to_string(static_cast<int>(event.kind)) + " " + std::to_string(event.state));
+    }
     const Page::CanvasSize canvas = Page::MeasureCanvas();
     const auto toClip = [&](Vec2 at) {
         drawing.marker = {at.x / canvas.pixels.width * 2 - 1, at.y / canvas.pixels.height * 2 - 1};

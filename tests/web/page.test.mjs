@@ -317,6 +317,27 @@ test('files that the game writes are there again after a reload', async () => {
   await context.close();
 });
 
+test('a page that is hidden has the game\'s last files in the browser at once, with no more frames to come', async () => {
+  const context = await browser.newContext();
+  const probe = await openProbe(context);
+  await probe.waitForLine(/^probe: drew/);
+  // As the browser does for a hidden page: no animation frame comes again, and the tab may then be closed.
+  const kept = await probe.page.evaluate(async () => {
+    window.requestAnimationFrame = () => 0;
+    Object.defineProperty(document, 'hidden', { value: true });
+    document.dispatchEvent(new Event('visibilitychange'));
+    await window.tirvastPage.storage.flush();
+    const database = await new Promise((resolve) => { indexedDB.open('tirvast').onsuccess = (event) => resolve(event.target.result); });
+    const file = await new Promise((resolve) => {
+      database.transaction('files').objectStore('files').get('probe/hidden.txt').onsuccess = (event) => resolve(event.target.result);
+    });
+    return file ? new TextDecoder().decode(file) : null;
+  });
+  assert.equal(kept, 'hidden');
+  assert.deepEqual(await probe.waitForLine(/notice 9/), ['probe: notice 9 1']);
+  await context.close();
+});
+
 test('storage that is full says so, and keeps everything once it has room again', async () => {
   const context = await browser.newContext({ locale: 'th-TH' });
   // Full for the first page only, until the test makes room.

@@ -118,12 +118,15 @@ export async function boot({
   };
   frame.fitCanvas();
   events.listen(() => textEntry.typing);
+  const playFrame = (time) => exports().tirvast_frame(time);
+  // The game saves what it holds when the page is left, and those files must reach the browser before it may close.
+  events.onLeft = () => frame.frameNow(playFrame, () => storage?.flush());
 
   const imports = {
     wasi_snapshot_preview1: wasi.wasiImport,
     webgl: webglImports(gl, memory),
     events: { next: (record, text, room) => events.take(memory, record, text, room) },
-    page: frame.imports(memory, (time) => exports().tirvast_frame(time)),
+    page: frame.imports(memory, playFrame),
     audio: audio.imports(memory),
     fetch: requests.imports(memory),
     socket: sockets.imports(memory),

@@ -23,6 +23,8 @@ export class PageEvents {
 
   constructor(canvas) {
     this.canvas = canvas;
+    /** Called when the page is left (hidden, closed or out of focus), once the notice is queued. */
+    this.onLeft = () => {};
   }
 
   push(kind, id = 0, state = 0, x = 0, y = 0, text = '') {
@@ -95,10 +97,14 @@ export class PageEvents {
     canvas.addEventListener('touchend', touch(TouchPhase.Ended), options);
     canvas.addEventListener('touchcancel', touch(TouchPhase.Cancelled), options);
 
-    window.addEventListener('focus', () => this.push(EventKind.Focus, 0, 1));
-    window.addEventListener('blur', () => this.push(EventKind.Focus, 0, 0));
-    document.addEventListener('visibilitychange', () => this.push(EventKind.Visibility, 0, document.hidden ? 1 : 0));
-    window.addEventListener('pagehide', () => this.push(EventKind.Visibility, 0, 1));
+    const notice = (kind, state, leaving) => {
+      this.push(kind, 0, state);
+      if (leaving) this.onLeft();
+    };
+    window.addEventListener('focus', () => notice(EventKind.Focus, 1, false));
+    window.addEventListener('blur', () => notice(EventKind.Focus, 0, true));
+    document.addEventListener('visibilitychange', () => notice(EventKind.Visibility, document.hidden ? 1 : 0, document.hidden));
+    window.addEventListener('pagehide', () => notice(EventKind.Visibility, 1, true));
     new ResizeObserver(() => this.push(EventKind.Resize)).observe(canvas);
   }
 

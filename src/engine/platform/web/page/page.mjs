@@ -4,6 +4,9 @@ import { EventKind } from './events.mjs';
 
 export class PageFrame {
   #framesWanted = false;
+  #inFrame = false;
+  /** The page's clock at the last frame, which an animation frame's own time may trail. */
+  #lastTime = 0;
   #clipboard = '';
   #wakeLock = null;
 
@@ -67,18 +70,37 @@ export class PageFrame {
     };
   }
 
+  /**
+   * One frame now, out of the animation frames' turn, for the moments when the page is left: a hidden page gets no
+   * more animation frames, and may be closed before it is shown again, so the game must hear of it at once.
+   */
+  frameNow(frame, then) {
+    if (this.#inFrame) return queueMicrotask(() => this.frameNow(frame, then));
+    if (this.#framesWanted) this.#step(performance.now(), frame);
+    then();
+  }
+
   #frame(time, frame) {
     if (!this.#framesWanted) return;
     if (this.fitCanvas()) this.events.push(EventKind.Resize);
     this.events.pollGamepads();
+    if (this.#step(time, frame)) requestAnimationFrame((next) => this.#frame(next, frame));
+  }
+
+  /** True while the frames go on. */
+  #step(time, frame) {
+    this.#lastTime = Math.max(time, this.#lastTime);
+    this.#inFrame = true;
     try {
-      frame(time);
+      frame(this.#lastTime);
     } catch (error) {
       // The module cannot go on from a fault in the middle of a frame.
       this.#framesWanted = false;
       this.onFailure(error);
-      return;
+      return false;
+    } finally {
+      this.#inFrame = false;
     }
-    if (this.#framesWanted) requestAnimationFrame((next) => this.#frame(next, frame));
+    return this.#framesWanted;
   }
 }
