@@ -7,8 +7,9 @@
 namespace game {
 
 void WebStorageFlush::Boot() {
-    if (engine::Platform::Current().kind == engine::PlatformKind::Web)
-        CreatePersistent<WebStorageFlush>("~WebStorageFlush");
+    if (engine::Platform::Current().kind != engine::PlatformKind::Web) return;
+    if (World::Current().Find<WebStorageFlush>(Search::All)) return;
+    CreatePersistent<WebStorageFlush>("~WebStorageFlush");
 }
 
 void WebStorageFlush::FlushNow() {
