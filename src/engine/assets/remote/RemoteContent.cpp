@@ -49,13 +49,13 @@ base::Task<> RemoteContent::Download(std::string key) {
 }
 
 float RemoteContent::DownloadProgress(std::string_view key) const {
-    return ProgressOf({std::string(key)})();
+    return ReceivedShare({std::string(key)});
 }
 
 std::shared_ptr<SceneLoad> RemoteContent::LoadScene(std::string name) {
     std::vector<std::string> keys{name};
     if (ShipsAfterTitle()) keys.emplace_back(Catalog::AfterTitle);
-    return Service<Scenes>().LoadAsync(name, {MountBundles(name), ProgressOf(std::move(keys))});
+    return Service<Scenes>().LoadAsync(name, {MountScene(name), ProgressOf(std::move(keys))});
 }
 
 std::shared_ptr<SceneLoad> RemoteContent::LoadShippedScene(std::string name) {
@@ -76,21 +76,24 @@ base::Result<std::vector<Bundle>> RemoteContent::BundlesOf(std::string_view key)
     return bundles;
 }
 
-std::function<float()> RemoteContent::ProgressOf(std::vector<std::string> keys) const {
-    return [self = shared_from_this(), keys = std::move(keys)] {
-        std::int64_t received = 0, total = 0;
-        bool known = false;
-        for (const std::string& key : keys) {
-            const auto bundles = self->BundlesOf(key);
-            known |= bundles.has_value();
-            for (const Bundle& bundle : bundles.value_or(std::vector<Bundle>{})) {
-                received += self->cache.BytesReceived(bundle);
-                total += bundle.size;
-            }
+float RemoteContent::ReceivedShare(const std::vector<std::string>& keys) const {
+    std::int64_t received = 0, total = 0;
+    bool known = false;
+    for (const std::string& key : keys) {
+        const auto bundles = BundlesOf(key);
+        if (!bundles) continue;
+        known = true;
+        for (const Bundle& bundle : *bundles) {
+            received += cache.BytesReceived(bundle);
+            total += bundle.size;
         }
-        if (total == 0) return known ? 1.f : 0.f;
-        return static_cast<float>(received) / static_cast<float>(total);
-    };
+    }
+    if (total == 0) return known ? 1.f : 0.f;
+    return static_cast<float>(received) / static_cast<float>(total);
+}
+
+std::function<float()> RemoteContent::ProgressOf(std::vector<std::string> keys) const {
+    return [self = shared_from_this(), keys = std::move(keys)] { return self->ReceivedShare(keys); };
 }
 
 base::Task<> RemoteContent::FetchCatalog() {
@@ -120,19 +123,28 @@ base::Task<std::vector<Bundle>> RemoteContent::FetchBundles(std::string key) {
 
 base::Task<ContentMounts> RemoteContent::MountBundles(std::string key) {
     const auto self = shared_from_this();
-    ContentMounts mounts;
-    if (ShipsAfterTitle() && key != Catalog::AfterTitle) {
-        const auto shipped = co_await MountAfterTitle();
-        if (!shipped) co_return base::Fail(shipped);
-        mounts = *shipped;
-    }
     const auto bundles = co_await FetchBundles(key);
     if (!bundles) co_return base::Fail(bundles);
+    ContentMounts mounts;
     for (const Bundle& bundle : *bundles) {
         const auto mount = cache.Mount(bundle);
         if (!mount) co_return base::Fail(mount);
         mounts.push_back(*mount);
     }
+    co_return mounts;
+}
+
+base::Task<ContentMounts> RemoteContent::MountScene(std::string name) {
+    const auto self = shared_from_this();
+    ContentMounts mounts;
+    if (ShipsAfterTitle()) {
+        const auto shipped = co_await MountAfterTitle();
+        if (!shipped) co_return base::Fail(shipped);
+        mounts = *shipped;
+    }
+    const auto own = co_await MountBundles(std::move(name));
+    if (!own) co_return base::Fail(own);
+    mounts.insert(mounts.end(), own->begin(), own->end());
     co_return mounts;
 }
 

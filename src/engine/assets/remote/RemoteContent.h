@@ -10,9 +10,6 @@ class RemoteContent : public std::enable_shared_from_this<RemoteContent> {
 public:
     RemoteContent();
 
-    /// Below the site: "/aa/astc" on phones and "/aa/dxt" elsewhere.
-    const std::string& Url() const { return url; }
-
     /// Takes up the catalogue of an earlier run, or else fetches one. Downloads and loads begin with this.
     base::Task<> Initialize();
     /// Fetches the site's catalogue, and deletes the bundles that it no longer lists.
@@ -37,12 +34,18 @@ public:
 
 private:
     base::Result<std::vector<Bundle>> BundlesOf(std::string_view key) const;
+    /// From 0 to 1, over all the keys' bundles.
+    float ReceivedShare(const std::vector<std::string>& keys) const;
     std::function<float()> ProgressOf(std::vector<std::string> keys) const;
     base::Task<> FetchCatalog();
     base::Task<std::vector<Bundle>> FetchBundles(std::string key);
+    /// The key's own bundles alone.
     base::Task<ContentMounts> MountBundles(std::string key);
+    /// The scene's bundles, after what ships after the title where it does.
+    base::Task<ContentMounts> MountScene(std::string name);
     base::Task<ContentMounts> MountAfterTitle();
 
+    /// Below the site: "/aa/astc" on phones and "/aa/dxt" elsewhere.
     std::string url;
     std::filesystem::path folder;
     BundleCache cache;
