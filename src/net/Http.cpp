@@ -2,8 +2,7 @@
 
 #include <curl/curl.h>
 
-#include "base/Files.h"
-#include "base/Sha256.h"
+#include "net/DownloadedFile.h"
 #include "net/Url.h"
 
 namespace net {
@@ -125,8 +124,7 @@ base::Result<> FetchFile(const DownloadRequest& request) {
     const auto bytes =
         GetAndWait({.url = request.url, .timeout = {}, .mostBytes = request.mostBytes, .transfer = request.transfer});
     if (!bytes) return base::Fail(bytes);
-    if (!request.sha256.empty() && base::Sha256(*bytes) != request.sha256) return base::Fail("The download is damaged");
-    return base::WriteFileAtomically(request.file, *bytes);
+    return KeepDownloaded(request, *bytes);
 }
 
 }  // namespace

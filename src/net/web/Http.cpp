@@ -2,8 +2,7 @@
 // requests that end later, as tasks, are here; the page's events complete them on the main thread.
 #include "net/Http.h"
 
-#include "base/Files.h"
-#include "base/Sha256.h"
+#include "net/DownloadedFile.h"
 #include "net/Url.h"
 #include "net/web/PageFetch.h"
 
@@ -51,9 +50,7 @@ base::Task<std::string> BodyOf(base::Task<HttpResponse> sent) {
 base::Task<> Keep(base::Task<std::string> fetched, DownloadRequest request) {
     const auto bytes = co_await fetched;
     if (!bytes) co_return base::Fail(bytes);
-    if (!request.sha256.empty() && base::Sha256(*bytes) != request.sha256)
-        co_return base::Fail("The download is damaged");
-    co_return base::WriteFileAtomically(request.file, *bytes);
+    co_return KeepDownloaded(request, *bytes);
 }
 
 }  // namespace
