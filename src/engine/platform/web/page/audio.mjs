@@ -38,9 +38,9 @@ export class PageAudio {
    */
   open() {
     if (this.context) return true;
-    const Context = window.AudioContext ?? window.webkitAudioContext;
-    if (!Context) return false;
-    this.context = new Context();
+    // Every browser with WebGL 2 has it by this name; the older prefixed one could not build the voices' panners.
+    if (!window.AudioContext) return false;
+    this.context = new AudioContext();
     this.master = this.context.createGain();
     this.analyser = this.context.createAnalyser();
     this.master.connect(this.analyser).connect(this.context.destination);
