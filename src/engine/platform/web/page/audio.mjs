@@ -28,7 +28,7 @@ export class PageAudio {
   #voices = new Map();
   #nextId = 1;
   context = null;
-  master = null;
+  #master = null;
   /** Hears all that plays, so that its levels can be read. */
   analyser = null;
 
@@ -41,9 +41,9 @@ export class PageAudio {
     // Every browser with WebGL 2 has it by this name; the older prefixed one could not build the voices' panners.
     if (!window.AudioContext) return false;
     this.context = new AudioContext();
-    this.master = this.context.createGain();
+    this.#master = this.context.createGain();
     this.analyser = this.context.createAnalyser();
-    this.master.connect(this.analyser).connect(this.context.destination);
+    this.#master.connect(this.analyser).connect(this.context.destination);
     this.context.addEventListener('statechange', () => {
       if (this.context.state === 'running') this.#voices.forEach((voice) => voice.start());
     });
@@ -80,7 +80,7 @@ export class PageAudio {
   }
 
   #setVolume(volume) {
-    if (this.master) setNow(this.context, this.master.gain, volume);
+    if (this.#master) setNow(this.context, this.#master.gain, volume);
   }
 
   /** Position, forward and up. */
@@ -99,7 +99,7 @@ export class PageAudio {
   #createVoice(fullVolumeDistance) {
     if (!this.context) return 0;
     const id = this.#nextId++;
-    this.#voices.set(id, new Voice(this.context, this.master, fullVolumeDistance));
+    this.#voices.set(id, new Voice(this.context, this.#master, fullVolumeDistance));
     return id;
   }
 
