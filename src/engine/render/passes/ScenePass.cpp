@@ -16,6 +16,8 @@ constexpr float SmallestOutlined = 36.f;
 /// The middle of a figure, above its feet, and the room that is cleared round it; in metres.
 constexpr float FocusHeight = 1.f, FocusClearance = 3.f;
 constexpr float LowestThatHides = .9f;
+/// What lies this far below the focus stays whole in the shader; metres.
+constexpr float KeptBelowFocus = .75f;
 /// Shaders' time starts again after this many seconds, before a float gets too coarse.
 constexpr double ShaderTimeLoop = 3600;
 constexpr float ReferenceHeight = 720.f;
@@ -28,6 +30,9 @@ std::optional<Vec3> FocusOf(const Camera& camera) {
 bool MayHide(const DrawList::Item& item, const Vec3& eye, const Vec3& focus) {
     if (item.mesh && item.mesh->LocalBounds().Size().y < LowestThatHides) return false;
     const Bounds& bounds = item.bounds;
+    // Giving way costs more than its own pixels: with fragments that may be dropped, a software renderer shades what
+    // is already hidden before it tests its depth. Ground under the focus's feet never gives way.
+    if (bounds.max.y < focus.y - KeptBelowFocus) return false;
     const Vec3 low = glm::min(eye, focus) - FocusClearance, high = glm::max(eye, focus) + FocusClearance;
     return glm::all(glm::lessThan(low, bounds.max)) && glm::all(glm::lessThan(bounds.min, high));
 }
