@@ -56,6 +56,7 @@ void Graphics::DrawWorld() {
     const Pixels screen = Screen::SizeInPixels();
     const Camera* camera = Camera::Main();
     if (!camera) {
+        passes->overlay.Fill();
         Framebuffer::BindScreen(screen);
         glClearColor(0.f, 0.f, 0.f, 1.f);
         return glClear(GL_COLOR_BUFFER_BIT);
@@ -64,7 +65,8 @@ void Graphics::DrawWorld() {
     const Pixels size = glm::max(Vec2(screen) * scale, 1.f);
     auto& world = passes->world;
     if (!world || world->Size() != size) world.emplace(size, Framebuffer::Depth::With);
-    passes->scene.Draw(*camera, *world, Painter::Alpha::Glow);
+    // A software renderer fills the shadow map on its own threads, and this one would only wait for it.
+    passes->scene.Draw(*camera, *world, Painter::Alpha::Glow, [this] { passes->overlay.Fill(); });
     passes->scene.LeaveDepthsForSharp(*world, screen);
     passes->post.Draw(*world, screen, PostEffects::Current());
     passes->scene.DrawSharp();

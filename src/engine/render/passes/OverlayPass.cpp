@@ -18,10 +18,12 @@ void SetScissor(const std::optional<Rect>& scissor) {
 
 }  // namespace
 
-void OverlayPass::Draw(Pixels screen) {
+void OverlayPass::Fill() {
     overlay.Clear();
     Service<RenderScene>().FillingOverlay.Raise(overlay);
+}
 
+void OverlayPass::Draw(Pixels screen) {
     Framebuffer::BindScreen(screen);
     stencilCleared = false;
     const Vec2 size = screen;

@@ -10,6 +10,9 @@ class OverlayPass {
 public:
     explicit OverlayPass(Painter& painter) : painter(painter) {}
 
+    /// Asks the interface for this frame's triangles. It touches no device, so it may come while one is busy.
+    void Fill();
+    /// What was filled last.
     void Draw(Pixels screen);
 
 private:

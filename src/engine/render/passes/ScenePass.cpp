@@ -64,7 +64,8 @@ void Clear(const Color& background, Painter::Alpha alpha) {
 
 }  // namespace
 
-void ScenePass::Draw(const Camera& camera, const Framebuffer& target, Painter::Alpha alpha) {
+void ScenePass::Draw(const Camera& camera, const Framebuffer& target, Painter::Alpha alpha,
+                     const std::function<void()>& meanwhile) {
     const Environment& environment = Environment::Current();
     const View& view = eye.emplace(camera.ViewAt(target.Size()));
     Shot shot{view, Lighting(camera, view), FocusOf(camera), false};
@@ -83,6 +84,7 @@ void ScenePass::Draw(const Camera& camera, const Framebuffer& target, Painter::A
     } else {
         list.Gather(view, camera.layers);
     }
+    if (meanwhile) meanwhile();
     target.Bind();
     Clear(camera.background, alpha);
     painter.BeginPass(uniforms, alpha);

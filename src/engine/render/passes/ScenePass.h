@@ -12,7 +12,9 @@ public:
     explicit ScenePass(Painter& painter)
         : painter(painter), shadows(painter), sharpOverPicture(Framebuffer::ScreenTakesDepths()) {}
 
-    void Draw(const Camera& camera, const Framebuffer& target, Painter::Alpha alpha);
+    /// `meanwhile` runs on this thread while the sun's shadow map is drawn, before anything reads it.
+    void Draw(const Camera& camera, const Framebuffer& target, Painter::Alpha alpha,
+              const std::function<void()>& meanwhile = {});
     /// A picture whose alpha is glow has post-processing ahead, and leaves its sharp materials for `DrawSharp`, which
     /// draws them over the finished picture on the screen. This call first gives the screen the picture's depths, to
     /// hide them: read later, once the picture is being finished, they would have a software renderer wait for that.
