@@ -366,6 +366,30 @@ test('storage that is full says so, and keeps everything once it has room again'
   await context.close();
 });
 
+test('a file that the game removes while the storage is full stays removed once there is room again', async () => {
+  const context = await browser.newContext();
+  const probe = await openProbe(context);
+  assert.deepEqual(await probe.waitForLine(/visit/), ['probe: visit 1']);
+  await probe.page.evaluate(async () => {
+    const { File } = await import('./shim/index.js');
+    const { storage, files } = window.tirvastPage;
+    await storage.flush();
+    // The count goes in the same change as a new file, which finds no room.
+    const put = IDBObjectStore.prototype.put;
+    IDBObjectStore.prototype.put = () => { throw new DOMException('no room', 'QuotaExceededError'); };
+    const folder = files.dir.contents.get('probe').contents;
+    folder.delete('visits.txt');
+    folder.set('new.txt', new File(new TextEncoder().encode('new')));
+    await storage.flush();
+    IDBObjectStore.prototype.put = put;
+    await storage.flush();
+  });
+  await probe.page.reload();
+  await probe.page.waitForFunction(() => window.tirvastPage, null, { timeout: Patience });
+  assert.deepEqual(await probe.waitForLine(/visit/), ['probe: visit 1'], 'the count that went is back');
+  await context.close();
+});
+
 test('a fault in a frame stops the frames and says that the game has stopped', async () => {
   const context = await browser.newContext({ locale: 'th-TH' });
   const probe = await openProbe(context);

@@ -75,15 +75,16 @@ export class PageStorage {
     this.#scheduled = false;
     const now = this.#walk(this.preopen.dir);
     const puts = [...now].filter(([path, inode]) => this.#written.get(path) !== inode || this.#changed.has(inode));
-    const deletes = [...this.#written.keys()].filter((path) => !now.has(path));
+    const before = this.#written;
+    const deletes = [...before.keys()].filter((path) => !now.has(path));
     this.#changed.clear();
     this.#written = now;
     if (puts.length === 0 && deletes.length === 0) return this.#writing;
     // The bytes are copied now, as they stand between two of the module's calls.
     const records = puts.map(([path, inode]) => [path, inode instanceof File ? inode.data.slice() : 'folder']);
     const failed = (error) => {
-      // Written again whole next time.
-      this.#written = new Map();
+      // Written again whole next time; what the database may still hold is known, so that what has gone goes there too.
+      this.#written = new Map([...before.keys(), ...this.#written.keys()].map((path) => [path, null]));
       this.onFailure(error);
     };
     let transaction;
