@@ -54,22 +54,30 @@ export function runServer(args, files) {
 export class ServerProcess {
   // Serves `data` on a free port until `scope` ends.
   static async start(scope, { data, config, files }) {
-    const args = ["serve", "--data", data, "--listen", "127.0.0.1:0", ...(config ? ["--config", config] : [])];
-    const server = new ServerProcess(launch(args, files));
+    const server = new ServerProcess(["serve", "--data", data, ...(config ? ["--config", config] : [])], files);
     scope.after(() => server.stop());
-    const listening = /^Listening on (\S+)\n/m;
-    while (!listening.test(server.output)) {
-      const why = await Promise.race([server.ended, new Promise((wake) => setTimeout(wake, 20))]);
-      if (why) throw new Error(`the server did not start: ${why.output}`);
-    }
-    server.url = server.output.match(listening)[1];
+    await server.#listen("127.0.0.1:0");
     return server;
   }
 
-  constructor({ child, output, ended }) {
-    this.child = child;
-    this.log = output;
-    this.ended = ended;
+  constructor(args, files) {
+    this.args = args;
+    this.files = files;
+  }
+
+  async #listen(address) {
+    ({ child: this.child, output: this.log, ended: this.ended } = launch([...this.args, "--listen", address], this.files));
+    const listening = /^Listening on (\S+)\n/m;
+    while (!listening.test(this.log.text)) {
+      const why = await Promise.race([this.ended, new Promise((wake) => setTimeout(wake, 20))]);
+      if (why) throw new Error(`the server did not start: ${why.output}`);
+    }
+    this.url = this.log.text.match(listening)[1];
+  }
+
+  // Starts it again after `stop`, on the same data and address, as an operator brings a server back.
+  restart() {
+    return this.#listen(new URL(this.url).host);
   }
 
   get output() {

@@ -237,3 +237,17 @@ export class BrowserGame {
     await this.context.close();
   }
 }
+
+/** A file of the game's as the browser's storage holds it, or null. */
+export function storedFile(game, file) {
+  return game.page.evaluate((path) => new Promise((resolve, reject) => {
+    const opening = indexedDB.open('tirvast');
+    opening.onerror = () => reject(opening.error);
+    opening.onsuccess = () => {
+      const asked = opening.result.transaction('files').objectStore('files').get(path);
+      asked.onerror = () => reject(asked.error);
+      asked.onsuccess = () => resolve(asked.result ? new TextDecoder().decode(asked.result) : null);
+      opening.result.close();
+    };
+  }), `tirvast/${file}`);
+}

@@ -57,7 +57,7 @@ async function download(address) {
 /**
  * `module` is the address of the game's module; `folder` is where its kept files appear to it, and `content` names
  * the files to download into its folder "/content" before it starts. Resolves with the running page once the module
- * has started.
+ * has started, or with null when the game cannot start here and the notice has told the player why.
  */
 export async function boot({
   module, canvas, input, notice, folder = '/data', database = 'tirvast', content = {}, args = [],
@@ -65,7 +65,7 @@ export async function boot({
   const gl = canvas.getContext('webgl2', { alpha: false, antialias: false, depth: true, stencil: true });
   if (!gl) {
     say(notice, 'noWebGl');
-    throw new Error('no WebGL 2');
+    return null;
   }
   const downloads = Promise.all(Object.entries(content).map(async ([name, address]) => [name, await download(address)]));
   const compiling = WebAssembly.compileStreaming(fetch(module));
@@ -85,7 +85,7 @@ export async function boot({
   for (const [name, bytes] of await downloads) {
     if (!bytes) {
       say(notice, 'offline');
-      throw new Error(`${name} could not be downloaded`);
+      return null;
     }
     shipped.set(name, new File(bytes, { readonly: true }));
   }

@@ -12,4 +12,6 @@ window.tirvastStarting = boot({
   input: document.getElementById('typing'),
   notice: document.getElementById('notice'),
   content,
-}).then((running) => (window.tirvastPage = running));
+}).then((running) => {
+  if (running) window.tirvastPage = running;
+});

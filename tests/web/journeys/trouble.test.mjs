@@ -1,0 +1,166 @@
+// The browser game in trouble, in headless Chromium against the real server: a browser without WebGL 2, a page
+// reloaded while a save is on its way to the browser's storage, and the server gone in the middle of play. Each says
+// so in the player's language and loses nothing that the server answered.
+import assert from 'node:assert/strict';
+import { after, before, describe, it } from 'node:test';
+
+import { chromium } from 'playwright-core';
+
+import { Scope } from '../../server/outside/ServerProcess.mjs';
+import { BrowserGame, launchBrowser, startServer, storedFile } from './BrowserGame.mjs';
+import { positionOf, signIn, skipStory } from './Player.mjs';
+
+const TroubleMilliseconds = 20 * 60_000;
+const SaveFile = 'tirvast_save.json';
+/** What the game says while its server is gone and once it is back, in each language. */
+const Said = {
+  'en-US': {
+    lost: 'Lost connection to the server. Retrying...',
+    room: 'Lost the online room, reconnecting…',
+    back: 'Reconnected to the server',
+  },
+  'th-TH': {
+    lost: 'ขาดการเชื่อมต่อเซิร์ฟเวอร์ กำลังลองใหม่...',
+    room: 'หลุดจากห้องออนไลน์ กำลังเชื่อมต่อใหม่…',
+    back: 'เชื่อมต่อเซิร์ฟเวอร์ได้อีกครั้ง',
+  },
+};
+/** How far a second's walk must take the tamer to count as walking, in metres. */
+const Walked = 0.5;
+
+/** Skips the guide, which takes no press while its card fades in. */
+async function skipTutorial(game) {
+  await game.until(async () => !(await game.shown('TutorialGuideCanvas/Card')) ||
+    (await game.tapIfShown('Card/Skip'), false), 'the tutorial skipped');
+}
+
+/** How far the tamer walks in a second of holding forward. */
+async function walkedInASecond(game) {
+  const from = await positionOf(game, 'Player/Tamer');
+  await game.move({ forward: 1, right: 0 }, 1);
+  const to = await positionOf(game, 'Player/Tamer');
+  return Math.hypot(to.x - from.x, to.z - from.z);
+}
+
+/** Signs in again after a reload and checks that the story and the guide are done for good. */
+async function backInTheWorld(game, name) {
+  await signIn(game, name);
+  await game.untilShown('OnlinePill');
+  assert.equal(await game.shown('~StoryUI/Skip'), false, 'the story runs again');
+  assert.equal((await game.ask('tree TutorialGuide', { mayFail: true })).ok, false, 'the tutorial runs again');
+}
+
+describe('the browser game in trouble', { timeout: TroubleMilliseconds }, () => {
+  const scope = new Scope();
+  let server, browser;
+  before(async () => {
+    server = await startServer(scope);
+    browser = await launchBrowser();
+    scope.after(() => browser.close());
+  });
+  after(() => scope.end());
+
+  it('says in the player\'s language that a browser without WebGL 2 cannot show the game', async () => {
+    // A real browser that has WebGL but not WebGL 2.
+    const old = await chromium.launch({
+      executablePath: '/usr/bin/chromium',
+      args: ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--disable-webgl2'],
+    });
+    scope.after(() => old.close());
+    const notices = {
+      'en-GB': 'This browser cannot show the game: it has no WebGL 2.',
+      'th-TH': 'เบราว์เซอร์นี้แสดงเกมไม่ได้ เพราะไม่มี WebGL 2',
+    };
+    for (const [locale, notice] of Object.entries(notices)) {
+      const context = await old.newContext({ locale });
+      const page = await context.newPage();
+      const troubles = [];
+      page.on('pageerror', (error) => troubles.push(error.message));
+      page.on('console', (message) => ['error', 'warning'].includes(message.type()) && troubles.push(message.text()));
+      await page.goto(`${server.url}/play/`);
+      const shown = page.locator('#notice');
+      await shown.waitFor({ state: 'visible' });
+      assert.equal(await shown.textContent(), notice);
+      assert.equal(await page.evaluate(() => window.tirvastPage), undefined, 'the game starts all the same');
+      assert.deepEqual(troubles, []);
+      await context.close();
+    }
+  });
+
+  it('keeps the last whole save, and what the server answered, when the page is reloaded in the middle of a save',
+    async () => {
+      const context = await browser.newContext({ viewport: { width: 1280, height: 720 } });
+      // The next save that the test asks for is held on its way to storage, as a slow disk would hold it, until the
+      // page goes: a transaction kept busy does not end.
+      await context.addInitScript((file) => {
+        const put = IDBObjectStore.prototype.put;
+        IDBObjectStore.prototype.put = function (value, key) {
+          const asked = put.call(this, value, key);
+          if (window.holdNextSave && key === `tirvast/${file}`) {
+            window.holdNextSave = false;
+            window.saveHeld = true;
+            const busy = () => { this.count().onsuccess = busy; };
+            busy();
+          }
+          return asked;
+        };
+      }, SaveFile);
+      const game = await BrowserGame.open(browser, server, { context });
+      await signIn(game, 'Ploy');
+      await skipStory(game);
+      const stored = () => storedFile(game, SaveFile);
+      await game.until(async () => JSON.parse(await stored() ?? '{}').prologueDone === true, 'the story kept');
+      const before = await stored();
+
+      await game.page.evaluate(() => { window.holdNextSave = true; });
+      const answered = game.page.waitForResponse((response) => response.url().endsWith('/v1/script/tirvast') &&
+        response.request().postData().includes('\\"tutorialDone\\":true'), { timeout: 0 });
+      await skipTutorial(game);
+      await answered;
+      await game.until(() => game.page.evaluate(() => window.saveHeld === true), 'the save held');
+      const troubles = await game.troubles();
+      await game.load(server);
+
+      assert.equal(await stored(), before, 'the save in storage is the last one written whole');
+      await backInTheWorld(game, 'Ploy');
+      await game.until(async () => JSON.parse(await stored()).tutorialDone === true, 'the server\'s answer kept');
+      assert.deepEqual(troubles, []);
+      await game.expectNoTrouble();
+      await game.close();
+    });
+
+  it('says that the server is gone, waits for it, and plays on once it is back, in English and in Thai', async () => {
+    const players = [{ name: 'Anong', language: 'en-US' }, { name: 'อรุณ', language: 'th-TH' }];
+    const games = await Promise.all(players.map(async ({ name, language }) => {
+      const game = await BrowserGame.open(browser, server, { language });
+      await signIn(game, name);
+      await skipStory(game);
+      return Object.assign(game, { name, said: Said[language] });
+    }));
+
+    await server.stop();
+    // What the player does while the server is gone is sent again until it is answered.
+    await Promise.all(games.map(async (game) => {
+      await skipTutorial(game);
+      await game.untilText(game.said.room);
+      await game.untilText(game.said.lost);
+      await game.until(async () => (await walkedInASecond(game)) < 0.01, 'the game to wait for its server');
+    }));
+
+    await server.restart();
+    await Promise.all(games.map(async (game) => {
+      await game.untilText(game.said.back);
+      await game.until(async () => (await walkedInASecond(game)) > Walked, 'the tamer to walk again');
+    }));
+    const [english] = games;
+    await english.reload(server);
+    await backInTheWorld(english, english.name);
+
+    const gone = [
+      /Failed to load resource: net::ERR_CONNECTION_REFUSED/,
+      /WebSocket connection to 'ws:\/\/127\.0\.0\.1:\d+\/v1\/live' failed/,
+    ];
+    for (const game of games) await game.expectNoTrouble(gone);
+    await Promise.all(games.map((game) => game.close()));
+  });
+});
