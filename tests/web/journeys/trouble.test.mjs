@@ -42,6 +42,18 @@ async function walkedInASecond(game) {
   return Math.hypot(to.x - from.x, to.z - from.z);
 }
 
+/** What `during` answers, with the game's page frozen meanwhile, as a browser freezes a tab in the background. */
+async function frozenWhile(game, during) {
+  const browser = await game.context.newCDPSession(game.page);
+  await browser.send('Page.setWebLifecycleState', { state: 'frozen' });
+  try {
+    return await during();
+  } finally {
+    await browser.send('Page.setWebLifecycleState', { state: 'active' });
+    await browser.detach();
+  }
+}
+
 /** Signs in again after a reload and checks that the story and the guide are done for good. */
 async function backInTheWorld(game, name) {
   await signIn(game, name);
@@ -130,13 +142,15 @@ describe('the browser game in trouble', { timeout: TroubleMilliseconds }, () => 
     });
 
   it('says that the server is gone, waits for it, and plays on once it is back, in English and in Thai', async () => {
-    const players = [{ name: 'Anong', language: 'en-US' }, { name: 'อรุณ', language: 'th-TH' }];
-    const games = await Promise.all(players.map(async ({ name, language }) => {
+    const enter = async (name, language) => {
       const game = await BrowserGame.open(browser, server, { language });
       await signIn(game, name);
       await skipStory(game);
       return Object.assign(game, { name, said: Said[language] });
-    }));
+    };
+    // One game is drawn at a time on the way in, since the processor draws them.
+    const english = await enter('Anong', 'en-US');
+    const games = [english, await frozenWhile(english, () => enter('อรุณ', 'th-TH'))];
 
     await server.stop();
     // What the player does while the server is gone is sent again until it is answered.
@@ -152,7 +166,6 @@ describe('the browser game in trouble', { timeout: TroubleMilliseconds }, () => 
       await game.untilText(game.said.back);
       await game.until(async () => (await walkedInASecond(game)) > Walked, 'the tamer to walk again');
     }));
-    const [english] = games;
     await english.reload(server);
     await backInTheWorld(english, english.name);
 
