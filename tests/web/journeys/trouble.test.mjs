@@ -141,39 +141,43 @@ describe('the browser game in trouble', { timeout: TroubleMilliseconds }, () => 
       await game.close();
     });
 
-  it('says that the server is gone, waits for it, and plays on once it is back, in English and in Thai', async () => {
-    const enter = async (name, language) => {
-      const game = await BrowserGame.open(browser, server, { language });
-      await signIn(game, name);
-      await skipStory(game);
-      return Object.assign(game, { name, said: Said[language] });
-    };
-    // One game is drawn at a time on the way in, since the processor draws them.
-    const english = await enter('Anong', 'en-US');
-    const games = [english, await frozenWhile(english, () => enter('อรุณ', 'th-TH'))];
+  it('says that the server is gone, waits for it, and plays on once it is back, in English and on a phone in Thai',
+    async () => {
+      const enter = async (name, language, phone = false) => {
+        const game = await BrowserGame.open(browser, server, { language, phone });
+        await signIn(game, name);
+        await skipStory(game);
+        return Object.assign(game, { name, said: Said[language] });
+      };
+      // One game is drawn at a time on the way in, since the processor draws them.
+      const english = await enter('Anong', 'en-US');
+      const games = [english, await frozenWhile(english, () => enter('อรุณ', 'th-TH', true))];
 
-    await server.stop();
-    // What the player does while the server is gone is sent again until it is answered.
-    await Promise.all(games.map(async (game) => {
-      await skipTutorial(game);
-      await game.untilText(game.said.room);
-      await game.untilText(game.said.lost);
-      await game.until(async () => (await walkedInASecond(game)) < 0.01, 'the game to wait for its server');
-    }));
+      await server.stop();
+      // What the player does while the server is gone is sent again until it is answered.
+      await Promise.all(games.map(async (game) => {
+        await skipTutorial(game);
+        await game.untilText(game.said.room);
+        await game.untilText(game.said.lost);
+        await game.until(async () => (await walkedInASecond(game)) < 0.01, 'the game to wait for its server');
+      }));
 
-    await server.restart();
-    await Promise.all(games.map(async (game) => {
-      await game.untilText(game.said.back);
-      await game.until(async () => (await walkedInASecond(game)) > Walked, 'the tamer to walk again');
-    }));
-    await english.reload(server);
-    await backInTheWorld(english, english.name);
-
-    const gone = [
-      /Failed to load resource: net::ERR_CONNECTION_REFUSED/,
-      /WebSocket connection to 'ws:\/\/127\.0\.0\.1:\d+\/v1\/live' failed/,
-    ];
-    for (const game of games) await game.expectNoTrouble(gone);
-    await Promise.all(games.map((game) => game.close()));
-  });
+      await server.restart();
+      await Promise.all(games.map(async (game) => {
+        await game.untilText(game.said.back);
+        await game.until(async () => (await walkedInASecond(game)) > Walked, 'the tamer to walk again');
+      }));
+      // Each call and each join that found no server, and nothing else.
+      const gone = [
+        /^\[Warning\] \[Tirvast\] Server call 'events' failed: The server cannot be reached$/,
+        /^\[Warning\] \[Tirvast\] Presence: couldn't join the forest room: Cannot reach the server$/,
+        /Failed to load resource: net::ERR_CONNECTION_REFUSED/,
+        /WebSocket connection to 'ws:\/\/127\.0\.0\.1:\d+\/v1\/live' failed/,
+      ];
+      for (const game of games) await game.expectNoTrouble(gone);
+      await english.reload(server);
+      await backInTheWorld(english, english.name);
+      await english.expectNoTrouble(gone);
+      await Promise.all(games.map((game) => game.close()));
+    });
 });
