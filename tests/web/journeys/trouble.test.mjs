@@ -44,13 +44,13 @@ async function walkedInASecond(game) {
 
 /** What `during` answers, with the game's page frozen meanwhile, as a browser freezes a tab in the background. */
 async function frozenWhile(game, during) {
-  const browser = await game.context.newCDPSession(game.page);
-  await browser.send('Page.setWebLifecycleState', { state: 'frozen' });
+  const devtools = await game.context.newCDPSession(game.page);
+  await devtools.send('Page.setWebLifecycleState', { state: 'frozen' });
   try {
     return await during();
   } finally {
-    await browser.send('Page.setWebLifecycleState', { state: 'active' });
-    await browser.detach();
+    await devtools.send('Page.setWebLifecycleState', { state: 'active' });
+    await devtools.detach();
   }
 }
 
