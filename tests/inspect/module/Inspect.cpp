@@ -4,6 +4,7 @@
 #include "base/Json.h"
 #include "base/web/PageImport.h"
 #include "engine/platform/Screen.h"
+#include "engine/platform/Time.h"
 #include "inspect/Inspection.h"
 #include "inspect/Sight.h"
 #include "inspect/Troubles.h"
@@ -46,13 +47,14 @@ const std::map<std::string_view, std::pair<std::string_view, Question>> question
     {"get", {"fields", Fields}},
     {"where", {"point", Where}},
     {"log", {"log", [](std::string_view) -> base::Result<Json> { return troubles.Lines(); }}},
+    {"frame", {"frame", [](std::string_view) -> base::Result<Json> { return engine::Time::FrameCount(); }}},
 };
 
 std::string Answer(std::string_view line) try {
     const auto [word, rest] = Split(line);
     const auto known = questions.find(word);
     if (known == questions.end())
-        return base::JsonText({{"ok", false}, {"error", "The questions are: texts, tree, get, where, log"}});
+        return base::JsonText({{"ok", false}, {"error", "The questions are: texts, tree, get, where, log, frame"}});
     const auto& [key, ask] = known->second;
     const base::Result<Json> told = ask(rest);
     if (!told) return base::JsonText({{"ok", false}, {"error", told.error().message}});

@@ -19,6 +19,8 @@ const PollMilliseconds = 250;
 /** How far a thumb pushes the on-screen stick, in the page's pixels. */
 const StickReach = 60;
 const StickSteps = 8;
+/** A press is still down in the frame after the one that began it, whenever its events came between them. */
+const PressFrames = 2;
 /** What the actions are on a keyboard, and on a touch screen's buttons. */
 const Actions = { Attack: 'Space', Capture: 'e', Skill: 'z' };
 
@@ -51,14 +53,16 @@ export async function startServer(scope) {
 export class BrowserGame {
   /**
    * Opens the game in a context of its own: `phone` is a touch screen of a phone's size; `language` the browser's.
-   * Another game in the same `context` shares its storage, as a reload does.
+   * Another game in the same `context` shares its storage, as a reload does. `files` are the game's own files, by
+   * name, that the browser's storage holds before the game starts.
    */
-  static async open(browser, server, { phone = false, language = 'en-US', context } = {}) {
+  static async open(browser, server, { phone = false, language = 'en-US', context, files } = {}) {
     const device = phone
       ? { viewport: { width: 844, height: 390 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true }
       : { viewport: { width: 1280, height: 720 } };
     context ??= await browser.newContext({ ...device, locale: language });
     const game = new BrowserGame(await context.newPage(), context, phone);
+    if (files) await game.store(server, files);
     await game.load(server);
     return game;
   }
@@ -87,6 +91,29 @@ export class BrowserGame {
     this.startSeconds = (performance.now() - started) / 1000;
   }
 
+  /**
+   * Puts the files in the storage that the page keeps the game's folder in, as the page itself writes it: from a page
+   * of the server's of its own, whose own troubles (it has no icon) are not the game's.
+   */
+  async store(server, files) {
+    const page = await this.context.newPage();
+    await page.goto(`${server.url}/healthz`);
+    await page.evaluate(({ database, folder, files }) => new Promise((resolve, reject) => {
+      const opening = indexedDB.open(database, 1);
+      opening.onupgradeneeded = () => opening.result.createObjectStore('files');
+      opening.onerror = () => reject(opening.error);
+      opening.onsuccess = () => {
+        const writing = opening.result.transaction('files', 'readwrite');
+        const store = writing.objectStore('files');
+        store.put('folder', folder);
+        for (const [name, text] of Object.entries(files)) store.put(new TextEncoder().encode(text), `${folder}/${name}`);
+        writing.oncomplete = () => resolve();
+        writing.onerror = () => reject(writing.error);
+      };
+    }), { database: 'tirvast', folder: 'tirvast', files });
+    await page.close();
+  }
+
   async reload(server) {
     await this.page.close();
     this.page = await this.context.newPage();
@@ -109,6 +136,17 @@ export class BrowserGame {
     const told = JSON.parse(answer);
     if (!told.ok && !mayFail) throw new Error(`${question}: ${told.error}`);
     return told;
+  }
+
+  /** How many frames the game has played. */
+  async frame() {
+    return (await this.ask('frame')).frame;
+  }
+
+  /** Waits for the game to play `count` more frames, however slowly they come. */
+  async afterFrames(count) {
+    const from = await this.frame();
+    await this.until(async () => (await this.frame()) >= from + count, `${count} frames`);
   }
 
   async texts() {
@@ -175,30 +213,13 @@ export class BrowserGame {
   }
 
   /**
-   * Walks for a while in a direction of the camera's, as shares of full speed: by the arrow keys' letters, or on a
-   * touch screen by pushing the stick with a finger.
+   * Starts walking in a direction of the camera's, as shares of full speed, and holds it until told otherwise: by the
+   * arrow keys' letters, or on a touch screen with a finger on the stick. Answers the hold, to aim it anew or let go.
    */
-  async move({ forward, right }, seconds) {
-    if (!this.phone) {
-      const pushed = [forward > 0.3 && 'w', forward < -0.3 && 's', right > 0.3 && 'd', right < -0.3 && 'a'];
-      const keys = pushed.filter(Boolean);
-      for (const key of keys) await this.page.keyboard.down(key);
-      await new Promise((wake) => setTimeout(wake, seconds * 1000));
-      for (const key of keys) await this.page.keyboard.up(key);
-      return;
-    }
-    const stick = await this.where('Joystick');
-    assert.ok(stick, 'the stick is not shown');
-    const touch = await this.context.newCDPSession(this.page);
-    const reach = (share) => StickReach * share;
-    const at = (share) => [{ x: stick.x + right * reach(share), y: stick.y - forward * reach(share), id: 1 }];
-    await touch.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: at(0) });
-    for (let step = 1; step <= StickSteps; ++step) {
-      await touch.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: at(step / StickSteps) });
-    }
-    await new Promise((wake) => setTimeout(wake, seconds * 1000));
-    await touch.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
-    await touch.detach();
+  async steer(direction) {
+    const hold = this.phone ? await StickHold.take(this) : new KeysHold(this.page);
+    await hold.aim(direction);
+    return hold;
   }
 
   /** Taps the target if it is shown, and tells whether it was. */
@@ -208,9 +229,10 @@ export class BrowserGame {
     return point !== null;
   }
 
-  async key(name, seconds = 0) {
+  /** A key held for the frames that take it. */
+  async key(name) {
     await this.page.keyboard.down(name);
-    await new Promise((wake) => setTimeout(wake, seconds * 1000 + 50));
+    await this.afterFrames(PressFrames);
     await this.page.keyboard.up(name);
   }
 
@@ -250,4 +272,59 @@ export function storedFile(game, file) {
       opening.result.close();
     };
   }), `tirvast/${file}`);
+}
+
+/** The letters held for a direction: those of its larger shares. */
+class KeysHold {
+  #held = new Set();
+
+  constructor(page) {
+    this.page = page;
+  }
+
+  async aim({ forward, right }) {
+    const wanted = new Set([forward > 0.3 && 'w', forward < -0.3 && 's', right > 0.3 && 'd', right < -0.3 && 'a']);
+    wanted.delete(false);
+    for (const key of this.#held) if (!wanted.has(key)) await this.page.keyboard.up(key);
+    for (const key of wanted) if (!this.#held.has(key)) await this.page.keyboard.down(key);
+    this.#held = wanted;
+  }
+
+  async release() {
+    await this.aim({ forward: 0, right: 0 });
+  }
+}
+
+/** A finger on the stick, moved in steps to where it pushes, as a thumb slides. */
+class StickHold {
+  static async take(game) {
+    const centre = await game.where('Joystick');
+    assert.ok(centre, 'the stick is not shown');
+    const touch = await game.context.newCDPSession(game.page);
+    await touch.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ ...centre, id: 1 }] });
+    return new StickHold(touch, centre);
+  }
+
+  constructor(touch, centre) {
+    this.touch = touch;
+    this.centre = centre;
+    this.pushed = { forward: 0, right: 0 };
+  }
+
+  async aim(direction) {
+    const from = this.pushed;
+    for (let step = 1; step <= StickSteps; ++step) {
+      const share = step / StickSteps;
+      const forward = from.forward + (direction.forward - from.forward) * share;
+      const right = from.right + (direction.right - from.right) * share;
+      const point = { x: this.centre.x + right * StickReach, y: this.centre.y - forward * StickReach, id: 1 };
+      await this.touch.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: [point] });
+    }
+    this.pushed = direction;
+  }
+
+  async release() {
+    await this.touch.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+    await this.touch.detach();
+  }
 }

@@ -7,29 +7,39 @@ const ReadingSpot = { x: 40 / 1280, y: 400 / 720 };
 const TutorialSteps = 14;
 /** How close to a place counts as there, in metres. */
 const NearEnough = 4;
-const LongestWalkSeconds = 90;
-const LongestHuntSeconds = 300;
 const CaptureBelowHealth = 0.5;
+/** A tamer held towards a place who has gone less than this in these frames is blocked, in metres. */
+const BlockedFrames = 10;
+const BlockedMetres = 0.3;
+/** How far a blocked tamer steps aside before heading for the place again, in metres. */
+const SidestepMetres = 3;
+/** A button that fades in takes no press until it has, so a press that is not answered in these frames is made again. */
+const AnswerFrames = 3;
+/** Frames between two presses in a fight: its attacks and throws take longer than that to begin. */
+const FightFrames = 10;
+const Tamer = 'Player/Tamer';
 
-const sleep = (seconds) => new Promise((wake) => setTimeout(wake, seconds * 1000));
+/** Presses with `press` until `answered`, pressing again only once the game has had frames enough to answer. */
+async function pressUntil(game, answered, press, what) {
+  await game.until(async () => {
+    if (await answered()) return true;
+    if (await press()) await game.afterFrames(AnswerFrames);
+    return false;
+  }, what);
+}
 
 /** Through the intro and the patch screen to the title's tap area. */
 export async function reachTitle(game) {
-  await game.until(async () => {
-    if (!(await game.tapIfShown('Intro/Screen')) && !(await game.tapIfShown('Buttons/Secondary'))) {
-      await game.tapIfShown('Buttons/Primary');
-    }
-    return game.shown('Login/TapArea');
-  }, 'the title screen');
+  await pressUntil(game, () => game.shown('Login/TapArea'), async () => (await game.tapIfShown('Intro/Screen')) ||
+    (await game.tapIfShown('Buttons/Secondary')) || game.tapIfShown('Buttons/Primary'), 'the title screen');
 }
 
 /** From the title into the world: a newcomer as a guest named `name`, typed into the name box. */
 export async function signIn(game, name) {
   await reachTitle(game);
-  // The title takes no tap while it fades in, so it is tapped again until it answers.
   const answered = async () => (await game.shown('Window/Guest')) || (await game.shown('Window/Continue')) ||
     (await game.shown('Buttons/Create')) || (await game.shown('NameBox'));
-  await game.until(async () => (await answered()) || (await game.tapIfShown('TapArea'), false), 'the sign-in');
+  await pressUntil(game, answered, () => game.tapIfShown('TapArea'), 'the sign-in');
   if (await game.tapIfShown('Window/Terms')) await game.untilShown('Window/Guest');
   if (await game.tapIfShown('Window/Guest')) await game.until(async () => !(await game.shown('LoginBox')), 'the guest');
   if (await game.shown('NameBox')) {
@@ -46,36 +56,57 @@ export async function signIn(game, name) {
 /** Skips the story to the eggs, keeps the first, and taps through the rest. */
 export async function skipStory(game) {
   await game.untilShown('~StoryUI/Skip');
-  const readOn = () => game.tapAtShare(ReadingSpot);
-  // Skip takes no press while it fades in, and hides once it has taken one, so it is pressed for as long as it shows.
-  await game.until(async () => (await game.shown('Tag_0')) ||
-    ((await game.tapIfShown('~StoryUI/Skip')) || (await readOn()), false), 'the eggs');
-  await sleep(1);
-  await game.tap('Tag_0');
-  await game.untilShown('~StoryUI/Confirm');
-  await game.tap('Confirm/Choose');
-  await game.until(async () => (await game.texts()).some((text) => text.includes(`1 / ${TutorialSteps}`)) ||
-    (await readOn(), false), 'the tutorial');
+  const readOn = async () => (await game.tapAtShare(ReadingSpot), true);
+  // Skip hides once it has taken a press; the lines after it are tapped on.
+  await pressUntil(game, () => game.shown('Tag_0'), async () => (await game.tapIfShown('~StoryUI/Skip')) || readOn(),
+    'the eggs');
+  await pressUntil(game, () => game.shown('~StoryUI/Confirm'), () => game.tapIfShown('Tag_0'), 'the question');
+  await pressUntil(game, () => game.shown('TutorialGuideCanvas/Card'),
+    async () => (await game.tapIfShown('Confirm/Choose')) || (!(await game.shown('~StoryUI/Confirm')) && readOn()),
+    'the tutorial');
 }
 
-/** Every step of the tutorial: a tap on its button, or a walk where it asks for one. */
+/** The number of the tutorial's card that is shown, or 0. */
+async function stepShown(game) {
+  for (const text of await game.texts()) {
+    const step = text.match(new RegExp(`^(\\d+) / ${TutorialSteps}$`));
+    if (step) return Number(step[1]);
+  }
+  return 0;
+}
+
+/** Whether the tutorial's guide is there, from the world's loading until its last card, whether a card shows or not. */
+export async function tutorialRuns(game) {
+  return (await game.ask('tree TutorialGuide', { mayFail: true })).ok;
+}
+
+/** Every step of the tutorial: a press on its button, or a walk where it asks for one. */
 export async function followTutorial(game) {
   await game.untilText(`1 / ${TutorialSteps}`);
-  // A card takes no press while it fades in, and frames are slow here, so each card is pressed, or walked past,
-  // until the guide has gone.
-  let lastSeen = 0;
+  // Between two cards none is shown, so the guide is over only once it has gone.
+  const seen = new Set();
+  let walk = null;
   await game.until(async () => {
-    if (!(await game.shown('TutorialGuideCanvas/Card'))) return true;
-    for (const text of await game.texts()) {
-      const step = text.match(new RegExp(`^(\\d+) / ${TutorialSteps}$`));
-      if (step) lastSeen = Math.max(lastSeen, Number(step[1]));
+    if (!(await tutorialRuns(game))) return true;
+    const step = await stepShown(game);
+    if (step === 0) return false;
+    seen.add(step);
+    const next = await game.where('Card/Next');
+    if (next) {
+      await walk?.release();
+      walk = null;
+      await game.tapAt(next);
+      await game.afterFrames(AnswerFrames);
+    } else {
+      walk ??= await game.steer({ forward: 1, right: 0 });
     }
-    if (!(await game.tapIfShown('Card/Next'))) await game.move({ forward: 1, right: 0 }, 2);
-    await sleep(1);
     return false;
   }, 'the end of the tutorial');
-  assert.equal(lastSeen, TutorialSteps, 'the guide ended before its last card');
+  await walk?.release();
+  assert.ok(seen.has(TutorialSteps), `the guide ended after card ${Math.max(...seen)}`);
 }
+
+const metresBetween = (a, b) => Math.hypot(a.x - b.x, a.z - b.z);
 
 /** Where an entity stands on the ground's plane. */
 export async function positionOf(game, name) {
@@ -84,33 +115,54 @@ export async function positionOf(game, name) {
   return { x, z };
 }
 
+/** The camera's forward and right on the ground, from its compass angle: where W and D lead. */
+async function cameraAxes(game) {
+  const { yaw } = await game.fields('CameraRig', 'IsoCameraRig');
+  const angle = (yaw * Math.PI) / 180;
+  return { forward: { x: Math.sin(angle), z: Math.cos(angle) }, right: { x: Math.cos(angle), z: -Math.sin(angle) } };
+}
+
+/** The ground's direction `turns` right angles clockwise of `gap`, seen from above. */
+function turned({ x, z }, turns) {
+  return turns === 0 ? { x, z } : { x: turns * z, z: -turns * x };
+}
+
 /**
- * Walks the tamer to a place by the player's own controls: one short move finds which way "forward" leads on this
- * camera, and then each move heads straight for the place.
+ * Walks the tamer to a place by the player's own controls, held down and aimed again at the place as it goes. Scenery
+ * stops a tamer who walks straight into it, as a player sees; then the tamer steps aside, to one hand and, if that is
+ * blocked too, to the other, and heads for the place again.
  */
 export async function walkTo(game, place) {
-  const start = await positionOf(game, 'Player/Tamer');
-  await game.move({ forward: 1, right: 0 }, 0.6);
-  const moved = await positionOf(game, 'Player/Tamer');
-  const length = Math.hypot(moved.x - start.x, moved.z - start.z);
-  assert.ok(length > 0.1, 'the tamer does not move');
-  const forward = { x: (moved.x - start.x) / length, z: (moved.z - start.z) / length };
-  const right = { x: forward.z, z: -forward.x };
-  const deadline = performance.now() + LongestWalkSeconds * 1000;
-  for (;;) {
-    const here = await positionOf(game, 'Player/Tamer');
+  const walk = await game.steer({ forward: 0, right: 0 });
+  let aside = 0;
+  let mark = { here: await positionOf(game, Tamer), frame: await game.frame() };
+  let sidestepFrom = mark.here;
+  await game.until(async () => {
+    const here = await positionOf(game, Tamer);
     const gap = { x: place.x - here.x, z: place.z - here.z };
     const distance = Math.hypot(gap.x, gap.z);
-    if (distance < NearEnough) return;
-    assert.ok(performance.now() < deadline, `the tamer stopped ${distance.toFixed(1)} m short`);
-    const along = (axis) => (gap.x * axis.x + gap.z * axis.z) / distance;
-    await game.move({ forward: along(forward), right: along(right) }, Math.min(1.5, distance / 6));
-  }
+    if (distance < NearEnough) return true;
+    if (aside !== 0 && metresBetween(here, sidestepFrom) > SidestepMetres) aside = 0;
+    const frame = await game.frame();
+    if (frame - mark.frame >= BlockedFrames) {
+      if (metresBetween(here, mark.here) < BlockedMetres) {
+        aside = aside === 0 ? 1 : -aside;
+        sidestepFrom = here;
+      }
+      mark = { here, frame };
+    }
+    const heading = turned(gap, aside);
+    const { forward, right } = await cameraAxes(game);
+    const along = (axis) => (heading.x * axis.x + heading.z * axis.z) / distance;
+    await walk.aim({ forward: along(forward), right: along(right) });
+    return false;
+  }, `the walk to ${place.x.toFixed(1)}, ${place.z.toFixed(1)}`);
+  await walk.release();
 }
 
 /** The tamer's target with its health, or null. */
 async function targetOf(game) {
-  const { target } = await game.fields('Player/Tamer', 'TamerCombat');
+  const { target } = await game.fields(Tamer, 'TamerCombat');
   if (!target) return null;
   const told = await game.ask(`get ${target} Combatant`, { mayFail: true });
   return told.ok ? { name: told.fields.displayName, health: told.fields.hp / told.fields.maxHp } : null;
@@ -119,12 +171,11 @@ async function targetOf(game) {
 /** Fights at a spawner until a monster of the species is weak enough, captures it, and waits for the bond. */
 export async function huntAndCapture(game, spawner, species, bonded) {
   await walkTo(game, await positionOf(game, spawner));
-  const deadline = performance.now() + LongestHuntSeconds * 1000;
-  while (!(await game.texts()).some((text) => text.includes(bonded))) {
-    assert.ok(performance.now() < deadline, `no ${species} was captured`);
+  await game.until(async () => {
+    if ((await game.texts()).some((text) => text.includes(bonded))) return true;
     const target = await targetOf(game);
-    if (target?.name === species && target.health < CaptureBelowHealth) await game.press('Capture');
-    else await game.press('Attack');
-    await sleep(0.5);
-  }
+    await game.press(target?.name === species && target.health < CaptureBelowHealth ? 'Capture' : 'Attack');
+    await game.afterFrames(FightFrames);
+    return false;
+  }, `a bond with a ${species}`);
 }

@@ -2,19 +2,29 @@
 // to a capture, a reload that keeps it all, the same on a phone in Thai, and a browser and a desktop player together.
 import assert from 'node:assert/strict';
 import { spawn } from 'node:child_process';
+import { existsSync, readFileSync } from 'node:fs';
+import { join } from 'node:path';
 import { createInterface } from 'node:readline';
 import { after, before, describe, it } from 'node:test';
 import { fileURLToPath } from 'node:url';
 
 import { Scope, temporaryFolder } from '../../server/outside/ServerProcess.mjs';
 import { BrowserGame, launchBrowser, startServer } from './BrowserGame.mjs';
-import { followTutorial, huntAndCapture, positionOf, signIn, skipStory } from './Player.mjs';
+import { followTutorial, huntAndCapture, positionOf, signIn, skipStory, tutorialRuns } from './Player.mjs';
 
 const drive = fileURLToPath(new URL('../../../build/bin/tirvast-drive', import.meta.url));
 /** The tests' own scenes, the empty one among them. */
 const testContent = fileURLToPath(new URL('../../../build/content/tests', import.meta.url));
 const JourneyMilliseconds = 20 * 60_000;
 const SaveFile = 'tirvast_save.json';
+/** What a device keeps of its player: who signed in on it, and the save. */
+const PlayerFiles = ['preferences.json', SaveFile];
+/** Where the story's lines are tapped on, in the desktop game's pixels: clear of its buttons. */
+const ReadingSpot = '40 400';
+/** What takes a new player on, in the order that it is pressed when more than one shows. */
+const Onward = ['~StoryUI/Skip', 'Confirm/Choose', 'Tag_0', 'Card/Skip'];
+const LookSeconds = 0.2;
+const PatientLooks = 600;
 const TutorialSteps = 14;
 
 /** A new player's way into the world and to the first partner of their own. */
@@ -27,23 +37,49 @@ async function newPlayerToACapture(game, { name, bonded }) {
 
 /** The desktop game in real time on the same server, spoken to in the driver's language. */
 class DesktopGame {
-  constructor(server, data, name) {
+  /** From the tests' empty scene, which `enter` leaves for a world scene; `platform` is the one it takes itself for. */
+  constructor(server, data, platform = 'desktop') {
     const args = ['--data', data, '--server', server.url, '--content', testContent, '--scene', 'Empty'];
-    this.process = spawn(drive, args, { stdio: ['pipe', 'pipe', 'inherit'] });
+    this.process = spawn(drive, [...args, '--platform', platform], { stdio: ['pipe', 'pipe', 'inherit'] });
+    this.ended = new Promise((done) => this.process.on('close', done));
     this.answers = createInterface({ input: this.process.stdout })[Symbol.asyncIterator]();
-    this.name = name;
+  }
+
+  /** The answer to a command, whether it did or failed. */
+  async attempt(command) {
+    this.process.stdin.write(`${command}\n`);
+    const { value, done } = await this.answers.next();
+    assert.ok(!done, `${command}: the desktop game has ended`);
+    return JSON.parse(value);
   }
 
   async do(command) {
-    this.process.stdin.write(`${command}\n`);
-    const { value } = await this.answers.next();
-    const answer = JSON.parse(value);
+    const answer = await this.attempt(command);
     assert.ok(answer.ok, `${command}: ${answer.error}`);
     return answer;
   }
 
+  /** Taps the target, if it is shown, and tells whether it was. */
+  async tapIfShown(target) {
+    return (await this.attempt(`tap ${target}`)).ok;
+  }
+
+  /** Plays on until `check` answers true, taking the frames of a few game seconds between two looks. */
+  async until(check, what) {
+    for (let looked = 0; !(await check()); ++looked) {
+      assert.ok(looked < PatientLooks, `The desktop game waited in vain for ${what}`);
+      await this.do(`wait ${LookSeconds}`);
+    }
+  }
+
   async say(line) {
     for (const command of ['key Enter', `type ${line}`, 'key Enter', 'key Escape']) await this.do(command);
+  }
+
+  /** Ends the game as a player closes it, with its files written. */
+  async quit() {
+    this.process.stdin.end();
+    await this.ended;
   }
 
   close() {
@@ -51,11 +87,37 @@ class DesktopGame {
   }
 }
 
+/**
+ * A new player whom the desktop game takes past the story (skipped) and the tutorial (skipped) on this server: the
+ * files that the game left, which a browser's storage holds as well as a desktop's data folder.
+ */
+async function playerPastTheTutorial(server, scope, name) {
+  const data = temporaryFolder(scope);
+  const game = new DesktopGame(server, data, 'web');
+  scope.after(() => game.close());
+  await game.do(`enter Tirvast_SecretForest ${name}`);
+  const save = join(data, SaveFile);
+  const guided = () => existsSync(save) && JSON.parse(readFileSync(save, 'utf8')).tutorialDone;
+  // What fades in takes no tap until it has, so each is tapped for as long as it shows, and the lines between them.
+  await game.until(async () => {
+    if (guided()) return true;
+    for (const target of Onward) if (await game.tapIfShown(target)) return false;
+    await game.do(`tap ${ReadingSpot}`);
+    return false;
+  }, 'the end of the tutorial');
+  await game.quit();
+  return Object.fromEntries(PlayerFiles.map((file) => [file, readFileSync(join(data, file), 'utf8')]));
+}
+
 describe('the browser game', { timeout: JourneyMilliseconds }, () => {
   const scope = new Scope();
-  let server, browser;
+  let server, meeting, prepared, browser;
   before(async () => {
     server = await startServer(scope);
+    // The players who meet have a server of their own, where one is made ready meanwhile, out of the others' way.
+    meeting = await startServer(scope);
+    prepared = playerPastTheTutorial(meeting, scope, 'Ploy');
+    prepared.catch(() => {});
     browser = await launchBrowser();
     scope.after(() => browser.close());
   });
@@ -113,7 +175,7 @@ describe('the browser game', { timeout: JourneyMilliseconds }, () => {
     await signIn(game, 'Mali');
     await game.untilShown('OnlinePill');
     assert.equal(await game.shown('~StoryUI/Skip'), false, 'the story runs again');
-    assert.equal(await game.shown('TutorialGuideCanvas/Card'), false, 'the tutorial runs again');
+    assert.equal(await tutorialRuns(game), false, 'the tutorial runs again');
     await game.key('u');
     await game.untilText('Ripplet');
     await game.expectNoTrouble();
@@ -129,18 +191,18 @@ describe('the browser game', { timeout: JourneyMilliseconds }, () => {
   });
 
   it('lets a player in the browser and one on the desktop see and chat with each other', async () => {
-    const game = await BrowserGame.open(browser, server);
-    await signIn(game, 'Mali');
-    await skipStory(game);
-    await followTutorial(game);
+    const game = await BrowserGame.open(browser, meeting, { files: await prepared });
+    await signIn(game, 'Ploy');
+    await game.untilShown('OnlinePill');
+    assert.equal(await tutorialRuns(game), false, 'the tutorial runs again');
 
-    const niran = new DesktopGame(server, temporaryFolder(scope), 'Niran');
+    const niran = new DesktopGame(meeting, temporaryFolder(scope));
     scope.after(() => niran.close());
     await niran.do('enter Tirvast_SecretForest Niran');
-    // Where the tutorial left Mali, so that each has the other in view.
-    const mali = await positionOf(game, 'Player/Tamer');
-    await niran.do(`walk ${mali.x} ${mali.z}`);
-    await niran.do('until Mali');
+    // Where the story left Ploy, so that each has the other in view.
+    const ploy = await positionOf(game, 'Player/Tamer');
+    await niran.do(`walk ${ploy.x} ${ploy.z}`);
+    await niran.do('until Ploy');
     await game.untilText('Niran');
 
     // Each key waits for the frame that takes it: the chat opens, the words are in its box, and then they go.
@@ -151,8 +213,8 @@ describe('the browser game', { timeout: JourneyMilliseconds }, () => {
     await game.key('Enter');
     await game.key('Escape');
     await niran.do('until สวัสดี Niran');
-    await niran.say('hello Mali');
-    await game.untilText('hello Mali');
+    await niran.say('hello Ploy');
+    await game.untilText('hello Ploy');
 
     assert.deepEqual((await niran.do('log')).log, []);
     await game.expectNoTrouble();
