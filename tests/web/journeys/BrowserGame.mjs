@@ -106,7 +106,8 @@ export class BrowserGame {
         const writing = opening.result.transaction('files', 'readwrite');
         const store = writing.objectStore('files');
         store.put('folder', folder);
-        for (const [name, text] of Object.entries(files)) store.put(new TextEncoder().encode(text), `${folder}/${name}`);
+        const bytes = (text) => new TextEncoder().encode(text);
+        for (const [name, text] of Object.entries(files)) store.put(bytes(text), `${folder}/${name}`);
         writing.oncomplete = () => resolve();
         writing.onerror = () => reject(writing.error);
       };

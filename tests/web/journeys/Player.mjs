@@ -13,7 +13,7 @@ const BlockedFrames = 10;
 const BlockedMetres = 0.3;
 /** How far a blocked tamer steps aside before heading for the place again, in metres. */
 const SidestepMetres = 3;
-/** A button that fades in takes no press until it has, so a press that is not answered in these frames is made again. */
+/** A button that fades in takes no press until it has: a press not answered in these frames is made again. */
 const AnswerFrames = 3;
 /** Frames between two presses in a fight: its attacks and throws take longer than that to begin. */
 const FightFrames = 10;

@@ -15,7 +15,8 @@ import { followTutorial, huntAndCapture, positionOf, signIn, skipStory, tutorial
 const drive = fileURLToPath(new URL('../../../build/bin/tirvast-drive', import.meta.url));
 /** The tests' own scenes, the empty one among them. */
 const testContent = fileURLToPath(new URL('../../../build/content/tests', import.meta.url));
-const JourneyMilliseconds = 20 * 60_000;
+/** Each journey's, as it plays on a busy machine, well before the whole run's. */
+const Journey = { timeout: 15 * 60_000 };
 const SaveFile = 'tirvast_save.json';
 /** What a device keeps of its player: who signed in on it, and the save. */
 const PlayerFiles = ['preferences.json', SaveFile];
@@ -109,7 +110,7 @@ async function playerPastTheTutorial(server, scope, name) {
   return Object.fromEntries(PlayerFiles.map((file) => [file, readFileSync(join(data, file), 'utf8')]));
 }
 
-describe('the browser game', { timeout: JourneyMilliseconds }, () => {
+describe('the browser game', () => {
   const scope = new Scope();
   let server, meeting, prepared, browser;
   before(async () => {
@@ -123,7 +124,7 @@ describe('the browser game', { timeout: JourneyMilliseconds }, () => {
   });
   after(() => scope.end());
 
-  it('keeps each save in the browser\'s storage, and a save that cannot be written loses nothing', async () => {
+  it('keeps each save in the browser\'s storage, and one that cannot be written loses nothing', Journey, async () => {
     const game = await BrowserGame.open(browser, server);
     await signIn(game, 'Dao');
     const stored = () => game.page.evaluate((file) => new Promise((resolve, reject) => {
@@ -166,7 +167,7 @@ describe('the browser game', { timeout: JourneyMilliseconds }, () => {
     await game.close();
   });
 
-  it('takes a new player from empty storage to a capture, and keeps it all across a reload', async () => {
+  it('takes a new player from empty storage to a capture, and keeps it all across a reload', Journey, async () => {
     const game = await BrowserGame.open(browser, server);
     await newPlayerToACapture(game, { name: 'Mali', bonded: 'Bonded with Ripplet' });
     await game.expectNoTrouble();
@@ -182,7 +183,7 @@ describe('the browser game', { timeout: JourneyMilliseconds }, () => {
     await game.close();
   });
 
-  it('plays the same on a phone in Thai, with a name typed in Thai', async () => {
+  it('plays the same on a phone in Thai, with a name typed in Thai', Journey, async () => {
     const game = await BrowserGame.open(browser, server, { phone: true, language: 'th-TH' });
     await newPlayerToACapture(game, { name: 'มะลิ', bonded: 'ผูกพันกับ' });
     assert.ok((await game.texts()).some((text) => text.includes('มะลิ')), 'the Thai name is not shown');
@@ -190,7 +191,7 @@ describe('the browser game', { timeout: JourneyMilliseconds }, () => {
     await game.close();
   });
 
-  it('lets a player in the browser and one on the desktop see and chat with each other', async () => {
+  it('lets a player in the browser and one on the desktop see and chat with each other', Journey, async () => {
     const game = await BrowserGame.open(browser, meeting, { files: await prepared });
     await signIn(game, 'Ploy');
     await game.untilShown('OnlinePill');
