@@ -13,8 +13,11 @@ import { ServerProcess, temporaryFolder } from '../../server/outside/ServerProce
 
 const root = fileURLToPath(new URL('../../..', import.meta.url));
 export const TestModule = 'tirvast-inspect.wasm';
-/** Game time runs in real time here, on a processor that draws, and on a busy machine a frame may take seconds. */
-const Patience = 300_000;
+/**
+ * How long one wait may last, a whole walk or the whole tutorial among them: on a processor that draws, and on a busy
+ * machine, a frame may take seconds.
+ */
+const Patience = 600_000;
 const PollMilliseconds = 250;
 /** How far a thumb pushes the on-screen stick, in the page's pixels. */
 const StickReach = 60;
@@ -92,8 +95,8 @@ export class BrowserGame {
   }
 
   /**
-   * Puts the files in the storage that the page keeps the game's folder in, as the page itself writes it: from a page
-   * of the server's of its own, whose own troubles (it has no icon) are not the game's.
+   * Puts the files where the page keeps the game's folder, as the page itself writes them. Another page of the same
+   * site does it, so that its own troubles (the server has no icon for it) are not counted as the game's.
    */
   async store(server, files) {
     const page = await this.context.newPage();

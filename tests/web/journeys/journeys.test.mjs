@@ -16,7 +16,7 @@ const drive = fileURLToPath(new URL('../../../build/bin/tirvast-drive', import.m
 /** The tests' own scenes, the empty one among them. */
 const testContent = fileURLToPath(new URL('../../../build/content/tests', import.meta.url));
 /** Each journey's, as it plays on a busy machine, well before the whole run's. */
-const Journey = { timeout: 15 * 60_000 };
+const Journey = { timeout: 20 * 60_000 };
 const SaveFile = 'tirvast_save.json';
 /** What a device keeps of its player: who signed in on it, and the save. */
 const PlayerFiles = ['preferences.json', SaveFile];
@@ -110,12 +110,13 @@ async function playerPastTheTutorial(server, scope, name) {
   return Object.fromEntries(PlayerFiles.map((file) => [file, readFileSync(join(data, file), 'utf8')]));
 }
 
-describe('the browser game', () => {
+// Two journeys play at once, the longest first, each on a server of its own so that their players never share a map's
+// room: frames come slowly here, and most of a journey's time is spent waiting for them.
+describe('the browser game', { concurrency: 2 }, () => {
   const scope = new Scope();
-  let server, meeting, prepared, browser;
+  let meeting, prepared, browser;
   before(async () => {
-    server = await startServer(scope);
-    // The players who meet have a server of their own, where one is made ready meanwhile, out of the others' way.
+    // The player whom the desktop game makes ready meanwhile, for the players who meet.
     meeting = await startServer(scope);
     prepared = playerPastTheTutorial(meeting, scope, 'Ploy');
     prepared.catch(() => {});
@@ -124,7 +125,34 @@ describe('the browser game', () => {
   });
   after(() => scope.end());
 
+  it('takes a new player from empty storage to a capture, and keeps it all across a reload', Journey, async () => {
+    const server = await startServer(scope);
+    const game = await BrowserGame.open(browser, server);
+    await newPlayerToACapture(game, { name: 'Mali', bonded: 'Bonded with Ripplet' });
+    await game.expectNoTrouble();
+
+    await game.reload(server);
+    await signIn(game, 'Mali');
+    await game.untilShown('OnlinePill');
+    assert.equal(await game.shown('~StoryUI/Skip'), false, 'the story runs again');
+    assert.equal(await tutorialRuns(game), false, 'the tutorial runs again');
+    await game.key('u');
+    await game.untilText('Ripplet');
+    await game.expectNoTrouble();
+    await game.close();
+  });
+
+  it('plays the same on a phone in Thai, with a name typed in Thai', Journey, async () => {
+    const server = await startServer(scope);
+    const game = await BrowserGame.open(browser, server, { phone: true, language: 'th-TH' });
+    await newPlayerToACapture(game, { name: 'มะลิ', bonded: 'ผูกพันกับ' });
+    assert.ok((await game.texts()).some((text) => text.includes('มะลิ')), 'the Thai name is not shown');
+    await game.expectNoTrouble();
+    await game.close();
+  });
+
   it('keeps each save in the browser\'s storage, and one that cannot be written loses nothing', Journey, async () => {
+    const server = await startServer(scope);
     const game = await BrowserGame.open(browser, server);
     await signIn(game, 'Dao');
     const stored = () => game.page.evaluate((file) => new Promise((resolve, reject) => {
@@ -163,30 +191,6 @@ describe('the browser game', () => {
     assert.equal(JSON.parse(await stored()).characterCreated, true);
     const failedSave = /Save failed: \/data\/tirvast\/tirvast_save\.json\.tmp: /;
     assert.deepEqual(troubles.filter((line) => !failedSave.test(line)), []);
-    await game.expectNoTrouble();
-    await game.close();
-  });
-
-  it('takes a new player from empty storage to a capture, and keeps it all across a reload', Journey, async () => {
-    const game = await BrowserGame.open(browser, server);
-    await newPlayerToACapture(game, { name: 'Mali', bonded: 'Bonded with Ripplet' });
-    await game.expectNoTrouble();
-
-    await game.reload(server);
-    await signIn(game, 'Mali');
-    await game.untilShown('OnlinePill');
-    assert.equal(await game.shown('~StoryUI/Skip'), false, 'the story runs again');
-    assert.equal(await tutorialRuns(game), false, 'the tutorial runs again');
-    await game.key('u');
-    await game.untilText('Ripplet');
-    await game.expectNoTrouble();
-    await game.close();
-  });
-
-  it('plays the same on a phone in Thai, with a name typed in Thai', Journey, async () => {
-    const game = await BrowserGame.open(browser, server, { phone: true, language: 'th-TH' });
-    await newPlayerToACapture(game, { name: 'มะลิ', bonded: 'ผูกพันกับ' });
-    assert.ok((await game.texts()).some((text) => text.includes('มะลิ')), 'the Thai name is not shown');
     await game.expectNoTrouble();
     await game.close();
   });
