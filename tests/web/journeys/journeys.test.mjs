@@ -42,6 +42,7 @@ class DesktopGame {
   constructor(server, data, platform = 'desktop') {
     const args = ['--data', data, '--server', server.url, '--content', testContent, '--scene', 'Empty'];
     this.process = spawn(drive, [...args, '--platform', platform], { stdio: ['pipe', 'pipe', 'inherit'] });
+    this.data = data;
     this.ended = new Promise((done) => this.process.on('close', done));
     this.answers = createInterface({ input: this.process.stdout })[Symbol.asyncIterator]();
   }
@@ -88,16 +89,9 @@ class DesktopGame {
   }
 }
 
-/**
- * A new player whom the desktop game takes past the story (skipped) and the tutorial (skipped) on this server: the
- * files that the game left, which a browser's storage holds as well as a desktop's data folder.
- */
-async function playerPastTheTutorial(server, scope, name) {
-  const data = temporaryFolder(scope);
-  const game = new DesktopGame(server, data, 'web');
-  scope.after(() => game.close());
-  await game.do(`enter Tirvast_SecretForest ${name}`);
-  const save = join(data, SaveFile);
+/** Takes a new player in the desktop game past the story and the tutorial, both skipped. */
+async function pastTheTutorial(game) {
+  const save = join(game.data, SaveFile);
   const guided = () => existsSync(save) && JSON.parse(readFileSync(save, 'utf8')).tutorialDone;
   // What fades in takes no tap until it has, so each is tapped for as long as it shows, and the lines between them.
   await game.until(async () => {
@@ -106,6 +100,18 @@ async function playerPastTheTutorial(server, scope, name) {
     await game.do(`tap ${ReadingSpot}`);
     return false;
   }, 'the end of the tutorial');
+}
+
+/**
+ * A new player whom the desktop game takes past the story and the tutorial on this server: the files that the game
+ * left, which a browser's storage holds as well as a desktop's data folder.
+ */
+async function playerPastTheTutorial(server, scope, name) {
+  const data = temporaryFolder(scope);
+  const game = new DesktopGame(server, data, 'web');
+  scope.after(() => game.close());
+  await game.do(`enter Tirvast_SecretForest ${name}`);
+  await pastTheTutorial(game);
   await game.quit();
   return Object.fromEntries(PlayerFiles.map((file) => [file, readFileSync(join(data, file), 'utf8')]));
 }
@@ -204,6 +210,7 @@ describe('the browser game', { concurrency: 2 }, () => {
     const niran = new DesktopGame(meeting, temporaryFolder(scope));
     scope.after(() => niran.close());
     await niran.do('enter Tirvast_SecretForest Niran');
+    await pastTheTutorial(niran);
     // Where the story left Ploy, so that each has the other in view.
     const ploy = await positionOf(game, 'Player/Tamer');
     await niran.do(`walk ${ploy.x} ${ploy.z}`);
