@@ -213,7 +213,7 @@ export class BrowserGame {
   /** An action of the fight, by its key, or on a touch screen by its button. */
   async press(action) {
     if (this.phone) await this.tap(action);
-    else await this.page.keyboard.press(Actions[action]);
+    else await this.key(Actions[action]);
   }
 
   /**
