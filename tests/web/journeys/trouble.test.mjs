@@ -34,10 +34,15 @@ async function skipTutorial(game) {
     (await game.tapIfShown('Card/Skip'), false), 'the tutorial skipped');
 }
 
-/** How far the tamer walks in a second of holding forward. */
+/**
+ * How far the tamer walks in a second of holding forward. A second, not frames: a game that waits for its server may
+ * play no frames at all.
+ */
 async function walkedInASecond(game) {
   const from = await positionOf(game, 'Player/Tamer');
-  await game.move({ forward: 1, right: 0 }, 1);
+  const hold = await game.steer({ forward: 1, right: 0 });
+  await new Promise((resolve) => setTimeout(resolve, 1000));
+  await hold.release();
   const to = await positionOf(game, 'Player/Tamer');
   return Math.hypot(to.x - from.x, to.z - from.z);
 }
