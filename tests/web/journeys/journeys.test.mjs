@@ -9,7 +9,7 @@ import { after, before, describe, it } from 'node:test';
 import { fileURLToPath } from 'node:url';
 
 import { Scope, temporaryFolder } from '../../server/outside/ServerProcess.mjs';
-import { BrowserGame, launchBrowser, startServer } from './BrowserGame.mjs';
+import { BrowserGame, launchBrowser, startServer, storedFile } from './BrowserGame.mjs';
 import { followTutorial, huntAndCapture, positionOf, signIn, skipStory, tutorialRuns } from './Player.mjs';
 
 const drive = fileURLToPath(new URL('../../../build/bin/tirvast-drive', import.meta.url));
@@ -161,15 +161,7 @@ describe('the browser game', { concurrency: 2 }, () => {
     const server = await startServer(scope);
     const game = await BrowserGame.open(browser, server);
     await signIn(game, 'Dao');
-    const stored = () => game.page.evaluate((file) => new Promise((resolve, reject) => {
-      const opening = indexedDB.open('tirvast');
-      opening.onerror = () => reject(opening.error);
-      opening.onsuccess = () => {
-        const asked = opening.result.transaction('files').objectStore('files').get(`tirvast/${file}`);
-        asked.onerror = () => reject(asked.error);
-        asked.onsuccess = () => resolve(asked.result ? new TextDecoder().decode(asked.result) : null);
-      };
-    }), SaveFile);
+    const stored = () => storedFile(game, SaveFile);
     await game.until(async () => (await stored()) !== null, 'the first save in storage');
 
     // A folder that is not empty where the save is staged makes every save fail until it goes.
