@@ -67,9 +67,8 @@ void Graphics::DrawWorld() {
     if (!world || world->Size() != size) world.emplace(size, Framebuffer::Depth::With);
     // A software renderer fills the shadow map on its own threads, and this one would only wait for it.
     passes->scene.Draw(*camera, *world, Painter::Alpha::Glow, [this] { passes->overlay.Fill(); });
-    passes->scene.LeaveDepthsForSharp(*world, screen);
     passes->post.Draw(*world, screen, PostEffects::Current());
-    passes->scene.DrawSharp();
+    passes->scene.DrawSharp(*world, screen);
 }
 
 void Graphics::DrawToTarget(const Camera& camera) {

@@ -57,18 +57,4 @@ float View::PixelSizeAt(float distance) const {
     return 2.f * (Orthographic() ? 1.f : distance) / (projection[1][1] * static_cast<float>(size.y));
 }
 
-Rect View::PixelsCovered(const Bounds& bounds) const {
-    const Rect whole{Vec2(0.f), Vec2(size)};
-    Rect covered{whole.max, whole.min};
-    for (int corner = 0; corner < 8; ++corner) {
-        const Vec3 point(corner & 1 ? bounds.max.x : bounds.min.x, corner & 2 ? bounds.max.y : bounds.min.y,
-                         corner & 4 ? bounds.max.z : bounds.min.z);
-        const Vec4 clip = worldToClip * Vec4(point, 1.f);
-        if (clip.w <= 0.f) return whole;
-        const Vec2 pixel = (Vec2(clip) / clip.w * .5f + .5f) * Vec2(size);
-        covered = {glm::min(covered.min, pixel), glm::max(covered.max, pixel)};
-    }
-    return covered.Overlap(whole);
-}
-
 }  // namespace engine

@@ -27,8 +27,6 @@ struct View {
     float PixelsAcross(const Bounds& bounds) const {
         return glm::length(bounds.Size()) / PixelSizeAt(DistanceTo(bounds));
     }
-    /// The pixels that `bounds` may cover, from the lower left: all of the picture for what reaches behind the eye.
-    Rect PixelsCovered(const Bounds& bounds) const;
 
 private:
     std::array<Vec4, 6> planes;

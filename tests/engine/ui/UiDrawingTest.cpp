@@ -154,8 +154,7 @@ TEST_F(UiDrawingTest, TextShowsOnTheScreenAndInTheWorld) {
     EXPECT_EQ(PixelsLike(Red), 0) << "what stands before it hides it";
     EXPECT_GT(SeenAt({3, 1, 0}).b, .8f);
 
-    // Depths reach the screen only where signs are, and there afresh each picture: a second sign, far aside, is
-    // hidden by a wall before it alone, and shows again once the wall has gone.
+    // A second sign, far aside, is hidden by a wall before it alone, and shows again once the wall has gone.
     wall.Owner().SetPosition({0, 0, 90});
     Draw();
     const int one = PixelsLike(Red);

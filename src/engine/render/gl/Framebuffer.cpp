@@ -16,14 +16,6 @@ void Attach(GLenum attachment, GLuint renderbuffer, GLenum format, Pixels size, 
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, renderbuffer);
 }
 
-/// Of the bound framebuffer; 0 for an attachment that it lacks.
-GLint AttachmentsOwn(GLenum attachment, GLenum property) {
-    GLint type = GL_NONE, value = 0;
-    glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, attachment, GL_FRAMEBUFFER_ATTACHMENT_OBJECT_TYPE, &type);
-    if (type != GL_NONE) glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, attachment, property, &value);
-    return value;
-}
-
 }  // namespace
 
 Framebuffer::Framebuffer(Pixels size, Depth depth, int samples) : size(size) {
@@ -42,7 +34,10 @@ Framebuffer::Framebuffer(Pixels size, Depth depth, int samples) : size(size) {
         Attach(GL_COLOR_ATTACHMENT0, multisampled->color, GL_RGBA8, size, samples);
         if (depth == Depth::With) Attach(DepthAttachment, multisampled->depths, DepthFormat, size, samples);
     } else if (depth == Depth::With) {
-        Attach(DepthAttachment, depths, DepthFormat, size, 1);
+        BindTexture(TextureUnit::Main, depths);
+        glTexStorage2D(GL_TEXTURE_2D, 1, DepthFormat, size.x, size.y);
+        SetSampling(GL_NEAREST, GL_CLAMP_TO_EDGE);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, DepthAttachment, GL_TEXTURE_2D, depths, 0);
     }
     glBindFramebuffer(GL_FRAMEBUFFER, bound);
 }
@@ -70,26 +65,6 @@ void Framebuffer::Resolve() const {
         glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     }
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-}
-
-bool Framebuffer::ScreenTakesDepths() {
-    GLint samples = 0;
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glGetIntegerv(GL_SAMPLE_BUFFERS, &samples);
-    return samples == 0 && AttachmentsOwn(GL_DEPTH, GL_FRAMEBUFFER_ATTACHMENT_DEPTH_SIZE) == 24 &&
-           AttachmentsOwn(GL_STENCIL, GL_FRAMEBUFFER_ATTACHMENT_STENCIL_SIZE) == 8;
-}
-
-void Framebuffer::CopyDepthsToScreen(Pixels screen, const Rect& part) const {
-    // A pixel more on each side, for what rounds outwards when it is stretched.
-    const Pixels low = glm::max(Pixels(glm::floor(part.min)) - 1, 0),
-                 high = glm::min(Pixels(glm::ceil(part.max)) + 1, size);
-    if (glm::any(glm::lessThanEqual(high, low))) return;
-    const Vec2 stretch = Vec2(screen) / Vec2(size);
-    const Pixels to = glm::min(Pixels(glm::ceil(Vec2(high) * stretch)), screen), from = glm::floor(Vec2(low) * stretch);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glBlitFramebuffer(low.x, low.y, high.x, high.y, from.x, from.y, to.x, to.y, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
 }
 
 }  // namespace engine

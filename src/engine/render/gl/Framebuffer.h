@@ -2,7 +2,6 @@
 
 #include <optional>
 
-#include "engine/math/Geometry.h"
 #include "engine/render/gl/GlObject.h"
 #include "engine/render/resources/Image.h"
 
@@ -21,14 +20,12 @@ public:
 
     Pixels Size() const { return size; }
     GLuint ColorTexture() const { return color; }
+    /// With a single sample and depths, what they hold, to be read again once the picture has been drawn.
+    GLuint DepthTexture() const { return depths; }
 
     void Bind() const;
     /// Brings the texture up to date with what was drawn, and leaves it bound for `Read`.
     void Resolve() const;
-    /// Gives the screen the depths of one with a single sample, stretched to fit, within `part` of this one's pixels.
-    void CopyDepthsToScreen(Pixels screen, const Rect& part) const;
-    /// Whether the screen has depths of the kind that `CopyDepthsToScreen` copies.
-    static bool ScreenTakesDepths();
 
 private:
     struct Multisampled {
@@ -38,8 +35,7 @@ private:
 
     Pixels size;
     GlFramebuffer framebuffer;
-    GlTexture color;
-    GlRenderbuffer depths;
+    GlTexture color, depths;
     std::optional<Multisampled> multisampled;
 };
 

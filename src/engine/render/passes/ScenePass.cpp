@@ -97,36 +97,23 @@ void ScenePass::Draw(const Camera& camera, const Framebuffer& target, Painter::A
     }
     if (camera.clear == Camera::Clear::Sky && environment.sky) DrawSky(view, environment);
     for (const DrawList::Item& item : list.Blended()) {
-        if (!item.material->sharp || alpha != Painter::Alpha::Glow || !sharpOverPicture)
-            DrawItem(shot, item, Pass::Color);
+        if (!item.material->sharp || alpha != Painter::Alpha::Glow) DrawItem(shot, item, Pass::Color);
     }
     glDisable(GL_DEPTH_TEST);
     target.Resolve();
 }
 
-void ScenePass::LeaveDepthsForSharp(const Framebuffer& drawn, Pixels screen) const {
-    if (!sharpOverPicture) return;
-    // A software renderer copies depths pixel by pixel, so only where signs may show.
-    std::optional<Rect> covered;
-    for (const DrawList::Item& item : list.Blended()) {
-        if (!item.material->sharp) continue;
-        const Rect own = eye->PixelsCovered(item.bounds);
-        covered = covered ? Rect{glm::min(covered->min, own.min), glm::max(covered->max, own.max)} : own;
-    }
-    if (covered) drawn.CopyDepthsToScreen(screen, *covered);
-}
-
-void ScenePass::DrawSharp() {
-    if (!sharpOverPicture) return;
+void ScenePass::DrawSharp(const Framebuffer& drawn, Pixels screen) {
     MaterialProperties overPicture;
-    overPicture.Set("uOverPicture", 1.f);
+    overPicture.Set("uDepthsPerPixel", Vec4(Vec2(drawn.Size()) / Vec2(screen), 0.f, 0.f));
+    BindTexture(TextureUnit::SceneDepths, drawn.DepthTexture());
     painter.BeginPass(uniforms, Painter::Alpha::Coverage);
     Painter::SetCulling(Cull::None);
-    glEnable(GL_DEPTH_TEST);
     for (const DrawList::Item& item : list.Blended()) {
-        if (item.material->sharp && painter.Use(*item.material, item.texture, {}, overPicture)) painter.Draw(item);
+        if (item.material->sharp && painter.Use(*item.material, item.texture, {.pass = Pass::OverPicture}, overPicture))
+            painter.Draw(item);
     }
-    glDisable(GL_DEPTH_TEST);
+    BindTexture(TextureUnit::SceneDepths, 0);
 }
 
 void ScenePass::DrawItem(const Shot& shot, const DrawList::Item& item, Pass pass) {

@@ -9,17 +9,14 @@ namespace engine {
 /// Draws what a camera sees: shadows, opaque surfaces, their outlines, the sky, and then what blends.
 class ScenePass {
 public:
-    explicit ScenePass(Painter& painter)
-        : painter(painter), shadows(painter), sharpOverPicture(Framebuffer::ScreenTakesDepths()) {}
+    explicit ScenePass(Painter& painter) : painter(painter), shadows(painter) {}
 
     /// `meanwhile` runs on this thread while the sun's shadow map is drawn, before anything reads it.
     void Draw(const Camera& camera, const Framebuffer& target, Painter::Alpha alpha,
               const std::function<void()>& meanwhile = {});
-    /// A picture whose alpha is glow has post-processing ahead, and leaves its sharp materials for `DrawSharp`, which
-    /// draws them over the finished picture on the screen. This call first gives the screen the picture's depths, to
-    /// hide them: read later, once the picture is being finished, they would have a software renderer wait for that.
-    void LeaveDepthsForSharp(const Framebuffer& drawn, Pixels screen) const;
-    void DrawSharp();
+    /// A picture whose alpha is glow has post-processing ahead, and leaves its sharp materials for this, which draws
+    /// them over the finished picture on the screen, hidden where the `drawn` picture's depths stand before them.
+    void DrawSharp(const Framebuffer& drawn, Pixels screen);
 
 private:
     /// What holds for all draws of one picture.
@@ -35,10 +32,8 @@ private:
 
     Painter& painter;
     ShadowPass shadows;
-    /// Else sharp materials are drawn with the rest, within reach of the render scale and of edge smoothing.
-    const bool sharpOverPicture;
     DrawList list;
-    /// The view of the last picture, which its list points into and `LeaveDepthsForSharp` reads again.
+    /// The view of the last picture, which its list points into.
     std::optional<View> eye;
     FrameUniforms uniforms;
 };
