@@ -56,19 +56,24 @@ float SunlightAt(vec3 position) {
 uniform vec4 uLamps[2 * LAMPS];
 // How many of them reach this draw. A count of its own in each variant would have new ones made in play.
 uniform int uLampCount;
+
+vec3 FromLamp(vec4 place, vec3 color, vec3 position, vec3 normal) {
+    vec3 toLamp = place.xyz - position;
+    float square = dot(toLamp, toLamp);
+    float reach = max(1.0 - square * place.w, 0.0);
+    float nearness = inversesqrt(square + 1.5);
+    float facing = Saturate(dot(normal, toLamp) * nearness * 1.3 + 0.35);
+    return color * (facing * reach * reach * nearness * nearness);
+}
 #endif
 
 vec3 Lamplight(vec3 position, vec3 normal) {
     vec3 light = vec3(0.0);
 #if LAMPS > 0
-    for (int i = 0; i < uLampCount; ++i) {
-        vec3 toLamp = uLamps[2 * i].xyz - position;
-        float square = dot(toLamp, toLamp);
-        float reach = max(1.0 - square * uLamps[2 * i].w, 0.0);
-        float nearness = inversesqrt(square + 1.5);
-        float facing = Saturate(dot(normal, toLamp) * nearness * 1.3 + 0.35);
-        light += uLamps[2 * i + 1].rgb * (facing * reach * reach * nearness * nearness);
-    }
+    // A software renderer reads a lamp that a loop picks out pixel by pixel, so the first two, which are dark when
+    // missing, are read by name.
+    light += FromLamp(uLamps[0], uLamps[1].rgb, position, normal) + FromLamp(uLamps[2], uLamps[3].rgb, position, normal);
+    for (int i = 2; i < uLampCount; ++i) light += FromLamp(uLamps[2 * i], uLamps[2 * i + 1].rgb, position, normal);
 #endif
     return light * LampShare;
 }

@@ -132,13 +132,31 @@ TEST_F(Drawing, WhatIsOutOfSightIsDrawnOnlyForAShadowThatFallsInSight) {
 TEST_F(Drawing, LampsLightWithinTheirRangeAndFogHidesWhatIsFar) {
     Environment::Current().ambient = AmbientLight::Flat(Color::Black);
     Place(Quad, Material::Create("Lit"), Origin, Vec3(20));
-    Light& lamp = Entity::Create("Lamp").Add<Light>();
-    lamp.Owner().SetPosition(Left - Axis::Forward);
-    lamp.color = Red;
-    lamp.range = 4.f;
+    const auto lampAt = [](const Vec3& place, const Color& color) -> Light& {
+        Light& lamp = Entity::Create("Lamp").Add<Light>();
+        lamp.Owner().SetPosition(place - Axis::Forward);
+        lamp.color = color;
+        lamp.range = 4.f;
+        return lamp;
+    };
+    lampAt(Left, Red);
     Draw();
     EXPECT_GT(SeenAt(Left).r, .5f);
     EXPECT_THAT(SeenAt(Right), LooksLike(Color::Black));
+
+    // Three at once, and then one again: those that have gone out leave no light behind.
+    constexpr Vec3 Up{0, 4, 0};
+    Light& green = lampAt(Right, Green);
+    Light& blue = lampAt(Up, Blue);
+    Draw();
+    EXPECT_GT(SeenAt(Left).r, .5f);
+    EXPECT_GT(SeenAt(Right).g, .5f);
+    EXPECT_GT(SeenAt(Up).b, .5f);
+    green.intensity = blue.intensity = 0.f;
+    Draw();
+    EXPECT_GT(SeenAt(Left).r, .5f);
+    EXPECT_THAT(SeenAt(Right), LooksLike(Color::Black));
+    EXPECT_THAT(SeenAt(Up), LooksLike(Color::Black));
 
     Environment::Current().fog = {.enabled = true, .color = Blue, .start = 0.f, .end = 20.f};
     Draw();

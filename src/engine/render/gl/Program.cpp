@@ -95,7 +95,10 @@ void Program::Use(const MaterialProperties& values, const MaterialProperties& ov
 void Program::SetLamps(std::span<const Vec4> values) const {
     if (lampCount < 0) return;
     glUniform1i(lampCount, static_cast<GLint>(values.size() / 2));
-    if (!values.empty()) glUniform4fv(lamps, static_cast<GLsizei>(values.size()), &values[0].x);
+    // The first lamps are read whether or not they shine, so those that are missing are dark.
+    std::array<Vec4, 2 * ShaderVariant::MostLamps> sent{};
+    std::ranges::copy(values.first(std::min(values.size(), sent.size())), sent.begin());
+    glUniform4fv(lamps, static_cast<GLsizei>(std::max(values.size(), 2 * ShaderVariant::LampsAlwaysRead)), &sent[0].x);
 }
 
 }  // namespace engine

@@ -19,6 +19,8 @@ struct ShaderVariant {
     int lamps = 0;
 
     static constexpr int MostLamps = 8;
+    /// How many of them every variant with lamps reads, shining or not.
+    static constexpr std::size_t LampsAlwaysRead = 2;
 
     auto operator<=>(const ShaderVariant&) const = default;
 };
