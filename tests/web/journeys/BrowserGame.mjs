@@ -24,8 +24,8 @@ const StickReach = 60;
 const StickSteps = 8;
 /** A press is still down in the frame after the one that began it, whenever its events came between them. */
 const PressFrames = 2;
-/** What the actions are on a keyboard, and on a touch screen's buttons. */
-const Actions = { Attack: 'Space', Capture: 'e', Skill: 'z' };
+/** What the actions are on a keyboard, and on a touch screen's buttons: the fight's, and the quick bar's first slot. */
+const Actions = { Attack: 'Space', Capture: 'e', Skill: 'z', Item1: '1' };
 
 /** Chromium as the page's own tests start it: WebGL 2 on the processor, sound without a gesture. */
 export function launchBrowser() {

@@ -8,6 +8,15 @@ const TutorialSteps = 14;
 /** How close to a place counts as there, in metres. */
 const NearEnough = 4;
 const CaptureBelowHealth = 0.5;
+/**
+ * A partner below this share of its HP takes a Bond Tonic from the quick bar, as a player heals one who fights a pack
+ * above its level: a tonic gives back 40% of its HP, and its exhaustion is rescued by one too.
+ */
+const HealBelowHealth = 0.5;
+/** The quick bar's first slot, which holds a new player's Bond Tonics. */
+const Tonic = 'Item1';
+/** A tamer this far from the spawner has been knocked out and woken at a rest point, in metres. */
+const AwayMetres = 30;
 /** A tamer held towards a place who has gone less than this in these frames is blocked, in metres. */
 const BlockedFrames = 10;
 const BlockedMetres = 0.3;
@@ -168,13 +177,31 @@ async function targetOf(game) {
   return told.ok ? { name: told.fields.displayName, health: told.fields.hp / told.fields.maxHp } : null;
 }
 
-/** Fights at a spawner until a monster of the species is weak enough, captures it, and waits for the bond. */
+/** The share of its HP that the partner out in the field has; it fails once no partner is out. */
+async function partnerHealth(game) {
+  const { activeBody } = await game.fields('Player/Party', 'PartyFieldController');
+  assert.ok(activeBody, 'the partner fainted');
+  const { hp, maxHp } = await game.fields(activeBody, 'Combatant');
+  return hp / maxHp;
+}
+
+/**
+ * Fights at a spawner until a monster of the species is weak enough, captures it, and waits for the bond. The
+ * spawner's monsters may stand above the partner's level and come at it together: the partner is healed before it
+ * is lost, and a tamer whom they knocked out walks back.
+ */
 export async function huntAndCapture(game, spawner, species, bonded) {
-  await walkTo(game, await positionOf(game, spawner));
+  const den = await positionOf(game, spawner);
+  await walkTo(game, den);
   await game.until(async () => {
     if ((await game.texts()).some((text) => text.includes(bonded))) return true;
+    if (metresBetween(await positionOf(game, Tamer), den) > AwayMetres) {
+      await walkTo(game, den);
+      return false;
+    }
     const target = await targetOf(game);
-    await game.press(target?.name === species && target.health < CaptureBelowHealth ? 'Capture' : 'Attack');
+    const weak = target?.name === species && target.health < CaptureBelowHealth;
+    await game.press((await partnerHealth(game)) < HealBelowHealth ? Tonic : weak ? 'Capture' : 'Attack');
     await game.afterFrames(FightFrames);
     return false;
   }, `a bond with a ${species}`);
