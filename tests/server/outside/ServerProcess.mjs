@@ -8,7 +8,8 @@ import { join } from "node:path";
 const StopSeconds = 10;
 const program = process.env.TIRVAST_SERVER ?? new URL("../../../build/bin/tirvast-server", import.meta.url).pathname;
 
-// What a group of tests keeps until it ends, as a test's own context does: `after` runs when it ends, last first.
+// What a group of tests keeps until it ends, as a test's own context does: `after` runs when it ends, last first,
+// every one of them even when one fails, and the first failure is the end's.
 export class Scope {
   #ends = [];
 
@@ -17,7 +18,15 @@ export class Scope {
   }
 
   async end() {
-    while (this.#ends.length > 0) await this.#ends.pop()();
+    const failures = [];
+    while (this.#ends.length > 0) {
+      try {
+        await this.#ends.pop()();
+      } catch (failure) {
+        failures.push(failure);
+      }
+    }
+    if (failures.length > 0) throw failures[0];
   }
 }
 

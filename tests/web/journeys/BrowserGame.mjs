@@ -50,6 +50,12 @@ export async function startServer(scope) {
   writeFileSync(join(folder, 'settings.yaml'), `play: ${play}\n`);
   const settings = join(folder, 'settings.yaml');
   const server = await ServerProcess.start(scope, { data: join(folder, 'data'), config: settings });
+  // A server that does not stop cleanly, or in whose output a sanitizer spoke, fails the journeys that it served.
+  scope.after(async () => {
+    const { status, output } = await server.stop();
+    assert.equal(status, 0, output);
+    assert.doesNotMatch(output, /Sanitizer|runtime error/);
+  });
   return Object.assign(server, { play });
 }
 
