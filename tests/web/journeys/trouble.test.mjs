@@ -172,10 +172,12 @@ describe('the browser game in trouble', { timeout: TroubleMilliseconds }, () => 
         await game.untilText(game.said.back);
         await game.until(async () => (await walkedInASecond(game)) > Walked, 'the tamer to walk again');
       }));
-      // Each call and each join that found no server, and nothing else.
+      // Each call, each join and each update of the player's presence that found no server, and nothing else: an
+      // update comes only when its time falls while the server is gone.
       const gone = [
         /^\[Warning\] \[Tirvast\] Server call 'events' failed: The server cannot be reached$/,
         /^\[Warning\] \[Tirvast\] Presence: couldn't join the forest room: Cannot reach the server$/,
+        /^\[Warning\] \[Tirvast\] Presence not updated: Cannot reach the server$/,
         /Failed to load resource: net::ERR_CONNECTION_REFUSED/,
         /WebSocket connection to 'ws:\/\/127\.0\.0\.1:\d+\/v1\/live' failed/,
       ];
