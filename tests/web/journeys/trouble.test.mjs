@@ -1,6 +1,7 @@
-// The browser game in trouble, in headless Chromium against the real server: a browser without WebGL 2, a page
-// reloaded while a save is on its way to the browser's storage, and the server gone in the middle of play. Each says
-// so in the player's language and loses nothing that the server answered.
+// The browser game in trouble, in headless Chromium against the real server: a browser without WebGL 2, a server that
+// cannot give the page its content, a page reloaded while a save is on its way to the browser's storage, content that
+// was damaged in the browser's storage, and the server gone in the middle of play. Each says so in the player's
+// language and loses nothing that the server answered.
 import assert from 'node:assert/strict';
 import { after, before, describe, it } from 'node:test';
 
@@ -25,6 +26,14 @@ const Said = {
     back: 'เชื่อมต่อเซิร์ฟเวอร์ได้อีกครั้ง',
   },
 };
+/** What the game says when content that it kept was found damaged, and is downloaded again. */
+const Redownloaded = {
+  'en-US': 'Game content kept on this device was damaged, so it is downloaded again',
+  'th-TH': 'ข้อมูลเกมที่เก็บไว้ในเครื่องเสียหาย จึงดาวน์โหลดใหม่อีกครั้ง',
+};
+/** What the game logs of each copy that it found damaged. */
+const FoundDamaged =
+  /^\[Warning\] \[Tirvast\] The downloaded content \w+\.zip was damaged, so it is downloaded again$/;
 /** How far a second's walk must take the tamer to count as walking, in metres. */
 const Walked = 0.5;
 
@@ -32,6 +41,12 @@ const Walked = 0.5;
 async function skipTutorial(game) {
   await game.until(async () => !(await game.shown('TutorialGuideCanvas/Card')) ||
     (await game.tapIfShown('Card/Skip'), false), 'the tutorial skipped');
+}
+
+/** Resolves once the server has answered the game's word that the tutorial is done. */
+function tutorialDoneAnswered(game) {
+  return game.page.waitForResponse((response) => response.url().endsWith('/v1/script/tirvast') &&
+    response.request().postData().includes('\\"tutorialDone\\":true'), { timeout: 0 });
 }
 
 /**
@@ -59,6 +74,34 @@ async function frozenWhile(game, during) {
   }
 }
 
+/**
+ * The bundles of content that the browser's storage holds for the game, each named by the hash of its bytes, and
+ * whether its bytes still have that hash. With `damage`, each is overwritten with as many other bytes first.
+ */
+async function keptBundles(game, { damage = false } = {}) {
+  return game.page.evaluate(async (damage) => {
+    const asked = (request) => new Promise((resolve, reject) => {
+      request.onsuccess = () => resolve(request.result);
+      request.onerror = () => reject(request.error);
+    });
+    const database = await asked(indexedDB.open('tirvast'));
+    const files = (mode) => database.transaction('files', mode).objectStore('files');
+    const kept = files('readonly');
+    const [paths, values] = await Promise.all([asked(kept.getAllKeys()), asked(kept.getAll())]);
+    const bundles = [];
+    for (const [i, path] of paths.entries()) {
+      const name = path.match(/^tirvast\/bundles\/(\w+)\.zip$/)?.[1];
+      if (!name) continue;
+      const hash = [...new Uint8Array(await crypto.subtle.digest('SHA-256', values[i]))]
+        .map((byte) => byte.toString(16).padStart(2, '0')).join('');
+      bundles.push({ name, sound: hash === name });
+      if (damage) await asked(files('readwrite').put(new Uint8Array(values[i].length).fill(120), path));
+    }
+    database.close();
+    return bundles;
+  }, damage);
+}
+
 /** Signs in again after a reload and checks that the story and the guide are done for good. */
 async function backInTheWorld(game, name) {
   await signIn(game, name);
@@ -77,32 +120,39 @@ describe('the browser game in trouble', { timeout: TroubleMilliseconds }, () => 
   });
   after(() => scope.end());
 
-  it('says in the player\'s language that a browser without WebGL 2 cannot show the game', async () => {
-    // A real browser that has WebGL but not WebGL 2.
-    const old = await chromium.launch({
-      executablePath: '/usr/bin/chromium',
-      args: ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--disable-webgl2'],
+  it('says in the player\'s language why the game cannot start: no WebGL 2, or no content from its server',
+    async () => {
+      // A real browser that has WebGL but not WebGL 2.
+      const old = await chromium.launch({
+        executablePath: '/usr/bin/chromium',
+        args: ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--disable-webgl2'],
+      });
+      scope.after(() => old.close());
+      const noWebGl = { browser: old, expected: [] };
+      // The page came, and then the server went before the content that the game downloads before its start.
+      const noContent = { browser, cut: '**/play/game.zip', expected: [/net::ERR_CONNECTION_REFUSED/] };
+      const cases = [
+        { ...noWebGl, locale: 'en-GB', notice: 'This browser cannot show the game: it has no WebGL 2.' },
+        { ...noWebGl, locale: 'th-TH', notice: 'เบราว์เซอร์นี้แสดงเกมไม่ได้ เพราะไม่มี WebGL 2' },
+        { ...noContent, locale: 'en-GB', notice: "The game's server cannot be reached. Reload the page to try again." },
+        { ...noContent, locale: 'th-TH', notice: 'ติดต่อเซิร์ฟเวอร์ของเกมไม่ได้ โหลดหน้านี้ใหม่เพื่อลองอีกครั้ง' },
+      ];
+      for (const { browser, cut, expected, locale, notice } of cases) {
+        const context = await browser.newContext({ locale });
+        const page = await context.newPage();
+        if (cut) await page.route(cut, (route) => route.abort('connectionrefused'));
+        const troubles = [];
+        page.on('pageerror', (error) => troubles.push(error.message));
+        page.on('console', (message) => ['error', 'warning'].includes(message.type()) && troubles.push(message.text()));
+        await page.goto(`${server.url}/play/`);
+        const shown = page.locator('#notice');
+        await shown.waitFor({ state: 'visible' });
+        assert.equal(await shown.textContent(), notice);
+        assert.equal(await page.evaluate(() => window.tirvastPage), undefined, 'the game starts all the same');
+        assert.deepEqual(troubles.filter((line) => !expected.some((pattern) => pattern.test(line))), []);
+        await context.close();
+      }
     });
-    scope.after(() => old.close());
-    const notices = {
-      'en-GB': 'This browser cannot show the game: it has no WebGL 2.',
-      'th-TH': 'เบราว์เซอร์นี้แสดงเกมไม่ได้ เพราะไม่มี WebGL 2',
-    };
-    for (const [locale, notice] of Object.entries(notices)) {
-      const context = await old.newContext({ locale });
-      const page = await context.newPage();
-      const troubles = [];
-      page.on('pageerror', (error) => troubles.push(error.message));
-      page.on('console', (message) => ['error', 'warning'].includes(message.type()) && troubles.push(message.text()));
-      await page.goto(`${server.url}/play/`);
-      const shown = page.locator('#notice');
-      await shown.waitFor({ state: 'visible' });
-      assert.equal(await shown.textContent(), notice);
-      assert.equal(await page.evaluate(() => window.tirvastPage), undefined, 'the game starts all the same');
-      assert.deepEqual(troubles, []);
-      await context.close();
-    }
-  });
 
   it('keeps the last whole save, and what the server answered, when the page is reloaded in the middle of a save',
     async () => {
@@ -130,8 +180,7 @@ describe('the browser game in trouble', { timeout: TroubleMilliseconds }, () => 
       const before = await stored();
 
       await game.page.evaluate(() => { window.holdNextSave = true; });
-      const answered = game.page.waitForResponse((response) => response.url().endsWith('/v1/script/tirvast') &&
-        response.request().postData().includes('\\"tutorialDone\\":true'), { timeout: 0 });
+      const answered = tutorialDoneAnswered(game);
       await skipTutorial(game);
       await answered;
       await game.until(() => game.page.evaluate(() => window.saveHeld === true), 'the save held');
@@ -145,6 +194,37 @@ describe('the browser game in trouble', { timeout: TroubleMilliseconds }, () => 
       await game.expectNoTrouble();
       await game.close();
     });
+
+  it('says that content kept in the browser was damaged, downloads it again and plays on, in English and on a phone ' +
+    'in Thai', async () => {
+    const enter = async (name, language, phone = false) => {
+      const game = await BrowserGame.open(browser, server, { language, phone });
+      await signIn(game, name);
+      await skipStory(game);
+      const answered = tutorialDoneAnswered(game);
+      await skipTutorial(game);
+      await answered;
+      return Object.assign(game, { name, said: Redownloaded[language] });
+    };
+    const english = await enter('Dao', 'en-US');
+    const games = [english, await frozenWhile(english, () => enter('ดาว', 'th-TH', true))];
+
+    await Promise.all(games.map(async (game) => {
+      const damaged = await keptBundles(game, { damage: true });
+      assert.ok(damaged.length > 0 && damaged.every(({ sound }) => sound), JSON.stringify(damaged));
+      await game.reload(server);
+      // The notice shows for a few seconds only, whenever it comes on the way in.
+      await Promise.all([game.untilText(game.said), backInTheWorld(game, game.name)]);
+      // Each that the game has needed since is kept whole again, and each that it has not is left for when it does.
+      await game.until(async () => {
+        const sound = new Set((await keptBundles(game)).filter((bundle) => bundle.sound).map((bundle) => bundle.name));
+        const found = (await game.troubles()).filter((line) => FoundDamaged.test(line)).length;
+        return found > 0 && damaged.filter(({ name }) => sound.has(name)).length === found;
+      }, 'what was downloaded again kept whole');
+      await game.expectNoTrouble([FoundDamaged]);
+    }));
+    await Promise.all(games.map((game) => game.close()));
+  });
 
   it('says that the server is gone, waits for it, and plays on once it is back, in English and on a phone in Thai',
     async () => {
