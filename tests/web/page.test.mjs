@@ -400,24 +400,40 @@ test('a fault in a frame stops the frames and says that the game has stopped', a
   await context.close();
 });
 
-test('a browser without WebGL 2 or storage says so in the player\'s language', async () => {
+test('a browser without WebGL 2, storage or room in it says so in the player\'s language', async () => {
   const cases = [
     { refuse: 'webgl', locale: 'th-TH', notice: 'เบราว์เซอร์นี้แสดงเกมไม่ได้ เพราะไม่มี WebGL 2', starts: false },
     { refuse: 'webgl', locale: 'en-GB', notice: 'This browser cannot show the game: it has no WebGL 2.', starts: false },
-    { refuse: 'storage', locale: 'en-GB', notice: /^This browser keeps nothing for the game/, starts: true },
+    {
+      refuse: 'storage', locale: 'th-TH', starts: true,
+      notice: 'เบราว์เซอร์นี้ไม่เก็บข้อมูลของเกมไว้ สิ่งที่ไม่ได้อยู่บนเซิร์ฟเวอร์จะหายไปเมื่อปิดหน้านี้',
+    },
+    {
+      refuse: 'storage', locale: 'en-GB', starts: true,
+      notice: 'This browser keeps nothing for the game, so what is not on the server is lost when the page closes.',
+    },
+    {
+      refuse: 'room', locale: 'th-TH', starts: true,
+      notice: 'เบราว์เซอร์ไม่มีที่เก็บข้อมูลของเกมแล้ว สิ่งที่ไม่ได้อยู่บนเซิร์ฟเวอร์จะหายไปเมื่อปิดหน้านี้',
+    },
+    {
+      refuse: 'room', locale: 'en-GB', starts: true,
+      notice: 'The browser has no more room for the game: what is not on the server is lost when the page closes.',
+    },
   ];
   for (const { refuse, locale, notice, starts } of cases) {
     const context = await browser.newContext({ locale });
     await context.addInitScript((refuse) => {
       if (refuse === 'webgl') HTMLCanvasElement.prototype.getContext = () => null;
       if (refuse === 'storage') indexedDB.open = () => { throw new DOMException('refused', 'SecurityError'); };
+      const full = () => { throw new DOMException('no room', 'QuotaExceededError'); };
+      if (refuse === 'room') IDBObjectStore.prototype.put = full;
     }, refuse);
     const page = await context.newPage();
     await page.goto(`${origin}/index.html?module=probe.wasm`);
     const shown = page.locator('#notice');
     await shown.waitFor({ state: 'visible', timeout: Patience });
-    if (typeof notice === 'string') assert.equal(await shown.textContent(), notice);
-    else assert.match(await shown.textContent(), notice);
+    assert.equal(await shown.textContent(), notice, `${refuse} in ${locale}`);
     await page.screenshot({ path: path.join(pictures, `notice-${refuse}-${locale}.png`) });
     if (starts) {
       await page.waitForFunction(() => window.tirvastPage?.lines.some((line) => line === 'probe: visit 1'), null,
