@@ -14,8 +14,12 @@ const SettleFrames = 3;
 /** The title's name box, which a newcomer types their name into, with the focus in its field. */
 async function nameField(game) {
   await reachTitle(game);
-  await game.until(async () => (await game.shown('NameBox')) || (await game.tapIfShown('Window/Guest')) ||
-    (await game.tapIfShown('TapArea'), false), 'the name box');
+  await game.until(async () => (await game.shown('Window/Guest')) || (await game.tapIfShown('TapArea'), false),
+    'the sign-in box');
+  await game.tap('Window/Terms');
+  await game.until(async () => (await game.shown('NameBox')) || (await game.tapIfShown('Window/Guest'), false),
+    'the name box');
+  await game.untilShown(Field);
   await game.tap(Field);
   await game.page.waitForFunction(() => window.tirvastPage.textEntry.typing);
 }
