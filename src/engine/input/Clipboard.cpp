@@ -11,10 +11,10 @@ std::string ownText;
 
 }  // namespace
 
-std::string Text() {
+std::optional<std::string> Text() {
     if (!SDL_WasInit(SDL_INIT_VIDEO)) return ownText;
     const std::unique_ptr<char, decltype(&SDL_free)> text(SDL_GetClipboardText(), SDL_free);
-    return text ? text.get() : "";
+    return std::string(text ? text.get() : "");
 }
 
 void SetText(const std::string& text) {

@@ -5,8 +5,8 @@
 
 namespace engine::Clipboard {
 
-std::string Text() {
-    return Page::ClipboardText();
+std::optional<std::string> Text() {
+    return std::nullopt;
 }
 
 void SetText(const std::string& text) {

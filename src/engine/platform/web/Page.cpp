@@ -16,7 +16,6 @@ PAGE_IMPORT("page", "touchScreen") int TouchScreen();
 PAGE_IMPORT("page", "keyboard") int Keyboard();
 PAGE_IMPORT("page", "keepAwake") void KeepAwake();
 PAGE_IMPORT("page", "setTyping") void SetTyping(int typing);
-PAGE_IMPORT("page", "clipboardText") int ClipboardText(char* text, int room);
 PAGE_IMPORT("page", "setClipboardText") void SetClipboardText(const char* text, int bytes);
 
 }  // namespace imports
@@ -65,10 +64,6 @@ void KeepScreenAwake() {
 
 void SetTyping(bool typing) {
     imports::SetTyping(typing ? 1 : 0);
-}
-
-std::string ClipboardText() {
-    return ReadText(imports::ClipboardText);
 }
 
 void SetClipboardText(const std::string& text) {

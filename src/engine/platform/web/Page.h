@@ -34,8 +34,7 @@ void KeepScreenAwake();
 /// keyboard and the system's input methods.
 void SetTyping(bool typing);
 
-/// What was last copied in the game or pasted into it: the page may not read the system's clipboard unasked.
-std::string ClipboardText();
+/// The page may not read the system's clipboard unasked: what is pasted comes as typed text.
 void SetClipboardText(const std::string& text);
 
 }  // namespace engine::Page

@@ -24,7 +24,10 @@ void LineEditor::Take(const Keystroke& stroke, const Rules& rules) {
 
 void LineEditor::TakeShortcut(Key key, const Rules& rules) {
     if (key == Key::A) return SelectAll();
-    if (key == Key::V) return Insert(Clipboard::Text(), rules);
+    if (key == Key::V) {
+        if (const auto pasted = Clipboard::Text()) Insert(*pasted, rules);
+        return;
+    }
     const auto [low, high] = Selection();
     if ((key != Key::C && key != Key::X) || low == high || rules.secret) return;
     Clipboard::SetText(base::ToUtf8(characters.substr(low, high - low)));

@@ -7,7 +7,6 @@ export class PageFrame {
   #inFrame = false;
   /** The page's clock at the last frame, which an animation frame's own time may trail. */
   #lastTime = 0;
-  #clipboard = '';
   #wakeLock = null;
 
   constructor(canvas, textEntry, events) {
@@ -16,9 +15,6 @@ export class PageFrame {
     this.events = events;
     this.onFailure = (error) => console.error(error);
     this.onStartFailed = (reason) => console.error(reason);
-    document.addEventListener('paste', (event) => {
-      this.#clipboard = event.clipboardData?.getData('text/plain') ?? this.#clipboard;
-    });
   }
 
   /** The drawing buffer follows the canvas's size on the screen, in the screen's own pixels. */
@@ -56,11 +52,7 @@ export class PageFrame {
         navigator.wakeLock.request('screen').then((lock) => { this.#wakeLock = lock; }, () => {});
       },
       setTyping: (typing) => this.textEntry.setTyping(!!typing),
-      clipboardText: (pointer, room) => memory.writeText(this.#clipboard, pointer, room),
-      setClipboardText: (pointer, bytes) => {
-        this.#clipboard = memory.text(pointer, bytes);
-        navigator.clipboard?.writeText(this.#clipboard).catch(() => {});
-      },
+      setClipboardText: (pointer, bytes) => navigator.clipboard?.writeText(memory.text(pointer, bytes)).catch(() => {}),
       failed: (pointer, bytes) => this.onStartFailed(memory.text(pointer, bytes)),
       requestFrames: (on) => {
         const starting = on && !this.#framesWanted;

@@ -1,6 +1,7 @@
-// Text that the player types into the game's text fields. It goes through an input element of the page, so that a
-// phone shows its keyboard and the system's input methods compose Thai as they do anywhere else. The game keeps the
-// text itself: the element only ever holds what is being composed.
+// Text that the player types or pastes into the game's text fields. It goes through an input element of the page, so
+// that a phone shows its keyboard and the system's input methods compose Thai as they do anywhere else, and so that a
+// paste, by keys, a menu or a phone's own button, reaches the game once, as typed text: the page may not read the
+// clipboard itself. The game keeps the text itself: the element only ever holds what is being composed.
 import { EventKind } from './events.mjs';
 
 const Backspace = 42;
