@@ -7,21 +7,28 @@
 namespace engine {
 namespace {
 
-/// Deletes a copy that is not sound, so that it no longer counts as downloaded.
-base::Result<> CheckCopy(const std::filesystem::path& file, const std::string& sha256) {
+int damagedCopies = 0;
+
+/// Whether the copy is sound, or fails when there is none. One that is not is deleted, so that it no longer counts as
+/// downloaded.
+base::Result<bool> CheckCopy(const std::filesystem::path& file, const std::string& sha256) {
     const auto bytes = base::ReadFile(file);
     if (!bytes) return base::Fail("There is no copy");
-    if (base::Sha256(*bytes) == sha256) return {};
-    // Damaged where it was kept, or only partly written there when the game ended.
-    Log::Warning("[Tirvast] The downloaded content {} was damaged, so it is downloaded again",
-                 file.filename().string());
+    if (base::Sha256(*bytes) == sha256) return true;
     std::error_code ignored;
     remove(file, ignored);
-    return base::Fail("There is no sound copy");
+    return false;
 }
 
 base::Task<> CheckOrDownload(net::DownloadRequest request) {
-    if (co_await base::InBackground([request] { return CheckCopy(request.file, request.sha256); })) co_return {};
+    const auto sound = co_await base::InBackground([request] { return CheckCopy(request.file, request.sha256); });
+    if (sound && *sound) co_return {};
+    if (sound) {
+        // Damaged where it was kept, or only partly written there when the game ended.
+        Log::Warning("[Tirvast] The downloaded content {} was damaged, so it is downloaded again",
+                     request.file.filename().string());
+        ++damagedCopies;
+    }
     co_return co_await net::Download(request);
 }
 
@@ -61,6 +68,10 @@ base::Result<std::shared_ptr<ContentMount>> BundleCache::Mount(const Bundle& bun
     const auto mount = ContentMount::Open(FileOf(bundle));
     if (mount) shared = *mount;
     return mount;
+}
+
+int BundleCache::DamagedCopies() {
+    return damagedCopies;
 }
 
 void BundleCache::DeleteAllBut(const std::vector<Bundle>& wanted) {

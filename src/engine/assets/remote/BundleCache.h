@@ -28,6 +28,9 @@ public:
 
     void DeleteAllBut(const std::vector<Bundle>& wanted);
 
+    /// How many copies kept here have been found damaged in this run, and downloaded again.
+    static int DamagedCopies();
+
 private:
     struct Entry {
         base::Task<> fetch;

@@ -1,5 +1,6 @@
 #include "game/ui/hud/notices/ToastView.h"
 
+#include "engine/assets/remote/BundleCache.h"
 #include "engine/ui/UiRect.h"
 #include "game/skin/TitleBar.h"
 #include "game/state/GameMessages.h"
@@ -34,7 +35,16 @@ void ToastView::Enqueue(const std::string& text) {
     queue.push_back(text);
 }
 
+void ToastView::TellOfDamagedContent() {
+    static int toldOf = 0;
+    if (engine::BundleCache::DamagedCopies() == toldOf) return;
+    toldOf = engine::BundleCache::DamagedCopies();
+    Enqueue(Loc::T("ข้อมูลเกมที่เก็บไว้ในเครื่องเสียหาย จึงดาวน์โหลดใหม่อีกครั้ง",
+                   "Game content kept on this device was damaged, so it is downloaded again"));
+}
+
 void ToastView::OnFrame() {
+    TellOfDamagedContent();
     if (!shownAt || Time::Real() >= *shownAt + SecondsPerMessage) ShowNext();
     if (!shownAt) return;
     const float rest = 1.f - Clamp01(static_cast<float>(Time::Real() - *shownAt) / PopSeconds);

@@ -18,6 +18,9 @@ public:
 
 private:
     void Enqueue(const std::string& text);
+    /// Content is checked as it is first needed, often before any screen that shows notices is up: one notice tells
+    /// of all the copies found damaged since the last.
+    void TellOfDamagedContent();
     void ShowNext();
     /// Off the tutorial's card and open windows. Answers the scale at which the notice fits where it is put.
     float KeepClear() const;
