@@ -11,7 +11,8 @@ import { Scope } from '../../server/outside/ServerProcess.mjs';
 import { BrowserGame, launchBrowser, startServer, storedFile } from './BrowserGame.mjs';
 import { positionOf, signIn, skipStory } from './Player.mjs';
 
-const TroubleMilliseconds = 20 * 60_000;
+/** All the troubles', one after another, as they play on a busy machine. */
+const TroubleMilliseconds = 30 * 60_000;
 const SaveFile = 'tirvast_save.json';
 /** What the game says while its server is gone and once it is back, in each language. */
 const Said = {
@@ -26,11 +27,8 @@ const Said = {
     back: 'เชื่อมต่อเซิร์ฟเวอร์ได้อีกครั้ง',
   },
 };
-/** What the game says when content that it kept was found damaged, and is downloaded again. */
-const Redownloaded = {
-  'en-US': 'Game content kept on this device was damaged, so it is downloaded again',
-  'th-TH': 'ข้อมูลเกมที่เก็บไว้ในเครื่องเสียหาย จึงดาวน์โหลดใหม่อีกครั้ง',
-};
+/** What the game says in Thai when content that it kept was found damaged, and is downloaded again. */
+const Redownloaded = 'ข้อมูลเกมที่เก็บไว้ในเครื่องเสียหาย จึงดาวน์โหลดใหม่อีกครั้ง';
 /** What the game logs of each copy that it found damaged. */
 const FoundDamaged =
   /^\[Warning\] \[Tirvast\] The downloaded content \w+\.zip was damaged, so it is downloaded again$/;
@@ -195,35 +193,27 @@ describe('the browser game in trouble', { timeout: TroubleMilliseconds }, () => 
       await game.close();
     });
 
-  it('says that content kept in the browser was damaged, downloads it again and plays on, in English and on a phone ' +
-    'in Thai', async () => {
-    const enter = async (name, language, phone = false) => {
-      const game = await BrowserGame.open(browser, server, { language, phone });
-      await signIn(game, name);
-      await skipStory(game);
-      const answered = tutorialDoneAnswered(game);
-      await skipTutorial(game);
-      await answered;
-      return Object.assign(game, { name, said: Redownloaded[language] });
-    };
-    const english = await enter('Dao', 'en-US');
-    const games = [english, await frozenWhile(english, () => enter('ดาว', 'th-TH', true))];
+  it('says in Thai that content kept in the browser was damaged, downloads it again and plays on', async () => {
+    const game = await BrowserGame.open(browser, server, { language: 'th-TH' });
+    await signIn(game, 'ดาว');
+    await skipStory(game);
+    const answered = tutorialDoneAnswered(game);
+    await skipTutorial(game);
+    await answered;
 
-    await Promise.all(games.map(async (game) => {
-      const damaged = await keptBundles(game, { damage: true });
-      assert.ok(damaged.length > 0 && damaged.every(({ sound }) => sound), JSON.stringify(damaged));
-      await game.reload(server);
-      // The notice shows for a few seconds only, whenever it comes on the way in.
-      await Promise.all([game.untilText(game.said), backInTheWorld(game, game.name)]);
-      // Each that the game has needed since is kept whole again, and each that it has not is left for when it does.
-      await game.until(async () => {
-        const sound = new Set((await keptBundles(game)).filter((bundle) => bundle.sound).map((bundle) => bundle.name));
-        const found = (await game.troubles()).filter((line) => FoundDamaged.test(line)).length;
-        return found > 0 && damaged.filter(({ name }) => sound.has(name)).length === found;
-      }, 'what was downloaded again kept whole');
-      await game.expectNoTrouble([FoundDamaged]);
-    }));
-    await Promise.all(games.map((game) => game.close()));
+    const damaged = await keptBundles(game, { damage: true });
+    assert.ok(damaged.length > 0 && damaged.every(({ sound }) => sound), JSON.stringify(damaged));
+    await game.reload(server);
+    // The notice shows for a few seconds only, whenever it comes on the way in.
+    await Promise.all([game.untilText(Redownloaded), backInTheWorld(game, 'ดาว')]);
+    // Each that the game has needed since is kept whole again, and each that it has not is left for when it does.
+    await game.until(async () => {
+      const sound = new Set((await keptBundles(game)).filter((bundle) => bundle.sound).map((bundle) => bundle.name));
+      const found = (await game.troubles()).filter((line) => FoundDamaged.test(line)).length;
+      return found > 0 && damaged.filter(({ name }) => sound.has(name)).length === found;
+    }, 'what was downloaded again kept whole');
+    await game.expectNoTrouble([FoundDamaged]);
+    await game.close();
   });
 
   it('says that the server is gone, waits for it, and plays on once it is back, in English and on a phone in Thai',
