@@ -3,8 +3,10 @@
 
 #include "base/Json.h"
 #include "base/web/PageImport.h"
+#include "engine/assets/Scenes.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/Time.h"
+#include "engine/scene/World.h"
 #include "inspect/Inspection.h"
 #include "inspect/Sight.h"
 #include "inspect/Troubles.h"
@@ -48,13 +50,16 @@ const std::map<std::string_view, std::pair<std::string_view, Question>> question
     {"where", {"point", Where}},
     {"log", {"log", [](std::string_view) -> base::Result<Json> { return troubles.Lines(); }}},
     {"frame", {"frame", [](std::string_view) -> base::Result<Json> { return engine::Time::FrameCount(); }}},
+    {"scene",
+     {"scene", [](std::string_view) -> base::Result<Json> { return engine::Service<engine::Scenes>().ActiveName(); }}},
 };
 
 std::string Answer(std::string_view line) try {
     const auto [word, rest] = Split(line);
     const auto known = questions.find(word);
     if (known == questions.end())
-        return base::JsonText({{"ok", false}, {"error", "The questions are: texts, tree, get, where, log, frame"}});
+        return base::JsonText(
+            {{"ok", false}, {"error", "The questions are: texts, tree, get, where, log, frame, scene"}});
     const auto& [key, ask] = known->second;
     const base::Result<Json> told = ask(rest);
     if (!told) return base::JsonText({{"ok", false}, {"error", told.error().message}});

@@ -124,8 +124,10 @@ export class BrowserGame {
     await page.close();
   }
 
-  async reload(server) {
+  /** Closes the page and opens the game again in the same storage; `meanwhile` runs while no page is open. */
+  async reload(server, meanwhile = async () => {}) {
     await this.page.close();
+    await meanwhile();
     this.page = await this.context.newPage();
     this.watch(this.page);
     await this.load(server);

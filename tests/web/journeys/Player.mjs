@@ -43,23 +43,35 @@ export async function reachTitle(game) {
     (await game.tapIfShown('Buttons/Secondary')) || game.tapIfShown('Buttons/Primary'), 'the title screen');
 }
 
-/** From the title into the world: a newcomer as a guest named `name`, typed into the name box. */
-export async function signIn(game, name) {
+/** Taps the title until its window asks something of the player, and answers whether `asked` is shown. */
+async function untilAsked(game, asked) {
   await reachTitle(game);
   const answered = async () => (await game.shown('Window/Guest')) || (await game.shown('Window/Continue')) ||
     (await game.shown('Buttons/Create')) || (await game.shown('NameBox'));
   await pressUntil(game, answered, () => game.tapIfShown('TapArea'), 'the sign-in');
+  return game.shown(asked);
+}
+
+/**
+ * From the title into the world, as a player new to this browser: the guest button must be offered, and takes them
+ * in under `name`, typed into the name box, to a character of their own.
+ */
+export async function signIn(game, name) {
+  assert.ok(await untilAsked(game, 'Window/Guest'), `a new player is not offered to play as a guest: ${await game.texts()}`);
   if (await game.tapIfShown('Window/Terms')) await game.untilShown('Window/Guest');
-  if (await game.tapIfShown('Window/Guest')) await game.until(async () => !(await game.shown('LoginBox')), 'the guest');
-  if (await game.shown('NameBox')) {
-    await game.tap('NameBox');
-    for (let erased = 0; erased < 16; ++erased) await game.key('Backspace');
-    await game.type(name);
-    await game.untilText(name);
-    await game.tap('Window/Confirm');
-  }
-  await game.until(async () => (await game.tapIfShown('Window/Continue')) || (await game.tapIfShown('Buttons/Create')),
-    'the character screen');
+  await pressUntil(game, () => game.shown('NameBox'), () => game.tapIfShown('Window/Guest'), 'the name box');
+  await game.tap('NameBox');
+  for (let erased = 0; erased < 16; ++erased) await game.key('Backspace');
+  await game.type(name);
+  await game.untilText(name);
+  await game.tap('Window/Confirm');
+  await game.until(() => game.tapIfShown('Buttons/Create'), 'the character screen');
+}
+
+/** From the title into the world, as a player whom this browser knows, to the character that they made. */
+export async function signInAgain(game) {
+  assert.ok(await untilAsked(game, 'Window/Continue'), `a known player is not taken to their character: ${await game.texts()}`);
+  await game.tap('Window/Continue');
 }
 
 /** Skips the story to the eggs, keeps the first, and taps through the rest. */
@@ -115,7 +127,7 @@ export async function followTutorial(game) {
   assert.ok(seen.has(TutorialSteps), `the guide ended after card ${Math.max(...seen)}`);
 }
 
-const metresBetween = (a, b) => Math.hypot(a.x - b.x, a.z - b.z);
+export const metresBetween = (a, b) => Math.hypot(a.x - b.x, a.z - b.z);
 
 /** Where an entity stands on the ground's plane. */
 export async function positionOf(game, name) {

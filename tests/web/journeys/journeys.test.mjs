@@ -1,5 +1,6 @@
 // Journeys of the browser game in headless Chromium against the real server, by the player's own input: a new player
-// to a capture, a reload that keeps it all, the same on a phone in Thai, and a browser and a desktop player together.
+// to a capture and through a reload that keeps it all, the same on a phone in Thai, and a browser and a desktop player
+// together.
 import assert from 'node:assert/strict';
 import { spawn } from 'node:child_process';
 import { existsSync, readFileSync } from 'node:fs';
@@ -10,7 +11,10 @@ import { fileURLToPath } from 'node:url';
 
 import { Scope, temporaryFolder } from '../../server/outside/ServerProcess.mjs';
 import { BrowserGame, launchBrowser, startServer, storedFile } from './BrowserGame.mjs';
-import { followTutorial, huntAndCapture, positionOf, signIn, skipStory, tutorialRuns } from './Player.mjs';
+import { earnedIn, placeIn, placeSavedBy, recordOnServer, tokenIn } from './Earnings.mjs';
+import {
+  followTutorial, huntAndCapture, metresBetween, positionOf, signIn, signInAgain, skipStory, tutorialRuns,
+} from './Player.mjs';
 
 const drive = fileURLToPath(new URL('../../../build/bin/tirvast-drive', import.meta.url));
 /** The tests' own scenes, the empty one among them. */
@@ -27,6 +31,10 @@ const Onward = ['~StoryUI/Skip', 'Confirm/Choose', 'Tag_0', 'Card/Skip'];
 const LookSeconds = 0.2;
 const PatientLooks = 600;
 const TutorialSteps = 14;
+/** The game saves where the tamer stands once it is this far from the spot that it saved last, in metres. */
+const SavedMetres = 1.5;
+/** Within this many frames of a world's first the game puts a returning tamer back, or leaves it where it starts. */
+const ResumeFrames = 300;
 
 /** A new player's way into the world and to the first partner of their own. */
 async function newPlayerToACapture(game, { name, bonded }) {
@@ -34,6 +42,45 @@ async function newPlayerToACapture(game, { name, bonded }) {
   await skipStory(game);
   await followTutorial(game);
   await huntAndCapture(game, 'Wild_RippletsLake', 'Ripplet', bonded);
+}
+
+const where = ({ map, x, z }) => `${map} ${x.toFixed(1)}, ${z.toFixed(1)}`;
+
+/**
+ * Reloads the page once the game has saved where the tamer stands, and checks that the player comes back to it all:
+ * the story and the tutorial done, what they earned as the game shows it and the server holds it, and their place.
+ */
+async function reloadKeepingItAll(game, server) {
+  let place;
+  await game.until(async () => {
+    place = await placeIn(game);
+    const saved = await placeSavedBy(game);
+    return saved?.map === place.map && metresBetween(saved, place) < SavedMetres;
+  }, 'the place saved');
+  const earned = await earnedIn(game);
+  const token = await tokenIn(game);
+  await game.expectNoTrouble();
+
+  let held;
+  await game.reload(server, async () => (held = await recordOnServer(server, token)));
+  assert.equal(held.name, earned.tamer, 'the server holds another name');
+  assert.equal(held.summary, earned.summary, 'the server holds other earnings');
+  assert.ok(held.place?.map === place.map && metresBetween(held.place, place) < SavedMetres,
+    `the server holds the tamer at ${held.place && where(held.place)}, not ${where(place)}`);
+
+  await signInAgain(game);
+  await game.untilShown('OnlinePill');
+  assert.equal(await game.shown('~StoryUI/Skip'), false, 'the story runs again');
+  assert.equal(await tutorialRuns(game), false, 'the tutorial runs again');
+  const from = await game.frame();
+  let back;
+  await game.until(async () => {
+    back = await placeIn(game);
+    return metresBetween(back, place) < SavedMetres || (await game.frame()) - from > ResumeFrames;
+  }, 'the tamer back in place');
+  assert.ok(back.map === place.map && metresBetween(back, place) < SavedMetres,
+    `the tamer is back at ${where(back)}, not ${where(place)}`);
+  assert.deepEqual(await earnedIn(game), earned);
 }
 
 /** The desktop game in real time on the same server, spoken to in the driver's language. */
@@ -137,22 +184,19 @@ describe('the browser game', { concurrency: 2 }, () => {
     await newPlayerToACapture(game, { name: 'Mali', bonded: 'Bonded with Ripplet' });
     await game.expectNoTrouble();
 
-    await game.reload(server);
-    await signIn(game, 'Mali');
-    await game.untilShown('OnlinePill');
-    assert.equal(await game.shown('~StoryUI/Skip'), false, 'the story runs again');
-    assert.equal(await tutorialRuns(game), false, 'the tutorial runs again');
+    await reloadKeepingItAll(game, server);
     await game.key('u');
     await game.untilText('Ripplet');
     await game.expectNoTrouble();
     await game.close();
   });
 
-  it('plays the same on a phone in Thai, with a name typed in Thai', Journey, async () => {
+  it('plays the same on a phone in Thai, with a name typed in Thai, and keeps it all across a reload', Journey, async () => {
     const server = await startServer(scope);
     const game = await BrowserGame.open(browser, server, { phone: true, language: 'th-TH' });
     await newPlayerToACapture(game, { name: 'มะลิ', bonded: 'ผูกพันกับ' });
     assert.ok((await game.texts()).some((text) => text.includes('มะลิ')), 'the Thai name is not shown');
+    await reloadKeepingItAll(game, server);
     await game.expectNoTrouble();
     await game.close();
   });
@@ -182,7 +226,7 @@ describe('the browser game', { concurrency: 2 }, () => {
     await game.page.evaluate(() => window.tirvastPage.storage.flush());
     const troubles = await game.troubles();
     await game.reload(server);
-    await signIn(game, 'Dao');
+    await signInAgain(game);
     await game.untilText(`/ ${TutorialSteps}`);
     assert.equal(await game.shown('~StoryUI/Skip'), false, 'the story runs again');
     await game.until(async () => (await stored()) !== before, 'the next save in storage');
@@ -195,7 +239,7 @@ describe('the browser game', { concurrency: 2 }, () => {
 
   it('lets a player in the browser and one on the desktop see and chat with each other', Journey, async () => {
     const game = await BrowserGame.open(browser, meeting, { files: await prepared });
-    await signIn(game, 'Ploy');
+    await signInAgain(game);
     await game.untilShown('OnlinePill');
     assert.equal(await tutorialRuns(game), false, 'the tutorial runs again');
 

@@ -9,7 +9,7 @@ import { chromium } from 'playwright-core';
 
 import { Scope } from '../../server/outside/ServerProcess.mjs';
 import { BrowserGame, launchBrowser, startServer, storedFile } from './BrowserGame.mjs';
-import { positionOf, signIn, skipStory } from './Player.mjs';
+import { positionOf, signIn, signInAgain, skipStory } from './Player.mjs';
 
 /** All the troubles', one after another, as they play on a busy machine. */
 const TroubleMilliseconds = 30 * 60_000;
@@ -101,8 +101,8 @@ async function keptBundles(game, { damage = false } = {}) {
 }
 
 /** Signs in again after a reload and checks that the story and the guide are done for good. */
-async function backInTheWorld(game, name) {
-  await signIn(game, name);
+async function backInTheWorld(game) {
+  await signInAgain(game);
   await game.untilShown('OnlinePill');
   assert.equal(await game.shown('~StoryUI/Skip'), false, 'the story runs again');
   assert.equal((await game.ask('tree TutorialGuide', { mayFail: true })).ok, false, 'the tutorial runs again');
@@ -186,7 +186,7 @@ describe('the browser game in trouble', { timeout: TroubleMilliseconds }, () => 
       await game.load(server);
 
       assert.equal(await stored(), before, 'the save in storage is the last one written whole');
-      await backInTheWorld(game, 'Ploy');
+      await backInTheWorld(game);
       await game.until(async () => JSON.parse(await stored()).tutorialDone === true, 'the server\'s answer kept');
       assert.deepEqual(troubles, []);
       await game.expectNoTrouble();
@@ -253,7 +253,7 @@ describe('the browser game in trouble', { timeout: TroubleMilliseconds }, () => 
       ];
       for (const game of games) await game.expectNoTrouble(gone);
       await english.reload(server);
-      await backInTheWorld(english, english.name);
+      await backInTheWorld(english);
       await english.expectNoTrouble(gone);
       await Promise.all(games.map((game) => game.close()));
     });

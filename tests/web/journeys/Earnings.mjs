@@ -1,0 +1,55 @@
+// What a player has earned and where the tamer stands: as the browser game shows it and holds it in its record, and as
+// the server holds it.
+import { Player } from '../../server/outside/ServerProcess.mjs';
+import { positionOf } from './Player.mjs';
+import { storedFile } from './BrowserGame.mjs';
+
+/** The HUD's texts that tell what the player has earned, by what they tell. */
+const Shown = {
+  tamer: 'TamerCard/Name',
+  tamerLevel: 'TamerCard/Level',
+  tamerExp: 'TamerCard/Exp/Value',
+  partner: 'PartnerCard/Name',
+  partnerLevel: 'PartnerCard/Level',
+  partnerExp: 'PartnerCard/Exp/Value',
+  tonics: 'QuickItemBar/Item1/Count',
+  gold: 'Gold/Amount',
+};
+const Tamer = 'Player/Tamer';
+
+/**
+ * What the game shows of the player's earnings, with its record's summary: the purse, the tamer's and each partner's
+ * level and EXP, every count in the bag and the eggs, to the unit.
+ */
+export async function earnedIn(game) {
+  const earned = {};
+  for (const [what, name] of Object.entries(Shown)) earned[what] = (await game.fields(`HUD_Canvas/${name}`, 'Text')).text;
+  earned.summary = (await game.fields('Player', 'SaveSession')).summary;
+  return earned;
+}
+
+/** The map that the game plays, and where its tamer stands on it. */
+export async function placeIn(game) {
+  return { map: (await game.ask('scene')).scene, ...(await positionOf(game, Tamer)) };
+}
+
+/** The place that the game's save file holds, or null. */
+export async function placeSavedBy(game) {
+  const save = JSON.parse((await storedFile(game, 'tirvast_save.json')) ?? '{}');
+  return save.hasLastPos ? { map: save.lastScene, x: save.lastX, z: save.lastZ } : null;
+}
+
+/** The server's record of the player whom this browser signed in, and its summary; asked as the game asks it. */
+export async function recordOnServer(server, token) {
+  const { state, summary } = await new Player(server, { token }).load();
+  return {
+    name: state.playerName,
+    summary,
+    place: state.hasLastPos ? { map: state.lastScene, x: state.lastX, z: state.lastZ } : null,
+  };
+}
+
+/** The sign-in token that the browser keeps for the game. */
+export async function tokenIn(game) {
+  return (await storedFile(game, 'tirvast_token')).trim();
+}
