@@ -23,7 +23,9 @@ const Tamer = 'Player/Tamer';
  */
 export async function earnedIn(game) {
   const earned = {};
-  for (const [what, name] of Object.entries(Shown)) earned[what] = (await game.fields(`HUD_Canvas/${name}`, 'Text')).text;
+  for (const [what, name] of Object.entries(Shown)) {
+    earned[what] = (await game.fields(`HUD_Canvas/${name}`, 'Text')).text;
+  }
   earned.summary = (await game.fields('Player', 'SaveSession')).summary;
   return earned;
 }
@@ -37,6 +39,12 @@ export async function placeIn(game) {
 export async function placeSavedBy(game) {
   const save = JSON.parse((await storedFile(game, 'tirvast_save.json')) ?? '{}');
   return save.hasLastPos ? { map: save.lastScene, x: save.lastX, z: save.lastZ } : null;
+}
+
+/** The species of the captured eggs that the game's save file holds, in the incubator or waiting for a nest. */
+export async function capturedEggsIn(game) {
+  const { eggs } = JSON.parse(await storedFile(game, 'tirvast_save.json'));
+  return eggs.filter((egg) => egg.captured).map((egg) => egg.memberId);
 }
 
 /** The server's record of the player whom this browser signed in, and its summary; asked as the game asks it. */

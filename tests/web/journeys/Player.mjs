@@ -57,7 +57,8 @@ async function untilAsked(game, asked) {
  * in under `name`, typed into the name box, to a character of their own.
  */
 export async function signIn(game, name) {
-  assert.ok(await untilAsked(game, 'Window/Guest'), `a new player is not offered to play as a guest: ${await game.texts()}`);
+  const offered = await untilAsked(game, 'Window/Guest');
+  assert.ok(offered, `a new player is not offered to play as a guest; shown: ${await game.texts()}`);
   if (await game.tapIfShown('Window/Terms')) await game.untilShown('Window/Guest');
   await pressUntil(game, () => game.shown('NameBox'), () => game.tapIfShown('Window/Guest'), 'the name box');
   await game.tap('NameBox');
@@ -70,7 +71,8 @@ export async function signIn(game, name) {
 
 /** From the title into the world, as a player whom this browser knows, to the character that they made. */
 export async function signInAgain(game) {
-  assert.ok(await untilAsked(game, 'Window/Continue'), `a known player is not taken to their character: ${await game.texts()}`);
+  const known = await untilAsked(game, 'Window/Continue');
+  assert.ok(known, `a known player is not taken to their character; shown: ${await game.texts()}`);
   await game.tap('Window/Continue');
 }
 

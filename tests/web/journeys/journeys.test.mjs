@@ -11,7 +11,7 @@ import { fileURLToPath } from 'node:url';
 
 import { Scope, temporaryFolder } from '../../server/outside/ServerProcess.mjs';
 import { BrowserGame, launchBrowser, startServer, storedFile } from './BrowserGame.mjs';
-import { earnedIn, placeIn, placeSavedBy, recordOnServer, tokenIn } from './Earnings.mjs';
+import { capturedEggsIn, earnedIn, placeIn, placeSavedBy, recordOnServer, tokenIn } from './Earnings.mjs';
 import {
   followTutorial, huntAndCapture, metresBetween, positionOf, signIn, signInAgain, skipStory, tutorialRuns,
 } from './Player.mjs';
@@ -185,21 +185,22 @@ describe('the browser game', { concurrency: 2 }, () => {
     await game.expectNoTrouble();
 
     await reloadKeepingItAll(game, server);
-    await game.key('u');
-    await game.untilText('Ripplet');
+    assert.deepEqual(await capturedEggsIn(game), ['ripplet'], 'the captured Ripplet is not in the incubator');
     await game.expectNoTrouble();
     await game.close();
   });
 
-  it('plays the same on a phone in Thai, with a name typed in Thai, and keeps it all across a reload', Journey, async () => {
-    const server = await startServer(scope);
-    const game = await BrowserGame.open(browser, server, { phone: true, language: 'th-TH' });
-    await newPlayerToACapture(game, { name: 'มะลิ', bonded: 'ผูกพันกับ' });
-    assert.ok((await game.texts()).some((text) => text.includes('มะลิ')), 'the Thai name is not shown');
-    await reloadKeepingItAll(game, server);
-    await game.expectNoTrouble();
-    await game.close();
-  });
+  it('plays the same on a phone in Thai, with a name typed in Thai, and keeps it all across a reload', Journey,
+    async () => {
+      const server = await startServer(scope);
+      const game = await BrowserGame.open(browser, server, { phone: true, language: 'th-TH' });
+      await newPlayerToACapture(game, { name: 'มะลิ', bonded: 'ผูกพันกับ' });
+      assert.ok((await game.texts()).some((text) => text.includes('มะลิ')), 'the Thai name is not shown');
+      await reloadKeepingItAll(game, server);
+      assert.deepEqual(await capturedEggsIn(game), ['ripplet'], 'the captured Ripplet is not in the incubator');
+      await game.expectNoTrouble();
+      await game.close();
+    });
 
   it('keeps each save in the browser\'s storage, and one that cannot be written loses nothing', Journey, async () => {
     const server = await startServer(scope);
