@@ -5,11 +5,12 @@ import assert from 'node:assert/strict';
 import { cpSync, readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
+import { after, before } from 'node:test';
 import { gzipSync } from 'node:zlib';
 
 import { chromium } from 'playwright-core';
 
-import { ServerProcess, temporaryFolder } from '../../server/outside/ServerProcess.mjs';
+import { Scope, ServerProcess, temporaryFolder } from '../../server/outside/ServerProcess.mjs';
 
 const root = fileURLToPath(new URL('../../..', import.meta.url));
 export const TestModule = 'tirvast-inspect.wasm';
@@ -57,6 +58,22 @@ export async function startServer(scope) {
     assert.doesNotMatch(output, /Sanitizer|runtime error/);
   });
   return Object.assign(server, { play });
+}
+
+/**
+ * For the tests of a suite: the real server and a browser, started before the first and handed to `started`, and
+ * stopped after the last, with all else that the scope that this answers was given.
+ */
+export function serverAndBrowser(started) {
+  const scope = new Scope();
+  before(async () => {
+    const server = await startServer(scope);
+    const browser = await launchBrowser();
+    scope.after(() => browser.close());
+    started({ server, browser });
+  });
+  after(() => scope.end());
+  return scope;
 }
 
 export class BrowserGame {

@@ -3,12 +3,11 @@
 // was damaged in the browser's storage, and the server gone in the middle of play. Each says so in the player's
 // language and loses nothing that the server answered.
 import assert from 'node:assert/strict';
-import { after, before, describe, it } from 'node:test';
+import { describe, it } from 'node:test';
 
 import { chromium } from 'playwright-core';
 
-import { Scope } from '../../server/outside/ServerProcess.mjs';
-import { BrowserGame, launchBrowser, startServer, storedFile } from './BrowserGame.mjs';
+import { BrowserGame, serverAndBrowser, storedFile } from './BrowserGame.mjs';
 import { positionOf, signIn, signInAgain, skipStory } from './Player.mjs';
 
 /** All the troubles', one after another, as they play on a busy machine. */
@@ -109,14 +108,8 @@ async function backInTheWorld(game) {
 }
 
 describe('the browser game in trouble', { timeout: TroubleMilliseconds }, () => {
-  const scope = new Scope();
   let server, browser;
-  before(async () => {
-    server = await startServer(scope);
-    browser = await launchBrowser();
-    scope.after(() => browser.close());
-  });
-  after(() => scope.end());
+  const scope = serverAndBrowser((started) => ({ server, browser } = started));
 
   it('says in the player\'s language why the game cannot start: no WebGL 2, or no content from its server',
     async () => {

@@ -1,10 +1,9 @@
 // Typing into the browser game's text fields in headless Chromium against the real server, through the browser's own
 // clipboard: what is pasted arrives once, in Thai and in English, and what is copied or cut there reaches the browser.
 import assert from 'node:assert/strict';
-import { after, before, describe, it } from 'node:test';
+import { describe, it } from 'node:test';
 
-import { Scope } from '../../server/outside/ServerProcess.mjs';
-import { BrowserGame, launchBrowser, startServer } from './BrowserGame.mjs';
+import { BrowserGame, serverAndBrowser } from './BrowserGame.mjs';
 import { reachTitle } from './Player.mjs';
 
 const Field = 'NameBox/Window/NameInput';
@@ -25,14 +24,8 @@ async function nameField(game) {
 }
 
 describe('the browser game\'s text fields', { timeout: 20 * 60_000 }, () => {
-  const scope = new Scope();
   let server, browser;
-  before(async () => {
-    server = await startServer(scope);
-    browser = await launchBrowser();
-    scope.after(() => browser.close());
-  });
-  after(() => scope.end());
+  serverAndBrowser((started) => ({ server, browser } = started));
 
   it('takes each paste once, Thai or English, and copies and cuts to the browser\'s clipboard', async () => {
     const context = await browser.newContext({
