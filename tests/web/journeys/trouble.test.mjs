@@ -198,7 +198,7 @@ describe('the browser game in trouble', { timeout: TroubleMilliseconds }, () => 
     assert.ok(damaged.length > 0 && damaged.every(({ sound }) => sound), JSON.stringify(damaged));
     await game.reload(server);
     // The notice shows for a few seconds only, whenever it comes on the way in.
-    await Promise.all([game.untilText(Redownloaded), backInTheWorld(game, 'ดาว')]);
+    await Promise.all([game.untilText(Redownloaded), backInTheWorld(game)]);
     // Each that the game has needed since is kept whole again, and each that it has not is left for when it does.
     await game.until(async () => {
       const sound = new Set((await keptBundles(game)).filter((bundle) => bundle.sound).map((bundle) => bundle.name));
