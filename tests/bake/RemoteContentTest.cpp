@@ -201,12 +201,12 @@ TEST_F(RemoteContentTest, ADamagedOrHalfWrittenCopyOfWhatShipsAfterTheTitleIsFet
         InBrowser();
         std::vector<std::string> logged;
         const Log::Listener listener([&](LogType, std::string_view line) { logged.emplace_back(line); });
-        const int damaged = BundleCache::DamagedCopies();
+        BundleCache::TakeDamagedCopies();
         EXPECT_EQ(VisitShipped("Rift"), "");
         EXPECT_TRUE(world->Find("Bell"));
         EXPECT_EQ(Must(base::ReadFile(copy)), sound);
         EXPECT_THAT(logged, testing::Contains(HasSubstr("was damaged, so it is downloaded again")));
-        EXPECT_EQ(BundleCache::DamagedCopies(), damaged + 1) << "for the game to tell the player";
+        EXPECT_EQ(BundleCache::TakeDamagedCopies(), 1) << "for the game to tell the player";
     }
 }
 

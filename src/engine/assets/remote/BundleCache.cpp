@@ -70,8 +70,8 @@ base::Result<std::shared_ptr<ContentMount>> BundleCache::Mount(const Bundle& bun
     return mount;
 }
 
-int BundleCache::DamagedCopies() {
-    return damagedCopies;
+int BundleCache::TakeDamagedCopies() {
+    return std::exchange(damagedCopies, 0);
 }
 
 void BundleCache::DeleteAllBut(const std::vector<Bundle>& wanted) {

@@ -28,8 +28,8 @@ public:
 
     void DeleteAllBut(const std::vector<Bundle>& wanted);
 
-    /// How many copies kept here have been found damaged in this run, and downloaded again.
-    static int DamagedCopies();
+    /// How many copies kept here have been found damaged, and downloaded again, since this was last asked.
+    static int TakeDamagedCopies();
 
 private:
     struct Entry {

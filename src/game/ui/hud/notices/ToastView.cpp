@@ -36,9 +36,7 @@ void ToastView::Enqueue(const std::string& text) {
 }
 
 void ToastView::TellOfDamagedContent() {
-    static int toldOf = 0;
-    if (engine::BundleCache::DamagedCopies() == toldOf) return;
-    toldOf = engine::BundleCache::DamagedCopies();
+    if (engine::BundleCache::TakeDamagedCopies() == 0) return;
     Enqueue(Loc::T("ข้อมูลเกมที่เก็บไว้ในเครื่องเสียหาย จึงดาวน์โหลดใหม่อีกครั้ง",
                    "Game content kept on this device was damaged, so it is downloaded again"));
 }
