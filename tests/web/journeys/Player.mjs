@@ -52,15 +52,17 @@ async function untilAsked(game, asked) {
   return game.shown(asked);
 }
 
-/**
- * From the title into the world, as a player new to this browser: the guest button must be offered, and takes them
- * in under `name`, typed into the name box, to a character of their own.
- */
-export async function signIn(game, name) {
+/** From the title to the name box of a player new to this browser, through the guest button that must be offered. */
+export async function reachNameBox(game) {
   const offered = await untilAsked(game, 'Window/Guest');
   assert.ok(offered, `a new player is not offered to play as a guest; shown: ${await game.texts()}`);
   if (await game.tapIfShown('Window/Terms')) await game.untilShown('Window/Guest');
   await pressUntil(game, () => game.shown('NameBox'), () => game.tapIfShown('Window/Guest'), 'the name box');
+}
+
+/** From the title into the world, as a player new to this browser, under `name`, to a character of their own. */
+export async function signIn(game, name) {
+  await reachNameBox(game);
   await game.tap('NameBox');
   for (let erased = 0; erased < 16; ++erased) await game.key('Backspace');
   await game.type(name);

@@ -4,7 +4,7 @@ import assert from 'node:assert/strict';
 import { describe, it } from 'node:test';
 
 import { BrowserGame, serverAndBrowser } from './BrowserGame.mjs';
-import { reachTitle } from './Player.mjs';
+import { reachNameBox } from './Player.mjs';
 
 const Field = 'NameBox/Window/NameInput';
 /** Frames enough for anything more that one press would type to have arrived. */
@@ -12,12 +12,7 @@ const SettleFrames = 3;
 
 /** The title's name box, which a newcomer types their name into, with the focus in its field. */
 async function nameField(game) {
-  await reachTitle(game);
-  await game.until(async () => (await game.shown('Window/Guest')) || (await game.tapIfShown('TapArea'), false),
-    'the sign-in box');
-  await game.tap('Window/Terms');
-  await game.until(async () => (await game.shown('NameBox')) || (await game.tapIfShown('Window/Guest'), false),
-    'the name box');
+  await reachNameBox(game);
   await game.untilShown(Field);
   await game.tap(Field);
   await game.page.waitForFunction(() => window.tirvastPage.textEntry.typing);
