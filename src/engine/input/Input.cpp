@@ -21,6 +21,7 @@ struct Devices {
     InputState state;
     Vec2 virtualStick{};
     bool typing = false, typingAtFrameStart = false;
+    std::vector<Rect> textFields;
     base::Event<> polled;
     base::Subscription polling = World::Current().At(FramePhase::Input).Subscribe([this] { Poll(); });
 };
@@ -61,6 +62,14 @@ void SetTyping(bool typing) {
 
 bool Typing() {
     return Current().typing;
+}
+
+void SetTextFields(std::vector<Rect> areas) {
+    Current().textFields = std::move(areas);
+}
+
+std::span<const Rect> TextFields() {
+    return Current().textFields;
 }
 
 const MouseState& Mouse() {

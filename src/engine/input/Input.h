@@ -1,9 +1,11 @@
 #pragma once
 
 #include <span>
+#include <vector>
 
 #include "base/Event.h"
 #include "engine/input/InputState.h"
+#include "engine/math/Geometry.h"
 
 /// The player's keyboard, mouse, fingers and gamepad as they stand in this frame.
 namespace engine::Input {
@@ -27,6 +29,11 @@ const KeyboardState& RawKeyboard();
 /// The UI tells here whether a text field has the focus.
 void SetTyping(bool typing);
 bool Typing();
+
+/// And where on the screen, in its pixels, are the text fields that a press would give the focus to, as of the last
+/// frame: a screen's keyboard that opens only at the player's own touch opens when one of them is tapped.
+void SetTextFields(std::vector<Rect> areas);
+std::span<const Rect> TextFields();
 
 const MouseState& Mouse();
 std::span<const Touch> Touches();

@@ -82,6 +82,15 @@ void Ui::LayOut() {
     for (Canvas* canvas : canvases) canvas->FitToScreen();
     for (Canvas* canvas : canvases) canvas->Contents().LayOut();
     LaidOut.Raise();
+    TellTextFields();
+}
+
+void Ui::TellTextFields() {
+    std::vector<Rect> areas;
+    for (const InputField* field : fields) {
+        if (field->Typable()) areas.push_back(field->Area().OnScreen());
+    }
+    Input::SetTextFields(std::move(areas));
 }
 
 void Ui::Draw(Overlay& overlay) {

@@ -45,9 +45,11 @@ private:
     void FollowTouches();
     void Press(Pointer& pointer);
     void LayOut();
+    void TellTextFields();
     void Draw(Overlay& overlay);
 
     std::vector<Canvas*> canvases;
+    std::vector<InputField*> fields;
     Ref<Component> focused;
     Pointer mouse{PointerEvent::MouseId};
     std::map<int, Pointer> fingers;

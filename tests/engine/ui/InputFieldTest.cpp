@@ -2,11 +2,13 @@
 
 #include "engine/input/Clipboard.h"
 #include "engine/ui/UiTest.h"
+#include "engine/ui/canvas/CanvasGroup.h"
 
 namespace engine {
 namespace {
 
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 class InputFieldTest : public test::UiTest {
 protected:
@@ -92,6 +94,27 @@ TEST_F(InputFieldTest, HoldsTheKeyboardOnlyWhileItHasTheFocus) {
         leave();
         Step();
         EXPECT_FALSE(Input::Typing());
+    }
+}
+
+TEST_F(InputFieldTest, TellsWhereItIsWhileAPressWouldFocusIt) {
+    const auto told = [&] {
+        Step();
+        return std::vector(Input::TextFields().begin(), Input::TextFields().end());
+    };
+    EXPECT_THAT(told(), ElementsAre(field.Area().OnScreen()));
+
+    auto& group = field.Owner().Add<CanvasGroup>();
+    const std::function<void(bool)> untypable[] = {
+        [&](bool off) { field->interactable = !off; }, [&](bool off) { group.interactable = !off; },
+        [&](bool off) { field.SetShown(!off); },       [&](bool off) { screen->SetEnabled(!off); },
+        [&](bool off) { field->SetEnabled(!off); },
+    };
+    for (const auto& make : untypable) {
+        make(true);
+        EXPECT_THAT(told(), IsEmpty());
+        make(false);
+        EXPECT_THAT(told(), ElementsAre(field.Area().OnScreen()));
     }
 }
 

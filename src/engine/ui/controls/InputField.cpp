@@ -36,15 +36,18 @@ void InputField::OnLateFrame() {
     if (!label) return;
     const Revision room = watchedRoom.Look({label->Area().Size().x, label->fontSize, password});
     if (std::exchange(shownRoom, room) != room) Show();
-    if (HasFocus()) {
-        const Canvas* canvas = Owner().GetInParents<Canvas>();
-        if (!Usable() || !canvas || !canvas->Showing()) DropFocus();
-    }
+    if (HasFocus() && !Typable()) DropFocus();
     ShowCaret();
+}
+
+void InputField::OnEnable() {
+    Service<Ui>().fields.push_back(this);
+    Show();
 }
 
 void InputField::OnDisable() {
     Control::OnDisable();
+    std::erase(Service<Ui>().fields, this);
     DropFocus();
 }
 
@@ -70,6 +73,11 @@ void InputField::SetText(std::string_view value) {
 
 bool InputField::HasFocus() const {
     return Service<Ui>().Focused() == this;
+}
+
+bool InputField::Typable() const {
+    const Canvas* canvas = Owner().GetInParents<Canvas>();
+    return Usable() && canvas && canvas->Showing();
 }
 
 void InputField::Focus() {

@@ -11,7 +11,7 @@ namespace engine {
 class InputField final : public Control, public DragHandler {
 public:
     void Describe(Fields& fields) override;
-    void OnEnable() override { Show(); }
+    void OnEnable() override;
     void OnLateFrame() override;
     void OnDisable() override;
     void OnPointerDown(const PointerEvent& pointer) override;
@@ -22,6 +22,8 @@ public:
     void SetText(std::string_view value);
 
     bool HasFocus() const;
+    /// Enabled, usable and on a canvas that shows: a press on it would give it the focus.
+    bool Typable() const;
     /// With the caret at the end. A field that is hidden or not interactable takes none.
     void Focus();
     void Unfocus();
