@@ -10,12 +10,14 @@ namespace imports {
 PAGE_IMPORT("page", "canvasSize") void CanvasSize(int* width, int* height, float* ratio);
 PAGE_IMPORT("page", "language") int Language(char* text, int room);
 PAGE_IMPORT("page", "origin") int Origin(char* text, int room);
-PAGE_IMPORT("page", "openUrl") int OpenUrl(const char* url, int bytes);
+PAGE_IMPORT("page", "openUrl") void OpenUrl(const char* url, int bytes);
 PAGE_IMPORT("page", "hidden") int Hidden();
 PAGE_IMPORT("page", "touchScreen") int TouchScreen();
 PAGE_IMPORT("page", "keyboard") int Keyboard();
 PAGE_IMPORT("page", "keepAwake") void KeepAwake();
 PAGE_IMPORT("page", "setTyping") void SetTyping(int typing);
+/// Four numbers each: the lowest corner's, then the highest's.
+PAGE_IMPORT("page", "setTextFields") void SetTextFields(const Rect* areas, int count);
 PAGE_IMPORT("page", "setClipboardText") void SetClipboardText(const char* text, int bytes);
 
 }  // namespace imports
@@ -42,8 +44,8 @@ std::string Origin() {
     return ReadText(imports::Origin);
 }
 
-bool OpenUrl(const std::string& url) {
-    return imports::OpenUrl(url.data(), static_cast<int>(url.size())) != 0;
+void OpenUrl(const std::string& url) {
+    imports::OpenUrl(url.data(), static_cast<int>(url.size()));
 }
 
 bool Hidden() {
@@ -64,6 +66,11 @@ void KeepScreenAwake() {
 
 void SetTyping(bool typing) {
     imports::SetTyping(typing ? 1 : 0);
+}
+
+void SetTextFields(std::span<const Rect> areas) {
+    static_assert(sizeof(Rect) == 4 * sizeof(float));
+    imports::SetTextFields(areas.data(), static_cast<int>(areas.size()));
 }
 
 void SetClipboardText(const std::string& text) {

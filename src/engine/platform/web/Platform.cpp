@@ -13,7 +13,7 @@ constexpr std::string_view StoredFolder = "/data";
 constexpr std::string_view PageLinks = "page";
 
 base::Result<> OpenInBrowser(const std::string& url) {
-    if (!Page::OpenUrl(url)) return base::Fail("The browser did not open {}", url);
+    Page::OpenUrl(url);
     return {};
 }
 

@@ -25,6 +25,7 @@ void SystemEvents::Pump() {
     }
     // The same rule as on the desktop: text goes where a text field has the focus.
     Page::SetTyping(Input::Typing());
+    Page::SetTextFields(Input::TextFields());
 }
 
 void SystemEvents::SetPaused(bool value) {

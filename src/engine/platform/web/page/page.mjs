@@ -1,6 +1,7 @@
 // What the page tells the game about itself: its canvas, language and address, whether it is hidden, the clipboard
 // and the frame loop.
 import { EventKind } from './events.mjs';
+import { offerLink } from './linkOffer.mjs';
 
 export class PageFrame {
   #framesWanted = false;
@@ -39,10 +40,11 @@ export class PageFrame {
       language: (pointer, room) => memory.writeText((navigator.language || 'en').split('-')[0].toLowerCase(), pointer, room),
       origin: (pointer, room) => memory.writeText(location.origin, pointer, room),
       openUrl: (pointer, bytes) => {
-        // Refused by a blocker of pop-ups, it is null.
-        const opened = window.open(memory.text(pointer, bytes), '_blank');
+        const url = memory.text(pointer, bytes);
+        // Refused by a blocker of pop-ups, it is null: a tab may open only from the player's own tap.
+        const opened = window.open(url, '_blank');
         if (opened) opened.opener = null;
-        return opened ? 1 : 0;
+        else offerLink(url);
       },
       hidden: () => (document.hidden ? 1 : 0),
       touchScreen: () => (navigator.maxTouchPoints > 0 ? 1 : 0),
@@ -52,6 +54,7 @@ export class PageFrame {
         navigator.wakeLock.request('screen').then((lock) => { this.#wakeLock = lock; }, () => {});
       },
       setTyping: (typing) => this.textEntry.setTyping(!!typing),
+      setTextFields: (pointer, count) => this.textEntry.setFields(memory.floats(pointer, 4 * count)),
       setClipboardText: (pointer, bytes) => navigator.clipboard?.writeText(memory.text(pointer, bytes)).catch(() => {}),
       failed: (pointer, bytes) => this.onStartFailed(memory.text(pointer, bytes)),
       requestFrames: (on) => {
