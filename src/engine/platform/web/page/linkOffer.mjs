@@ -9,7 +9,7 @@ const Words = {
 
 let offer = null;
 
-function made() {
+function makeOffer() {
   const words = Words[(navigator.language || 'en').toLowerCase().startsWith('th') ? 'th' : 'en'];
   const box = document.createElement('div');
   box.id = 'offer';
@@ -32,7 +32,7 @@ function made() {
 
 /** Shows the offer of `url`, in the place of any that is shown. */
 export function offerLink(url) {
-  offer ??= made();
+  offer ??= makeOffer();
   offer.querySelector('a').href = url;
   offer.hidden = false;
 }
