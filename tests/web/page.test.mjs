@@ -314,6 +314,44 @@ test('files that the game writes are there again after a reload', async () => {
   await probe.page.reload();
   await probe.page.waitForFunction(() => window.tirvastPage, null, { timeout: Patience });
   assert.deepEqual(await probe.waitForLine(/visit/), ['probe: visit 2']);
+  assert.equal(await probe.page.locator('#notice').isVisible(), false, 'a reload after a whole write says something');
+  await context.close();
+});
+
+test('a page closed while its files were on their way to storage says so at the next visit, in Thai', async () => {
+  const context = await browser.newContext({ locale: 'th-TH' });
+  // The first page's write of the count is held, as a slow disk holds it, until the page goes: a transaction kept
+  // busy and never told to commit does not end.
+  await context.addInitScript(() => {
+    const first = !sessionStorage.getItem('opened');
+    sessionStorage.setItem('opened', 'yes');
+    const { put } = IDBObjectStore.prototype;
+    const { commit } = IDBTransaction.prototype;
+    IDBTransaction.prototype.commit = function () {
+      if (this !== window.held) commit.call(this);
+    };
+    IDBObjectStore.prototype.put = function (value, key) {
+      const asked = put.call(this, value, key);
+      if (first && key === 'probe/visits.txt' && !window.held) {
+        window.held = this.transaction;
+        const busy = () => { this.count().onsuccess = busy; };
+        busy();
+      }
+      return asked;
+    };
+  });
+  const probe = await openProbe(context);
+  assert.deepEqual(await probe.waitForLine(/visit/), ['probe: visit 1']);
+  await probe.page.waitForFunction(() => window.held, null, { timeout: Patience });
+  await probe.page.reload();
+  await probe.page.waitForFunction(() => window.tirvastPage, null, { timeout: Patience });
+  assert.deepEqual(await probe.waitForLine(/visit/), ['probe: visit 1'], 'the held count reached storage');
+  const shown = probe.page.locator('#notice');
+  assert.equal(await shown.textContent(),
+    'เกมถูกปิดระหว่างที่กำลังบันทึก จึงเล่นต่อจากบันทึกครั้งก่อนและจากสิ่งที่เซิร์ฟเวอร์เก็บไว้');
+  assert.equal(await shown.isVisible(), true);
+  await probe.page.mouse.click(10, 10);
+  assert.equal(await shown.isVisible(), false, 'the notice stays once the player plays on');
   await context.close();
 });
 
@@ -363,6 +401,7 @@ test('storage that is full says so, and keeps everything once it has room again'
   await probe.page.reload();
   await probe.page.waitForFunction(() => window.tirvastPage, null, { timeout: Patience });
   assert.deepEqual(await probe.waitForLine(/visit/), ['probe: visit 2']);
+  assert.equal(await shown.isVisible(), false, 'the writes that were refused are told as a page closed mid-save');
   await context.close();
 });
 

@@ -26,6 +26,9 @@ const Said = {
     back: 'เชื่อมต่อเซิร์ฟเวอร์ได้อีกครั้ง',
   },
 };
+/** What the page says at the next visit when it was closed while the game was saving. */
+const ClosedWhileSaving =
+  'The game was closed while it was saving. It goes on from the save before and from what the server kept.';
 /** What the game says in Thai when content that it kept was found damaged, and is downloaded again. */
 const Redownloaded = 'ข้อมูลเกมที่เก็บไว้ในเครื่องเสียหาย จึงดาวน์โหลดใหม่อีกครั้ง';
 /** What the game logs of each copy that it found damaged. */
@@ -145,18 +148,22 @@ describe('the browser game in trouble', { timeout: TroubleMilliseconds }, () => 
       }
     });
 
-  it('keeps the last whole save, and what the server answered, when the page is reloaded in the middle of a save',
+  it('keeps the last whole save and what the server answered when a page is reloaded mid-save, and says so',
     async () => {
-      const context = await browser.newContext({ viewport: { width: 1280, height: 720 } });
+      const context = await browser.newContext({ viewport: { width: 1280, height: 720 }, locale: 'en-US' });
       // The next save that the test asks for is held on its way to storage, as a slow disk would hold it, until the
-      // page goes: a transaction kept busy does not end.
+      // page goes: a transaction kept busy and never told to commit does not end.
       await context.addInitScript((file) => {
-        const put = IDBObjectStore.prototype.put;
+        const { put } = IDBObjectStore.prototype;
+        const { commit } = IDBTransaction.prototype;
+        IDBTransaction.prototype.commit = function () {
+          if (this !== window.held) commit.call(this);
+        };
         IDBObjectStore.prototype.put = function (value, key) {
           const asked = put.call(this, value, key);
           if (window.holdNextSave && key === `tirvast/${file}`) {
             window.holdNextSave = false;
-            window.saveHeld = true;
+            window.held = this.transaction;
             const busy = () => { this.count().onsuccess = busy; };
             busy();
           }
@@ -174,11 +181,12 @@ describe('the browser game in trouble', { timeout: TroubleMilliseconds }, () => 
       const answered = tutorialDoneAnswered(game);
       await skipTutorial(game);
       await answered;
-      await game.until(() => game.page.evaluate(() => window.saveHeld === true), 'the save held');
+      await game.until(() => game.page.evaluate(() => Boolean(window.held)), 'the save held');
       const troubles = await game.troubles();
       await game.load(server);
 
       assert.equal(await stored(), before, 'the save in storage is the last one written whole');
+      assert.equal(await game.page.locator('#notice:visible').textContent(), ClosedWhileSaving);
       await backInTheWorld(game);
       await game.until(async () => JSON.parse(await stored()).tutorialDone === true, 'the server\'s answer kept');
       assert.deepEqual(troubles, []);

@@ -28,6 +28,10 @@ const Messages = {
     en: 'The browser has no more room for the game: what is not on the server is lost when the page closes.',
     th: 'เบราว์เซอร์ไม่มีที่เก็บข้อมูลของเกมแล้ว สิ่งที่ไม่ได้อยู่บนเซิร์ฟเวอร์จะหายไปเมื่อปิดหน้านี้',
   },
+  closedWhileSaving: {
+    en: 'The game was closed while it was saving. It goes on from the save before and from what the server kept.',
+    th: 'เกมถูกปิดระหว่างที่กำลังบันทึก จึงเล่นต่อจากบันทึกครั้งก่อนและจากสิ่งที่เซิร์ฟเวอร์เก็บไว้',
+  },
   offline: {
     en: "The game's server cannot be reached. Reload the page to try again.",
     th: 'ติดต่อเซิร์ฟเวอร์ของเกมไม่ได้ โหลดหน้านี้ใหม่เพื่อลองอีกครั้ง',
@@ -42,6 +46,15 @@ export function say(notice, message, detail = '') {
   notice.textContent = [Messages[message][language], detail].filter(Boolean).join('\n');
   notice.dataset.message = message;
   notice.hidden = false;
+}
+
+/** Says so until the player's first press on the page, which goes on to the game as well. */
+function sayUntilPlaying(notice, message) {
+  say(notice, message);
+  const played = () => {
+    if (notice.dataset.message === message) notice.hidden = true;
+  };
+  for (const kind of ['pointerdown', 'keydown']) window.addEventListener(kind, played, { capture: true, once: true });
 }
 
 /** The shipped content, downloaded whole before the start; null when the server cannot give it. */
@@ -72,6 +85,7 @@ export async function boot({
   let storage;
   try {
     storage = await PageStorage.open(folder, database);
+    if (storage.closedWhileWriting) sayUntilPlaying(notice, 'closedWhileSaving');
     storage.onFailure = (error) => say(notice, error?.name === 'QuotaExceededError' ? 'storageFull' : 'noStorage');
     // Once the browser keeps the files again, nothing is lost on closing.
     storage.onKept = () => {

@@ -1,11 +1,16 @@
 // The game's files that outlive the page: saves, preferences, logs and the content cache. The module reads and writes
 // them as ordinary files below one folder, in memory; each change that the module has finished with is written to
 // the browser's IndexedDB in one transaction, so that a page closed in the middle of it keeps the files as they were
-// before or after it, never half.
+// before or after it, never half. Each of those transactions also counts its generation, noted as begun in the page's
+// own synchronous storage before it starts: a generation begun but never counted at the next visit was lost with the
+// page.
 import { Directory, File, PreopenDirectory } from './shim/index.js';
 
-const DatabaseVersion = 1;
+const DatabaseVersion = 2;
 const Files = 'files';
+/** The generation of the last write that the browser kept, under its one key. */
+const Kept = 'kept';
+const Generation = 'generation';
 /** Calls after which the module has finished with a change. */
 const Finishing = ['fd_close', 'fd_sync', 'path_rename', 'path_unlink_file', 'path_remove_directory', 'path_create_directory'];
 /** Calls that change a file's bytes. */
@@ -22,19 +27,30 @@ export class PageStorage {
   #written = new Map();
   #scheduled = false;
   #writing = Promise.resolve();
+  /** The generations of the writes that the browser has not yet answered, the last one begun and the last one kept. */
+  #pending = new Set();
+  #generation = 0;
+  #kept = 0;
 
   /** Fails when the browser refuses storage to the page. */
   static async open(folder, databaseName) {
     const opening = indexedDB.open(databaseName, DatabaseVersion);
-    opening.onupgradeneeded = () => opening.result.createObjectStore(Files);
+    opening.onupgradeneeded = () => {
+      for (const name of [Files, Kept]) {
+        if (!opening.result.objectStoreNames.contains(name)) opening.result.createObjectStore(name);
+      }
+    };
     const database = await request(opening);
-    const storage = new PageStorage(folder, database);
+    const storage = new PageStorage(folder, database, `${databaseName}.begun`);
     await storage.#load();
     return storage;
   }
 
-  constructor(folder, database) {
+  constructor(folder, database, begunKey) {
     this.database = database;
+    this.begunKey = begunKey;
+    /** Whether the page was closed, at the last visit, before the browser had kept a write that it had begun. */
+    this.closedWhileWriting = false;
     this.preopen = new PreopenDirectory(folder, new Map());
     this.onFailure = (error) => console.warn(`The game's files were not kept: ${error}`);
     this.onKept = () => {};
@@ -82,17 +98,29 @@ export class PageStorage {
     if (puts.length === 0 && deletes.length === 0) return this.#writing;
     // The bytes are copied now, as they stand between two of the module's calls.
     const records = puts.map(([path, inode]) => [path, inode instanceof File ? inode.data.slice() : 'folder']);
+    const generation = ++this.#generation;
+    this.#pending.add(generation);
+    this.#noteBegun();
+    const answered = () => {
+      this.#pending.delete(generation);
+      this.#noteBegun();
+    };
     const failed = (error) => {
+      answered();
       // Written again whole next time; what the database may still hold is known, so that what has gone goes there too.
       this.#written = new Map([...before.keys(), ...this.#written.keys()].map((path) => [path, null]));
       this.onFailure(error);
     };
     let transaction;
     try {
-      transaction = this.database.transaction(Files, 'readwrite');
+      transaction = this.database.transaction([Files, Kept], 'readwrite');
       const store = transaction.objectStore(Files);
       for (const [path, value] of records) store.put(value, path);
       for (const path of deletes) store.delete(path);
+      transaction.objectStore(Kept).put(generation, Generation);
+      // Told that nothing more comes, the browser keeps the write even when the page goes the moment after, as it does
+      // once the game has saved on the way out; a write left to end by itself goes with the page.
+      transaction.commit();
     } catch (error) {
       // A browser that is out of room, or has closed the database, may refuse at once.
       try {
@@ -105,6 +133,8 @@ export class PageStorage {
     }
     this.#writing = new Promise((resolve) => {
       transaction.oncomplete = () => {
+        this.#kept = Math.max(this.#kept, generation);
+        answered();
         this.onKept();
         resolve();
       };
@@ -116,10 +146,35 @@ export class PageStorage {
     return this.#writing;
   }
 
+  /**
+   * Notes the latest generation that may still be on its way, or the last one kept once none is, where a page that
+   * closes leaves it at once. A browser that refuses the page that storage has nothing noted, and nothing told.
+   */
+  #noteBegun() {
+    try {
+      localStorage.setItem(this.begunKey, String(Math.max(this.#kept, ...this.#pending)));
+    } catch {
+      // Refused or full: a write that goes with the page is then not told of.
+    }
+  }
+
+  #begunBefore() {
+    try {
+      return Number(localStorage.getItem(this.begunKey) ?? 0);
+    } catch {
+      return 0;
+    }
+  }
+
   async #load() {
-    const transaction = this.database.transaction(Files, 'readonly');
+    const transaction = this.database.transaction([Files, Kept], 'readonly');
     const store = transaction.objectStore(Files);
-    const [paths, values] = await Promise.all([request(store.getAllKeys()), request(store.getAll())]);
+    const [paths, values, kept] = await Promise.all([
+      request(store.getAllKeys()), request(store.getAll()), request(transaction.objectStore(Kept).get(Generation)),
+    ]);
+    this.#generation = this.#kept = kept ?? 0;
+    this.closedWhileWriting = this.#begunBefore() > this.#kept;
+    this.#noteBegun();
     paths.forEach((path, i) => {
       const names = path.split('/');
       const parent = this.#folder(names.slice(0, -1));
