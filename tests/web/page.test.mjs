@@ -10,6 +10,8 @@ import { fileURLToPath } from 'node:url';
 import { chromium } from 'playwright-core';
 import { WebSocketServer } from 'ws';
 
+import { holdWrites } from './HeldWrite.mjs';
+
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
 const probeFolder = process.env.PROBE_FOLDER ?? path.join(root, 'build/web-probe');
 const pictures = path.join(probeFolder, 'pictures');
@@ -320,26 +322,12 @@ test('files that the game writes are there again after a reload', async () => {
 
 test('a page closed while its files were on their way to storage says so at the next visit, in Thai', async () => {
   const context = await browser.newContext({ locale: 'th-TH' });
-  // The first page's write of the count is held, as a slow disk holds it, until the page goes: a transaction kept
-  // busy and never told to commit does not end.
+  // The first page's write of the count is held until the page goes.
   await context.addInitScript(() => {
-    const first = !sessionStorage.getItem('opened');
+    window.holdWrite = !sessionStorage.getItem('opened');
     sessionStorage.setItem('opened', 'yes');
-    const { put } = IDBObjectStore.prototype;
-    const { commit } = IDBTransaction.prototype;
-    IDBTransaction.prototype.commit = function () {
-      if (this !== window.held) commit.call(this);
-    };
-    IDBObjectStore.prototype.put = function (value, key) {
-      const asked = put.call(this, value, key);
-      if (first && key === 'probe/visits.txt' && !window.held) {
-        window.held = this.transaction;
-        const busy = () => { this.count().onsuccess = busy; };
-        busy();
-      }
-      return asked;
-    };
   });
+  await holdWrites(context, 'probe/visits.txt');
   const probe = await openProbe(context);
   assert.deepEqual(await probe.waitForLine(/visit/), ['probe: visit 1']);
   await probe.page.waitForFunction(() => window.held, null, { timeout: Patience });

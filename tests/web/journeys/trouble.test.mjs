@@ -7,6 +7,7 @@ import { describe, it } from 'node:test';
 
 import { chromium } from 'playwright-core';
 
+import { holdWrites } from '../HeldWrite.mjs';
 import { BrowserGame, serverAndBrowser, storedFile } from './BrowserGame.mjs';
 import { positionOf, signIn, signInAgain, skipStory } from './Player.mjs';
 
@@ -151,25 +152,8 @@ describe('the browser game in trouble', { timeout: TroubleMilliseconds }, () => 
   it('keeps the last whole save and what the server answered when a page is reloaded mid-save, and says so',
     async () => {
       const context = await browser.newContext({ viewport: { width: 1280, height: 720 }, locale: 'en-US' });
-      // The next save that the test asks for is held on its way to storage, as a slow disk would hold it, until the
-      // page goes: a transaction kept busy and never told to commit does not end.
-      await context.addInitScript((file) => {
-        const { put } = IDBObjectStore.prototype;
-        const { commit } = IDBTransaction.prototype;
-        IDBTransaction.prototype.commit = function () {
-          if (this !== window.held) commit.call(this);
-        };
-        IDBObjectStore.prototype.put = function (value, key) {
-          const asked = put.call(this, value, key);
-          if (window.holdNextSave && key === `tirvast/${file}`) {
-            window.holdNextSave = false;
-            window.held = this.transaction;
-            const busy = () => { this.count().onsuccess = busy; };
-            busy();
-          }
-          return asked;
-        };
-      }, SaveFile);
+      // The next save that the test asks for is held on its way to storage until the page goes.
+      await holdWrites(context, `tirvast/${SaveFile}`);
       const game = await BrowserGame.open(browser, server, { context });
       await signIn(game, 'Ploy');
       await skipStory(game);
@@ -177,7 +161,7 @@ describe('the browser game in trouble', { timeout: TroubleMilliseconds }, () => 
       await game.until(async () => JSON.parse(await stored() ?? '{}').prologueDone === true, 'the story kept');
       const before = await stored();
 
-      await game.page.evaluate(() => { window.holdNextSave = true; });
+      await game.page.evaluate(() => { window.holdWrite = true; });
       const answered = tutorialDoneAnswered(game);
       await skipTutorial(game);
       await answered;
