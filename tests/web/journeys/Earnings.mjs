@@ -53,8 +53,27 @@ export async function recordOnServer(server, token) {
   return {
     name: state.playerName,
     summary,
+    tonics: state.items.find((stack) => stack.id === 'bond_tonic')?.count ?? 0,
     place: state.hasLastPos ? { map: state.lastScene, x: state.lastX, z: state.lastZ } : null,
   };
+}
+
+/**
+ * Counts the Bond Tonics that the game tells its server of from now until its page closes, as it tells them: those
+ * that the player used, and those that the monsters dropped. Each batch of the game's events counts once, however
+ * often it is sent. Answers a function that answers the counts so far.
+ */
+export function tonicsTold(game) {
+  const byBatch = new Map();
+  game.page.on('request', (request) => {
+    const body = request.postData();
+    if (!request.url().endsWith('/v1/script/tirvast') || !body) return;
+    const { events = [] } = JSON.parse(JSON.parse(body).payload);
+    const counted = (kind) => events.filter((event) => event.t === kind && event.id === 'bond_tonic').length;
+    if (events.length > 0) byBatch.set(body.match(/"batchId":\s*(\d+)/)[1], { used: counted('use'), dropped: counted('loot') });
+  });
+  return () => [...byBatch.values()].reduce(
+    (sum, batch) => ({ used: sum.used + batch.used, dropped: sum.dropped + batch.dropped }), { used: 0, dropped: 0 });
 }
 
 /** The sign-in token that the browser keeps for the game. */

@@ -15,6 +15,7 @@ const CaptureBelowHealth = 0.5;
 const HealBelowHealth = 0.5;
 /** The quick bar's first slot, which holds a new player's Bond Tonics. */
 const Tonic = 'Item1';
+const TonicCount = `HUD_Canvas/QuickItemBar/${Tonic}/Count`;
 /** A tamer this far from the spawner has been knocked out and woken at a rest point, in metres. */
 const AwayMetres = 30;
 /** A tamer held towards a place who has gone less than this in these frames is blocked, in metres. */
@@ -201,24 +202,41 @@ async function partnerHealth(game) {
   return hp / maxHp;
 }
 
+/** The Bond Tonics that the quick bar shows. */
+export async function tonicsIn(game) {
+  return Number((await game.fields(TonicCount, 'Text')).text);
+}
+
 /**
  * Fights at a spawner until a monster of the species is weak enough, captures it, and waits for the bond. The
  * spawner's monsters may stand above the partner's level and come at it together: the partner is healed before it
- * is lost, and a tamer whom they knocked out walks back.
+ * is lost, and a tamer whom they knocked out walks back. The fight goes on until the player has spent a Bond Tonic
+ * too, on the partner's first wound if none was low enough for one: a press that the quick bar's count answers, since
+ * the monsters drop tonics as well.
  */
 export async function huntAndCapture(game, spawner, species, bonded) {
   const den = await positionOf(game, spawner);
+  let bond = false, spent = false;
   await walkTo(game, den);
   await game.until(async () => {
-    if ((await game.texts()).some((text) => text.includes(bonded))) return true;
+    bond ||= (await game.texts()).some((text) => text.includes(bonded));
+    if (bond && spent) return true;
     if (metresBetween(await positionOf(game, Tamer), den) > AwayMetres) {
       await walkTo(game, den);
       return false;
     }
     const target = await targetOf(game);
-    const weak = target?.name === species && target.health < CaptureBelowHealth;
-    await game.press((await partnerHealth(game)) < HealBelowHealth ? Tonic : weak ? 'Capture' : 'Attack');
+    const weak = !bond && target?.name === species && target.health < CaptureBelowHealth;
+    const health = await partnerHealth(game);
+    if (health < HealBelowHealth || (!spent && health < 1)) {
+      const tonics = await tonicsIn(game);
+      await game.press(Tonic);
+      await game.afterFrames(FightFrames);
+      spent ||= (await tonicsIn(game)) < tonics;
+      return false;
+    }
+    await game.press(weak ? 'Capture' : 'Attack');
     await game.afterFrames(FightFrames);
     return false;
-  }, `a bond with a ${species}`);
+  }, `a bond with a ${species} and a Bond Tonic spent`);
 }

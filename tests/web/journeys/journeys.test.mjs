@@ -11,9 +11,11 @@ import { fileURLToPath } from 'node:url';
 
 import { Scope, temporaryFolder } from '../../server/outside/ServerProcess.mjs';
 import { BrowserGame, launchBrowser, startServer, storedFile } from './BrowserGame.mjs';
-import { capturedEggsIn, earnedIn, placeIn, placeSavedBy, recordOnServer, tokenIn } from './Earnings.mjs';
 import {
-  followTutorial, huntAndCapture, metresBetween, positionOf, signIn, signInAgain, skipStory, tutorialRuns,
+  capturedEggsIn, earnedIn, placeIn, placeSavedBy, recordOnServer, tokenIn, tonicsTold,
+} from './Earnings.mjs';
+import {
+  followTutorial, huntAndCapture, metresBetween, positionOf, signIn, signInAgain, skipStory, tonicsIn, tutorialRuns,
 } from './Player.mjs';
 
 const drive = fileURLToPath(new URL('../../../build/bin/tirvast-drive', import.meta.url));
@@ -36,19 +38,30 @@ const SavedMetres = 1.5;
 /** Within this many frames of a world's first the game puts a returning tamer back, or leaves it where it starts. */
 const ResumeFrames = 300;
 
-/** A new player's way into the world and to the first partner of their own. */
+/**
+ * A new player's way into the world and to the first partner of their own, with a Bond Tonic or more spent on the
+ * way: the quick bar counts down by each that the game told its server was spent, and up by each that it was dropped.
+ */
 async function newPlayerToACapture(game, { name, bonded }) {
   await signIn(game, name);
   await skipStory(game);
   await followTutorial(game);
+  const tonics = await tonicsIn(game);
+  const told = tonicsTold(game);
   await huntAndCapture(game, 'Wild_RippletsLake', 'Ripplet', bonded);
+  await game.until(async () => {
+    const { used, dropped } = told();
+    return (await tonicsIn(game)) === tonics - used + dropped;
+  }, 'the quick bar to count the Bond Tonics that the server was told of');
+  assert.ok(told().used > 0, 'no Bond Tonic was spent');
 }
 
 const where = ({ map, x, z }) => `${map} ${x.toFixed(1)}, ${z.toFixed(1)}`;
 
 /**
  * Reloads the page once the game has saved where the tamer stands, and checks that the player comes back to it all:
- * the story and the tutorial done, what they earned as the game shows it and the server holds it, and their place.
+ * the story and the tutorial done, what they earned as the game shows it and the server holds it, the Bond Tonics
+ * among it, and their place.
  */
 async function reloadKeepingItAll(game, server) {
   let place;
@@ -65,9 +78,11 @@ async function reloadKeepingItAll(game, server) {
   await game.reload(server, async () => (held = await recordOnServer(server, token)));
   assert.equal(held.name, earned.tamer, 'the server holds another name');
   assert.equal(held.summary, earned.summary, 'the server holds other earnings');
+  assert.equal(String(held.tonics), earned.tonics, 'the server holds another count of Bond Tonics');
   assert.ok(held.place?.map === place.map && metresBetween(held.place, place) < SavedMetres,
     `the server holds the tamer at ${held.place && where(held.place)}, not ${where(place)}`);
 
+  assert.equal(await game.page.locator('#notice').isVisible(), false, 'the page tells of trouble');
   await signInAgain(game);
   await game.untilShown('OnlinePill');
   assert.equal(await game.shown('~StoryUI/Skip'), false, 'the story runs again');
