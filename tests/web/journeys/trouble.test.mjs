@@ -30,8 +30,11 @@ const Said = {
 /** What the page says at the next visit when it was closed while the game was saving. */
 const ClosedWhileSaving =
   'The game was closed while it was saving. It goes on from the save before and from what the server kept.';
-/** What the game says in Thai when content that it kept was found damaged, and is downloaded again. */
-const Redownloaded = 'ข้อมูลเกมที่เก็บไว้ในเครื่องเสียหาย จึงดาวน์โหลดใหม่อีกครั้ง';
+/** What the game says when content that it kept was found damaged, and is downloaded again, in each language. */
+const Redownloaded = {
+  th: 'ข้อมูลเกมที่เก็บไว้ในเครื่องเสียหาย จึงดาวน์โหลดใหม่อีกครั้ง',
+  en: 'Game content kept on this device was damaged, so it is downloaded again',
+};
 /** What the game logs of each copy that it found damaged. */
 const FoundDamaged =
   /^\[Warning\] \[Tirvast\] The downloaded content \w+\.zip was damaged, so it is downloaded again$/;
@@ -178,28 +181,38 @@ describe('the browser game in trouble', { timeout: TroubleMilliseconds }, () => 
       await game.close();
     });
 
-  it('says in Thai that content kept in the browser was damaged, downloads it again and plays on', async () => {
-    const game = await BrowserGame.open(browser, server, { language: 'th-TH' });
-    await signIn(game, 'ดาว');
-    await skipStory(game);
-    const answered = tutorialDoneAnswered(game);
-    await skipTutorial(game);
-    await answered;
+  it('says in Thai and in English that content kept in the browser was damaged, downloads it again and plays on',
+    async () => {
+      const game = await BrowserGame.open(browser, server, { language: 'th-TH' });
+      await signIn(game, 'ดาว');
+      await skipStory(game);
+      const answered = tutorialDoneAnswered(game);
+      await skipTutorial(game);
+      await answered;
 
-    const damaged = await keptBundles(game, { damage: true });
-    assert.ok(damaged.length > 0 && damaged.every(({ sound }) => sound), JSON.stringify(damaged));
-    await game.reload(server);
-    // The notice shows for a few seconds only, whenever it comes on the way in.
-    await Promise.all([game.untilText(Redownloaded), backInTheWorld(game)]);
-    // Each that the game has needed since is kept whole again, and each that it has not is left for when it does.
-    await game.until(async () => {
-      const sound = new Set((await keptBundles(game)).filter((bundle) => bundle.sound).map((bundle) => bundle.name));
-      const found = (await game.troubles()).filter((line) => FoundDamaged.test(line)).length;
-      return found > 0 && damaged.filter(({ name }) => sound.has(name)).length === found;
-    }, 'what was downloaded again kept whole');
-    await game.expectNoTrouble([FoundDamaged]);
-    await game.close();
-  });
+      const damaged = await keptBundles(game, { damage: true });
+      assert.ok(damaged.length > 0 && damaged.every(({ sound }) => sound), JSON.stringify(damaged));
+      await game.reload(server);
+      // The notice shows for a few seconds only, whenever it comes on the way in.
+      await Promise.all([game.untilText(Redownloaded.th), backInTheWorld(game)]);
+      // Each that the game has needed since is kept whole again, and each that it has not is left for when it does.
+      await game.until(async () => {
+        const sound = new Set((await keptBundles(game)).filter((bundle) => bundle.sound).map((bundle) => bundle.name));
+        const found = (await game.troubles()).filter((line) => FoundDamaged.test(line)).length;
+        return found > 0 && damaged.filter(({ name }) => sound.has(name)).length === found;
+      }, 'what was downloaded again kept whole');
+      await game.expectNoTrouble([FoundDamaged]);
+
+      // A player who has not chosen a language has the page's: the next visit is from a page in English.
+      await game.context.addInitScript(() => {
+        Object.defineProperty(Navigator.prototype, 'language', { get: () => 'en-US' });
+      });
+      await keptBundles(game, { damage: true });
+      await game.reload(server);
+      await Promise.all([game.untilText(Redownloaded.en), backInTheWorld(game)]);
+      await game.expectNoTrouble([FoundDamaged]);
+      await game.close();
+    });
 
   it('says that the server is gone, waits for it, and plays on once it is back, in English and on a phone in Thai',
     async () => {
