@@ -119,8 +119,9 @@ export class PageStorage {
       for (const path of deletes) store.delete(path);
       transaction.objectStore(Kept).put(generation, Generation);
       // Told that nothing more comes, the browser keeps the write even when the page goes the moment after, as it does
-      // once the game has saved on the way out; a write left to end by itself goes with the page.
-      transaction.commit();
+      // once the game has saved on the way out; a write left to end by itself goes with the page. An older browser
+      // without the call ends it by itself.
+      transaction.commit?.();
     } catch (error) {
       // A browser that is out of room, or has closed the database, may refuse at once.
       try {
