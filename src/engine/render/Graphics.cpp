@@ -67,8 +67,11 @@ void Graphics::DrawWorld() {
     if (!world || world->Size() != size) world.emplace(size, Framebuffer::Depth::With);
     // A software renderer fills the shadow map on its own threads, and this one would only wait for it.
     passes->scene.Draw(*camera, *world, Painter::Alpha::Glow, [this] { passes->overlay.Fill(); });
+    // The signs over the finished picture test the scene's depths there instead of reading them, so that a software
+    // renderer need not wait for the whole picture before it takes them and the interface.
+    world->CopyDepthsToScreen(screen);
     passes->post.Draw(*world, screen, PostEffects::Current());
-    passes->scene.DrawSharp(*world, screen);
+    passes->scene.DrawSharp();
 }
 
 void Graphics::DrawToTarget(const Camera& camera) {

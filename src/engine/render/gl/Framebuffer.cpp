@@ -34,10 +34,7 @@ Framebuffer::Framebuffer(Pixels size, Depth depth, int samples) : size(size) {
         Attach(GL_COLOR_ATTACHMENT0, multisampled->color, GL_RGBA8, size, samples);
         if (depth == Depth::With) Attach(DepthAttachment, multisampled->depths, DepthFormat, size, samples);
     } else if (depth == Depth::With) {
-        BindTexture(TextureUnit::Main, depths);
-        glTexStorage2D(GL_TEXTURE_2D, 1, DepthFormat, size.x, size.y);
-        SetSampling(GL_NEAREST, GL_CLAMP_TO_EDGE);
-        glFramebufferTexture2D(GL_FRAMEBUFFER, DepthAttachment, GL_TEXTURE_2D, depths, 0);
+        Attach(DepthAttachment, depths, DepthFormat, size, samples);
     }
     glBindFramebuffer(GL_FRAMEBUFFER, bound);
 }
@@ -56,6 +53,13 @@ Image Framebuffer::Read(Pixels size) {
 void Framebuffer::Bind() const {
     glBindFramebuffer(GL_FRAMEBUFFER, multisampled ? multisampled->framebuffer : framebuffer);
     glViewport(0, 0, size.x, size.y);
+}
+
+void Framebuffer::CopyDepthsToScreen(Pixels screen) const {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, multisampled ? multisampled->framebuffer : framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, screen.x, screen.y, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+    BindScreen(screen);
 }
 
 void Framebuffer::Resolve() const {

@@ -20,10 +20,10 @@ public:
 
     Pixels Size() const { return size; }
     GLuint ColorTexture() const { return color; }
-    /// With a single sample and depths, what they hold, to be read again once the picture has been drawn.
-    GLuint DepthTexture() const { return depths; }
 
     void Bind() const;
+    /// Leaves the screen bound, with these depths, stretched to its size, for what is drawn over the picture.
+    void CopyDepthsToScreen(Pixels screen) const;
     /// Brings the texture up to date with what was drawn, and leaves it bound for `Read`.
     void Resolve() const;
 
@@ -35,7 +35,8 @@ private:
 
     Pixels size;
     GlFramebuffer framebuffer;
-    GlTexture color, depths;
+    GlTexture color;
+    GlRenderbuffer depths;
     std::optional<Multisampled> multisampled;
 };
 

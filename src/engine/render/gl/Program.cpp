@@ -5,17 +5,17 @@
 namespace engine {
 namespace {
 
-constexpr std::pair<const char*, TextureUnit> Samplers[] = {
-    {"uTexture", TextureUnit::Main},       {"uSecondTexture", TextureUnit::Second},
-    {"uThirdTexture", TextureUnit::Third}, {"uNoise", TextureUnit::Noise},
-    {"uShadowMap", TextureUnit::Shadows},  {"uSceneDepths", TextureUnit::SceneDepths}};
+constexpr std::pair<const char*, TextureUnit> Samplers[] = {{"uTexture", TextureUnit::Main},
+                                                            {"uSecondTexture", TextureUnit::Second},
+                                                            {"uThirdTexture", TextureUnit::Third},
+                                                            {"uNoise", TextureUnit::Noise},
+                                                            {"uShadowMap", TextureUnit::Shadows}};
 
 std::string Preamble(GLenum stage, const ShaderVariant& variant) {
     const std::pair<const char*, bool> switches[] = {{"VERTEX", stage == GL_VERTEX_SHADER},
                                                      {"FRAGMENT", stage == GL_FRAGMENT_SHADER},
                                                      {"OUTLINE", variant.pass == ShaderVariant::Pass::Outline},
                                                      {"CASTER", variant.pass == ShaderVariant::Pass::Shadow},
-                                                     {"OVER_PICTURE", variant.pass == ShaderVariant::Pass::OverPicture},
                                                      {"TEXTURED", variant.textured},
                                                      {"SHADOWED", variant.shadowed},
                                                      {"SEE_THROUGH", variant.seeThrough}};

@@ -9,7 +9,7 @@ namespace engine {
 
 /// What a shader is compiled for. A software renderer pays for both sides of a branch, so choices are macros.
 struct ShaderVariant {
-    enum class Pass { Color, Outline, Shadow, OverPicture };
+    enum class Pass { Color, Outline, Shadow };
 
     Pass pass = Pass::Color;
     bool textured = false;

@@ -11,6 +11,8 @@ namespace {
 using Pass = ShaderVariant::Pass;
 
 constexpr float ShortestShadowDistance = 1.f;
+/// In the depth's slopes and its steps.
+constexpr float SignStepForward = -2.f;
 /// Smaller things, in pixels across, get no outline.
 constexpr float SmallestOutlined = 36.f;
 /// The middle of a figure, above its feet, and the room that is cleared round it; in metres.
@@ -103,17 +105,21 @@ void ScenePass::Draw(const Camera& camera, const Framebuffer& target, Painter::A
     target.Resolve();
 }
 
-void ScenePass::DrawSharp(const Framebuffer& drawn, Pixels screen) {
-    MaterialProperties overPicture;
-    overPicture.Set("uDepthsPerPixel", Vec4(Vec2(drawn.Size()) / Vec2(screen), 0.f, 0.f));
-    BindTexture(TextureUnit::SceneDepths, drawn.DepthTexture());
+void ScenePass::DrawSharp() {
     painter.BeginPass(uniforms, Painter::Alpha::Coverage);
     Painter::SetCulling(Cull::None);
+    // What the scene drew before a sign hides it, through the scene's depths on the screen. A sign steps forward by a
+    // little, so as not to sink into its board.
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(SignStepForward, SignStepForward);
     for (const DrawList::Item& item : list.Blended()) {
-        if (item.material->sharp && painter.Use(*item.material, item.texture, {.pass = Pass::OverPicture}, overPicture))
+        if (item.material->sharp && painter.Use(*item.material, item.texture, {.pass = Pass::Color}))
             painter.Draw(item);
     }
-    BindTexture(TextureUnit::SceneDepths, 0);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glDisable(GL_DEPTH_TEST);
 }
 
 void ScenePass::DrawItem(const Shot& shot, const DrawList::Item& item, Pass pass) {

@@ -169,6 +169,7 @@ export function webglImports(gl, memory) {
     },
     linkProgram: (program) => gl.linkProgram(programs.get(program)),
     pixelStorei: (pname, value) => gl.pixelStorei(pname, value),
+    polygonOffset: (factor, units) => gl.polygonOffset(factor, units),
     readPixels: (x, y, width, height, format, type, pointer) =>
       gl.readPixels(x, y, width, height, format, type, ...pixelSource(memory, type, pointer)),
     renderbufferStorageMultisample: (target, samples, format, width, height) =>

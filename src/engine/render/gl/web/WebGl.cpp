@@ -75,6 +75,7 @@ void GetUniformIndices(GLuint program, GLsizei uniformCount, const GLchar* const
 PAGE_IMPORT("webgl", "getUniformLocation") GLint GetUniformLocation(GLuint program, const GLchar* name);
 PAGE_IMPORT("webgl", "linkProgram") void LinkProgram(GLuint program);
 PAGE_IMPORT("webgl", "pixelStorei") void PixelStorei(GLenum pname, GLint param);
+PAGE_IMPORT("webgl", "polygonOffset") void PolygonOffset(GLfloat factor, GLfloat units);
 PAGE_IMPORT("webgl", "readPixels")
 void ReadPixels(GLint x, GLint y, GLsizei width, GLsizei height, GLenum format, GLenum type, void* pixels);
 PAGE_IMPORT("webgl", "renderbufferStorageMultisample")
@@ -320,6 +321,10 @@ void glLinkProgram(GLuint program) {
 
 void glPixelStorei(GLenum pname, GLint param) {
     webgl::PixelStorei(pname, param);
+}
+
+void glPolygonOffset(GLfloat factor, GLfloat units) {
+    webgl::PolygonOffset(factor, units);
 }
 
 void glReadPixels(GLint x, GLint y, GLsizei width, GLsizei height, GLenum format, GLenum type, void* pixels) {
