@@ -201,21 +201,65 @@ void ProbeFramebuffers() {
     glDeleteRenderbuffers(1, &multisampled);
 }
 
-void Draw() {
-    const Page::CanvasSize canvas = Page::MeasureCanvas();
-    glViewport(0, 0, canvas.pixels.width, canvas.pixels.height);
-    glClearColor(drawing.background[0], drawing.background[1], drawing.background[2], 1);
-    glClear(GL_COLOR_BUFFER_BIT);
+/// The texture on a square: its middle, then half its width and height, on the screen's scale of -1 to 1.
+void DrawSquare(const std::array<float, 4>& place) {
     glUseProgram(drawing.program);
     glBindTexture(GL_TEXTURE_2D, drawing.texture);
     glBindBuffer(GL_ARRAY_BUFFER, drawing.buffer);
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
-    const float aspect = static_cast<float>(canvas.pixels.height) / static_cast<float>(canvas.pixels.width);
-    const std::array<float, 4> place{drawing.marker[0], drawing.marker[1], .4f * aspect, .4f};
     glUniform4fv(drawing.place, 1, place.data());
     glUniform1f(glGetUniformLocation(drawing.program, "uBlending"), 0);
     glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+}
+
+/// As the renderer hides signs behind the scene: depths drawn at half the screen's size and copied to it, which hide
+/// what stands behind them there. Its left half holds a square's depths, and its right half none.
+void ProbeDepthsOnScreen() {
+    const Page::CanvasSize canvas = Page::MeasureCanvas();
+    const int width = canvas.pixels.width, height = canvas.pixels.height;
+    constexpr std::array<float, 4> LeftHalf{-.5f, 0.f, .5f, 1.f}, Whole{0.f, 0.f, 1.f, 1.f};
+    GLuint framebuffer = 0, depths = 0;
+    glGenFramebuffers(1, &framebuffer);
+    glGenRenderbuffers(1, &depths);
+    glBindRenderbuffer(GL_RENDERBUFFER, depths);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, 0, GL_DEPTH24_STENCIL8, width / 2, height / 2);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depths);
+    glViewport(0, 0, width / 2, height / 2);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_DEPTH_TEST);
+    DrawSquare(LeftHalf);
+
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, width / 2, height / 2, 0, 0, width, height, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, width, height);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glDepthMask(GL_FALSE);
+    DrawSquare(Whole);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_DEPTH_TEST);
+    const auto shownAt = [&](int x) {
+        std::array<std::uint8_t, 4> pixel{};
+        glReadPixels(x, height / 2, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel.data());
+        return pixel[0] + pixel[1] + pixel[2] > 0 ? "shown" : "hidden";
+    };
+    Say(std::string("depths on the screen: behind them ") + shownAt(width / 4) + ", where there are none " +
+        shownAt(3 * width / 4));
+    glDeleteFramebuffers(1, &framebuffer);
+    glDeleteRenderbuffers(1, &depths);
+}
+
+void Draw() {
+    const Page::CanvasSize canvas = Page::MeasureCanvas();
+    glViewport(0, 0, canvas.pixels.width, canvas.pixels.height);
+    glClearColor(drawing.background[0], drawing.background[1], drawing.background[2], 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    const float aspect = static_cast<float>(canvas.pixels.height) / static_cast<float>(canvas.pixels.width);
+    DrawSquare({drawing.marker[0], drawing.marker[1], .4f * aspect, .4f});
 
     glUseProgram(drawing.instanced);
     glBindBufferBase(GL_UNIFORM_BUFFER, 0, drawing.frame);
@@ -355,6 +399,7 @@ PAGE_EXPORT("tirvast_start") void Start() {
     Say(named);
     PrepareDrawing();
     ProbeFramebuffers();
+    ProbeDepthsOnScreen();
     PageLoop::Run([](double) {
         for (auto event = NextPageEvent(); event; event = NextPageEvent()) Report(*event);
         Draw();

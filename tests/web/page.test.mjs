@@ -95,6 +95,8 @@ test('draws through the renderer\'s calls on WebGL 2', async () => {
   assert.deepEqual(await probe.waitForLine(/uBlending/), ['probe: uBlending is a float']);
   assert.deepEqual(await probe.waitForLine(/screen samples/), ['probe: screen samples 0 depth 24 stencil 8']);
   assert.deepEqual(await probe.waitForLine(/resolved/), ['probe: resolved 255 0 255, bound as made']);
+  assert.deepEqual(await probe.waitForLine(/depths on the screen/),
+    ['probe: depths on the screen: behind them hidden, where there are none shown']);
   const [device] = await probe.waitForLine(/device/);
   assert.match(device, /^probe: device [1-9]\d* processors, .*SwiftShader.*, WebGL 2$/);
   assert.deepEqual((await probe.lines()).filter((line) => /failed/.test(line)), []);
