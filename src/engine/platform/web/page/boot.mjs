@@ -6,6 +6,7 @@ import { PageAudio } from './audio.mjs';
 import { deviceImports } from './device.mjs';
 import { PageEvents } from './events.mjs';
 import { PageFetch } from './fetch.mjs';
+import { pageLanguage } from './language.mjs';
 import { PageLinks } from './links.mjs';
 import { Memory } from './memory.mjs';
 import { PageFrame } from './page.mjs';
@@ -42,8 +43,7 @@ const Messages = {
 
 /** With `detail` after it, as it comes: the reason a call gave. */
 export function say(notice, message, detail = '') {
-  const language = (navigator.language || 'en').toLowerCase().startsWith('th') ? 'th' : 'en';
-  notice.textContent = [Messages[message][language], detail].filter(Boolean).join('\n');
+  notice.textContent = [Messages[message][pageLanguage()], detail].filter(Boolean).join('\n');
   notice.dataset.message = message;
   notice.hidden = false;
 }

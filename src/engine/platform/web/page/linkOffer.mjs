@@ -1,5 +1,6 @@
 // A page that the game would open in another tab, offered to the player instead when the browser refuses the game
 // the tab: a link that they tap themselves opens it. It goes once they have used it or put it away.
+import { pageLanguage } from './language.mjs';
 
 /** In the game's languages; the page picks by the browser's. */
 const Words = {
@@ -10,7 +11,7 @@ const Words = {
 let offer = null;
 
 function makeOffer() {
-  const words = Words[(navigator.language || 'en').toLowerCase().startsWith('th') ? 'th' : 'en'];
+  const words = Words[pageLanguage()];
   const box = document.createElement('div');
   box.id = 'offer';
   const told = document.createElement('p');
