@@ -66,6 +66,20 @@ after(async () => {
   server?.close();
 });
 
+/** The files as the browser's storage holds them once the page's writes are done, as text by their paths. */
+function storedFiles(page) {
+  return page.evaluate(async () => {
+    await window.tirvastPage.storage.flush();
+    const database = await new Promise((resolve) => { indexedDB.open('tirvast').onsuccess = (event) => resolve(event.target.result); });
+    const store = database.transaction('files').objectStore('files');
+    const read = (asked) => new Promise((resolve) => { asked.onsuccess = () => resolve(asked.result); });
+    const [paths, values] = await Promise.all([read(store.getAllKeys()), read(store.getAll())]);
+    database.close();
+    const text = (value) => (ArrayBuffer.isView(value) ? new TextDecoder().decode(value) : String(value));
+    return Object.fromEntries(paths.map((path, i) => [path, text(values[i])]));
+  });
+}
+
 /** A page of the probe, with the lines that it has printed. */
 async function openProbe(context) {
   const page = await context.newPage();
@@ -472,4 +486,33 @@ test('a browser without WebGL 2, storage or room in it says so in the player\'s 
     }
     await context.close();
   }
+});
+
+test('a damaged entry in the storage is left out with a warning and removed, and the other files load', async () => {
+  const context = await browser.newContext();
+  const probe = await openProbe(context);
+  assert.deepEqual(await probe.waitForLine(/visit/), ['probe: visit 1']);
+  await probe.page.evaluate(async () => {
+    const database = await new Promise((resolve) => { indexedDB.open('tirvast').onsuccess = (event) => resolve(event.target.result); });
+    const store = database.transaction('files', 'readwrite').objectStore('files');
+    // No bytes at all, and a number that no bytes can be made of.
+    store.put('words', 'probe/words.txt');
+    store.put(2n ** 70n, 'probe/number.txt');
+    await new Promise((resolve) => { store.transaction.oncomplete = resolve; });
+    database.close();
+  });
+  const damaged = async () => Object.keys(await storedFiles(probe.page)).filter((path) => /words|number/.test(path));
+  assert.deepEqual(await damaged(), ['probe/number.txt', 'probe/words.txt']);
+  const warnings = [];
+  probe.page.on('console', (message) => message.type() === 'warning' && warnings.push(message.text()));
+  await probe.page.reload();
+  await probe.page.waitForFunction(() => window.tirvastPage, null, { timeout: Patience });
+  assert.deepEqual(await probe.waitForLine(/visit/), ['probe: visit 2']);
+  assert.equal(await probe.page.locator('#notice').isVisible(), false);
+  assert.deepEqual(warnings.filter((line) => /damaged/.test(line)).sort(), [
+    'The game\'s file probe/number.txt was damaged in the browser\'s storage and is left out.',
+    'The game\'s file probe/words.txt was damaged in the browser\'s storage and is left out.',
+  ]);
+  assert.deepEqual(await damaged(), [], 'the damaged entries went with the next write');
+  await context.close();
 });

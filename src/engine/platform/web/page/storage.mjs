@@ -31,6 +31,8 @@ export class PageStorage {
   #pending = new Set();
   #generation = 0;
   #kept = 0;
+  /** What the database held that was no file or folder of the game's, left out and then removed from it. */
+  #damaged = [];
 
   /** Fails when the browser refuses storage to the page. */
   static async open(folder, databaseName) {
@@ -177,6 +179,7 @@ export class PageStorage {
     this.closedWhileWriting = this.#begunBefore() > this.#kept;
     this.#noteBegun();
     paths.forEach((path, i) => {
+      if (!this.#sound(path, values[i])) return;
       const names = path.split('/');
       const parent = this.#folder(names.slice(0, -1));
       const name = names.at(-1);
@@ -185,6 +188,16 @@ export class PageStorage {
       parent.contents.set(name, inode);
     });
     this.#written = this.#walk(this.preopen.dir);
+    // Removed with the next write, as a file that has gone is.
+    for (const path of this.#damaged) this.#written.set(path, null);
+  }
+
+  /** Whether a stored entry is one that the page wrote: a file's bytes under its path, or a folder. */
+  #sound(path, value) {
+    if (typeof path === 'string' && (value === 'folder' || ArrayBuffer.isView(value))) return true;
+    console.warn(`The game's file ${String(path)} was damaged in the browser's storage and is left out.`);
+    this.#damaged.push(path);
+    return false;
   }
 
   #folder(names) {
