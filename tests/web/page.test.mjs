@@ -17,11 +17,19 @@ const probeFolder = process.env.PROBE_FOLDER ?? path.join(root, 'build/web-probe
 const pictures = path.join(probeFolder, 'pictures');
 const Patience = 20_000;
 
-/** The page's folder, the shim, the probe and its fixture, on loopback. */
+/**
+ * The page's folder, the shim, the probe and its fixture, on loopback; and as the server lays them out, the site's pages
+ * and the game's page at /play/, whose module is the probe there too.
+ */
 const Routes = [
   ['/shim/', path.join(root, 'node_modules/@bjorn3/browser_wasi_shim/dist/')],
   ['/probe/', path.join(root, 'tests/web/fixture/')],
   ['/probe.wasm', path.join(probeFolder, 'probe.wasm')],
+  ['/site/', path.join(root, 'content/web/')],
+  ['/play/shim/', path.join(root, 'node_modules/@bjorn3/browser_wasi_shim/dist/')],
+  ['/play/tirvast.wasm', path.join(probeFolder, 'probe.wasm')],
+  ['/play/game.zip', path.join(root, 'tests/web/fixture/greeting.txt')],
+  ['/play/', path.join(root, 'src/engine/platform/web/page/')],
   ['/', path.join(root, 'src/engine/platform/web/page/')],
 ];
 const Types = {
@@ -515,4 +523,32 @@ test('a damaged entry in the storage is left out with a warning and removed, and
   ]);
   assert.deepEqual(await damaged(), [], 'the damaged entries went with the next write');
   await context.close();
+});
+
+test('a module that the server does not give, or content with it, says that the server cannot be reached', async () => {
+  const Offline = "The game's server cannot be reached. Reload the page to try again.";
+  for (const cut of [['tirvast.wasm'], ['tirvast.wasm', 'game.zip']]) {
+    const context = await browser.newContext({ locale: 'en-GB' });
+    const page = await context.newPage();
+    const errors = [];
+    page.on('pageerror', (error) => errors.push(error.message));
+    // The module is refused first, so that its fault comes while the page still waits for the content.
+    let moduleRefused;
+    const refused = new Promise((resolve) => { moduleRefused = resolve; });
+    await page.route('**/play/tirvast.wasm', async (route) => {
+      await route.abort('connectionrefused');
+      moduleRefused();
+    });
+    await page.route('**/play/game.zip', async (route) => {
+      await refused;
+      return cut.includes('game.zip') ? route.abort('connectionrefused') : route.continue();
+    });
+    await page.goto(`${origin}/play/`);
+    const shown = page.locator('#notice');
+    await shown.waitFor({ state: 'visible', timeout: Patience });
+    assert.equal(await shown.textContent(), Offline, cut.join(' and '));
+    await page.evaluate(() => window.tirvastStarting);
+    assert.deepEqual(errors, [], cut.join(' and '));
+    await context.close();
+  }
 });

@@ -67,6 +67,17 @@ async function download(address) {
   }
 }
 
+/** The game's module, compiled as it comes; null when the server cannot give it, and a fault when it does not compile. */
+async function compile(address) {
+  let answer;
+  try {
+    answer = await fetch(address);
+  } catch {
+    return null;
+  }
+  return answer.ok ? WebAssembly.compileStreaming(answer) : null;
+}
+
 /**
  * `module` is the address of the game's module; `folder` is where its kept files appear to it, and `content` names
  * the files to download into its folder "/content" before it starts. Resolves with the running page once the module
@@ -81,7 +92,9 @@ export async function boot({
     return null;
   }
   const downloads = Promise.all(Object.entries(content).map(async ([name, address]) => [name, await download(address)]));
-  const compiling = WebAssembly.compileStreaming(fetch(module));
+  // Told once the server has given everything: a module that did not come as the server gone, one that does not
+  // compile at the start.
+  const compiling = compile(module).then((compiled) => ({ compiled }), (error) => ({ error }));
   let storage;
   try {
     storage = await PageStorage.open(folder, database);
@@ -95,14 +108,12 @@ export async function boot({
     say(notice, 'noStorage');
     storage = null;
   }
-  const shipped = new Map();
-  for (const [name, bytes] of await downloads) {
-    if (!bytes) {
-      say(notice, 'offline');
-      return null;
-    }
-    shipped.set(name, new File(bytes, { readonly: true }));
+  const [compiled, downloaded] = await Promise.all([compiling, downloads]);
+  if (compiled.compiled === null || downloaded.some(([, bytes]) => !bytes)) {
+    say(notice, 'offline');
+    return null;
   }
+  const shipped = new Map(downloaded.map(([name, bytes]) => [name, new File(bytes, { readonly: true })]));
 
   const lines = [];
   const output = ConsoleStdout.lineBuffered((line) => {
@@ -148,7 +159,8 @@ export async function boot({
     device: deviceImports(gl, memory),
   };
   try {
-    instance = await WebAssembly.instantiate(await compiling, imports);
+    if (compiled.error) throw compiled.error;
+    instance = await WebAssembly.instantiate(compiled.compiled, imports);
     memory.memory = instance.exports.memory;
     wasi.initialize(instance);
     instance.exports.tirvast_start?.();
