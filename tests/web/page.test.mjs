@@ -74,6 +74,28 @@ after(async () => {
   server?.close();
 });
 
+const KeepsOnlySignIn =
+  'This browser keeps only your sign-in for the game: what is not on the server is lost when the page closes.';
+const NoRoomButSignIn = 'The browser has no more room for the game and keeps only your sign-in: what is not on the '
+  + 'server is lost when the page closes.';
+const KeepsNothing = 'This browser keeps nothing for the game, not even your sign-in: a guest\'s progress is lost when '
+  + 'the page closes. Sign in with an account to find yours on the server again.';
+
+/**
+ * Makes the pages of `context` refuse what `refuse` names: WebGL 2, the storage of the game's files, room in it, or
+ * all storage, the site's synchronous storage too.
+ */
+function refuseStorage(context, refuse) {
+  return context.addInitScript((refuse) => {
+    const refused = () => { throw new DOMException('refused', 'SecurityError'); };
+    if (refuse === 'webgl') HTMLCanvasElement.prototype.getContext = () => null;
+    if (['storage', 'everything'].includes(refuse)) indexedDB.open = refused;
+    if (refuse === 'everything') Object.defineProperty(window, 'localStorage', { get: refused });
+    const full = () => { throw new DOMException('no room', 'QuotaExceededError'); };
+    if (refuse === 'room') IDBObjectStore.prototype.put = full;
+  }, refuse);
+}
+
 /** The files as the browser's storage holds them once the page's writes are done, as text by their paths. */
 function storedFiles(page) {
   return page.evaluate(async () => {
@@ -404,7 +426,8 @@ test('storage that is full says so, and keeps everything once it has room again'
   assert.deepEqual(await probe.waitForLine(/visit/), ['probe: visit 1']);
   const shown = probe.page.locator('#notice');
   await shown.waitFor({ state: 'visible', timeout: Patience });
-  assert.equal(await shown.textContent(), 'เบราว์เซอร์ไม่มีที่เก็บข้อมูลของเกมแล้ว สิ่งที่ไม่ได้อยู่บนเซิร์ฟเวอร์จะหายไปเมื่อปิดหน้านี้');
+  assert.equal(await shown.textContent(),
+    'เบราว์เซอร์ไม่มีที่เก็บข้อมูลของเกมแล้ว จึงเก็บไว้เพียงการเข้าสู่ระบบ สิ่งที่ไม่ได้อยู่บนเซิร์ฟเวอร์จะหายไปเมื่อปิดหน้านี้');
   await probe.page.evaluate(() => {
     window.storageFull = false;
     return window.tirvastPage.storage.flush();
@@ -457,29 +480,24 @@ test('a browser without WebGL 2, storage or room in it says so in the player\'s 
     { refuse: 'webgl', locale: 'en-GB', notice: 'This browser cannot show the game: it has no WebGL 2.', starts: false },
     {
       refuse: 'storage', locale: 'th-TH', starts: true,
-      notice: 'เบราว์เซอร์นี้ไม่เก็บข้อมูลของเกมไว้ สิ่งที่ไม่ได้อยู่บนเซิร์ฟเวอร์จะหายไปเมื่อปิดหน้านี้',
+      notice: 'เบราว์เซอร์นี้เก็บไว้เพียงการเข้าสู่ระบบของเกม สิ่งที่ไม่ได้อยู่บนเซิร์ฟเวอร์จะหายไปเมื่อปิดหน้านี้',
     },
-    {
-      refuse: 'storage', locale: 'en-GB', starts: true,
-      notice: 'This browser keeps nothing for the game, so what is not on the server is lost when the page closes.',
-    },
+    { refuse: 'storage', locale: 'en-GB', starts: true, notice: KeepsOnlySignIn },
     {
       refuse: 'room', locale: 'th-TH', starts: true,
-      notice: 'เบราว์เซอร์ไม่มีที่เก็บข้อมูลของเกมแล้ว สิ่งที่ไม่ได้อยู่บนเซิร์ฟเวอร์จะหายไปเมื่อปิดหน้านี้',
+      notice: 'เบราว์เซอร์ไม่มีที่เก็บข้อมูลของเกมแล้ว จึงเก็บไว้เพียงการเข้าสู่ระบบ สิ่งที่ไม่ได้อยู่บนเซิร์ฟเวอร์จะหายไปเมื่อปิดหน้านี้',
     },
+    { refuse: 'room', locale: 'en-GB', starts: true, notice: NoRoomButSignIn },
     {
-      refuse: 'room', locale: 'en-GB', starts: true,
-      notice: 'The browser has no more room for the game: what is not on the server is lost when the page closes.',
+      refuse: 'everything', locale: 'th-TH', starts: true,
+      notice: 'เบราว์เซอร์นี้ไม่เก็บข้อมูลของเกมไว้เลย แม้แต่การเข้าสู่ระบบ ความคืบหน้าของ Guest จะหายไปเมื่อปิดหน้านี้ '
+        + 'เข้าสู่ระบบด้วยบัญชีเพื่อเล่นต่อจากความคืบหน้าบนเซิร์ฟเวอร์',
     },
+    { refuse: 'everything', locale: 'en-GB', starts: true, notice: KeepsNothing },
   ];
   for (const { refuse, locale, notice, starts } of cases) {
     const context = await browser.newContext({ locale });
-    await context.addInitScript((refuse) => {
-      if (refuse === 'webgl') HTMLCanvasElement.prototype.getContext = () => null;
-      if (refuse === 'storage') indexedDB.open = () => { throw new DOMException('refused', 'SecurityError'); };
-      const full = () => { throw new DOMException('no room', 'QuotaExceededError'); };
-      if (refuse === 'room') IDBObjectStore.prototype.put = full;
-    }, refuse);
+    await refuseStorage(context, refuse);
     const page = await context.newPage();
     await page.goto(`${origin}/index.html?module=probe.wasm`);
     const shown = page.locator('#notice');
@@ -494,6 +512,66 @@ test('a browser without WebGL 2, storage or room in it says so in the player\'s 
     }
     await context.close();
   }
+});
+
+test('with the game\'s files refused or without room, the sign-in is there again after a reload', async () => {
+  const cases = [
+    { refuse: 'storage', notice: KeepsOnlySignIn, kept: true },
+    { refuse: 'room', notice: NoRoomButSignIn, kept: true },
+    { refuse: 'everything', notice: KeepsNothing, kept: false },
+  ];
+  for (const { refuse, notice, kept } of cases) {
+    const context = await browser.newContext({ locale: 'en-GB' });
+    await refuseStorage(context, refuse);
+    const probe = await openProbe(context);
+    assert.deepEqual(await probe.waitForLine(/visit/), ['probe: visit 1']);
+    const shown = probe.page.locator('#notice');
+    await shown.waitFor({ state: 'visible', timeout: Patience });
+    assert.equal(await shown.textContent(), notice, refuse);
+    // As the game signs a guest in: its token at the server, and its account in the preferences.
+    await probe.page.evaluate(async () => {
+      const { File } = await import('./shim/index.js');
+      const folder = window.tirvastPage.files.dir.contents;
+      folder.set('tirvast_token', new File(new TextEncoder().encode('token of the guest')));
+      folder.set('preferences.json', new File(new TextEncoder().encode('{"account": "guest-7"}')));
+    });
+    await probe.page.reload();
+    await probe.page.waitForFunction(() => window.tirvastPage, null, { timeout: Patience });
+    assert.deepEqual(await probe.waitForLine(/visit/), ['probe: visit 1'], `${refuse}: the other files went`);
+    const signIn = await probe.page.evaluate(() => ['tirvast_token', 'preferences.json'].map((name) => {
+      const file = window.tirvastPage.files.dir.contents.get(name);
+      return file && new TextDecoder().decode(file.data);
+    }));
+    assert.deepEqual(signIn, kept ? ['token of the guest', '{"account": "guest-7"}'] : [undefined, undefined], refuse);
+    await context.close();
+  }
+});
+
+test('a sign-in kept while the storage had no room goes there once it has, and its copy goes', async () => {
+  const context = await browser.newContext();
+  // Full for the first page only.
+  await context.addInitScript(() => {
+    window.storageFull = !sessionStorage.getItem('opened');
+    sessionStorage.setItem('opened', 'yes');
+    const { put } = IDBObjectStore.prototype;
+    IDBObjectStore.prototype.put = function (...args) {
+      if (window.storageFull) throw new DOMException('no room', 'QuotaExceededError');
+      return put.apply(this, args);
+    };
+  });
+  const probe = await openProbe(context);
+  await probe.waitForLine(/visit/);
+  await probe.page.evaluate(async () => {
+    const { File } = await import('./shim/index.js');
+    window.tirvastPage.files.dir.contents.set('tirvast_token', new File(new TextEncoder().encode('token')));
+  });
+  await probe.page.reload();
+  await probe.page.waitForFunction(() => window.tirvastPage, null, { timeout: Patience });
+  await probe.waitForLine(/visit/);
+  assert.equal((await storedFiles(probe.page)).tirvast_token, 'token');
+  const copies = await probe.page.evaluate(() => Object.keys(localStorage).filter((key) => /signIn/.test(key)));
+  assert.deepEqual(copies, []);
+  await context.close();
 });
 
 test('a damaged entry in the storage is left out with a warning and removed, and the other files load', async () => {

@@ -11,6 +11,7 @@ import { PageLinks } from './links.mjs';
 import { Memory } from './memory.mjs';
 import { PageFrame } from './page.mjs';
 import { PageSockets } from './socket.mjs';
+import { SignInCopy } from './signIn.mjs';
 import { PageStorage } from './storage.mjs';
 import { TextEntry } from './textEntry.mjs';
 import { webglImports } from './webgl.mjs';
@@ -22,12 +23,19 @@ const Messages = {
     th: 'เบราว์เซอร์นี้แสดงเกมไม่ได้ เพราะไม่มี WebGL 2',
   },
   noStorage: {
-    en: 'This browser keeps nothing for the game, so what is not on the server is lost when the page closes.',
-    th: 'เบราว์เซอร์นี้ไม่เก็บข้อมูลของเกมไว้ สิ่งที่ไม่ได้อยู่บนเซิร์ฟเวอร์จะหายไปเมื่อปิดหน้านี้',
+    en: 'This browser keeps only your sign-in for the game: what is not on the server is lost when the page closes.',
+    th: 'เบราว์เซอร์นี้เก็บไว้เพียงการเข้าสู่ระบบของเกม สิ่งที่ไม่ได้อยู่บนเซิร์ฟเวอร์จะหายไปเมื่อปิดหน้านี้',
   },
   storageFull: {
-    en: 'The browser has no more room for the game: what is not on the server is lost when the page closes.',
-    th: 'เบราว์เซอร์ไม่มีที่เก็บข้อมูลของเกมแล้ว สิ่งที่ไม่ได้อยู่บนเซิร์ฟเวอร์จะหายไปเมื่อปิดหน้านี้',
+    en: 'The browser has no more room for the game and keeps only your sign-in: what is not on the server is lost when '
+      + 'the page closes.',
+    th: 'เบราว์เซอร์ไม่มีที่เก็บข้อมูลของเกมแล้ว จึงเก็บไว้เพียงการเข้าสู่ระบบ สิ่งที่ไม่ได้อยู่บนเซิร์ฟเวอร์จะหายไปเมื่อปิดหน้านี้',
+  },
+  nothingKept: {
+    en: 'This browser keeps nothing for the game, not even your sign-in: a guest\'s progress is lost when the page '
+      + 'closes. Sign in with an account to find yours on the server again.',
+    th: 'เบราว์เซอร์นี้ไม่เก็บข้อมูลของเกมไว้เลย แม้แต่การเข้าสู่ระบบ ความคืบหน้าของ Guest จะหายไปเมื่อปิดหน้านี้ '
+      + 'เข้าสู่ระบบด้วยบัญชีเพื่อเล่นต่อจากความคืบหน้าบนเซิร์ฟเวอร์',
   },
   closedWhileSaving: {
     en: 'The game was closed while it was saving. It goes on from the save before and from what the server kept.',
@@ -95,17 +103,20 @@ export async function boot({
   // Told once the server has given everything: a module that did not come as the server gone, one that does not
   // compile at the start.
   const compiling = compile(module).then((compiled) => ({ compiled }), (error) => ({ error }));
+  // While the browser keeps none of the files, the sign-in is kept where it can be, and the notice says which.
+  const signIn = new SignInCopy(database);
+  const lost = (message) => say(notice, signIn.keep() ? message : 'nothingKept');
   let storage;
   try {
     storage = await PageStorage.open(folder, database);
     if (storage.closedWhileWriting) sayUntilPlaying(notice, 'closedWhileSaving');
-    storage.onFailure = (error) => say(notice, error?.name === 'QuotaExceededError' ? 'storageFull' : 'noStorage');
-    // Once the browser keeps the files again, nothing is lost on closing.
+    storage.onFailure = (error) => lost(error?.name === 'QuotaExceededError' ? 'storageFull' : 'noStorage');
+    // Once the browser keeps the files again, nothing is lost on closing, and they hold the sign-in.
     storage.onKept = () => {
-      if (['storageFull', 'noStorage'].includes(notice.dataset.message)) notice.hidden = true;
+      signIn.forget();
+      if (['storageFull', 'noStorage', 'nothingKept'].includes(notice.dataset.message)) notice.hidden = true;
     };
   } catch {
-    say(notice, 'noStorage');
     storage = null;
   }
   const [compiled, downloaded] = await Promise.all([compiling, downloads]);
@@ -122,6 +133,8 @@ export async function boot({
   });
   // Without storage the files still work, for as long as the page is open.
   const files = storage?.preopen ?? new PreopenDirectory(folder, new Map());
+  signIn.restore(files.dir);
+  if (!storage) lost('noStorage');
   const shippedFiles = new PreopenDirectory('/content', shipped);
   const wasi = new WASI(args, [], [new OpenFile(new File([])), output, output, files, shippedFiles], { debug: false });
   storage?.watch(wasi);
@@ -145,7 +158,10 @@ export async function boot({
   events.listen(() => textEntry.typing);
   const playFrame = (time) => exports().tirvast_frame(time);
   // The game saves what it holds when the page is left, and those files must reach the browser before it may close.
-  events.onLeft = () => frame.frameNow(playFrame, () => storage?.flush());
+  events.onLeft = () => frame.frameNow(playFrame, () => {
+    signIn.refresh();
+    storage?.flush();
+  });
 
   const imports = {
     wasi_snapshot_preview1: wasi.wasiImport,
