@@ -2,6 +2,8 @@
 // provider, who sends them back here with an identity token in the fragment, which the page hands to the game.
 
 const GameAddress = "tirvast://auth";
+/** The browser game's page on this site, from which its players come. */
+const BrowserGamePage = `${location.origin}/play/`;
 const PendingKey = "tirvast.login";
 /** The channel on which the browser game's pages of this site take links. */
 const LinkChannel = "tirvast.links";
@@ -38,23 +40,46 @@ async function handToBrowserGame(address) {
   return answer;
 }
 
-// Some browsers open an app only from a click, so the same address also goes on a button.
-async function returnToGame(step, answer) {
+// A phone may keep the browser game's tab asleep in the background until the player goes back to it, so the link goes
+// to it again whenever they leave this page, and the page closes once a tab has taken it.
+function keepHandingToBrowserGame(address) {
+  const channel = new BroadcastChannel(LinkChannel);
+  let taken = false;
+  channel.onmessage = ({ data }) => {
+    taken ||= data?.taken === address;
+    if (taken) window.close();
+  };
+  document.addEventListener("visibilitychange", () => document.hidden && !taken && channel.postMessage({ link: address }));
+}
+
+// Some browsers open an app only from a click, so the same address also goes on a button. No browser opens the app's
+// address for a player of the browser game: their button hands the link over again, or else opens the game's page.
+async function returnToGame(step, answer, browserGame) {
   const address = `${GameAddress}?${new URLSearchParams(answer)}`;
-  document.querySelector(`#${step} .button`).href = address;
+  const button = document.querySelector(`#${step} .button`);
+  button.href = browserGame ? BrowserGamePage : address;
   show(step);
   if (await handToBrowserGame(address)) {
     // The game's page opened this one, so it may close it.
     window.close();
     return;
   }
-  location.href = address;
+  if (!browserGame) {
+    location.href = address;
+    return;
+  }
+  keepHandingToBrowserGame(address);
+  button.addEventListener("click", async (event) => {
+    event.preventDefault();
+    if (await handToBrowserGame(address)) window.close();
+    else location.href = BrowserGamePage;
+  });
 }
 
-function fail(state, reason) {
+function fail(state, reason, browserGame) {
   const error = errors[reason][document.documentElement.lang];
   document.getElementById("reason").textContent = error;
-  returnToGame("failed", { s: state, error });
+  returnToGame("failed", { s: state, error }, browserGame);
 }
 
 async function leaveForProvider(query) {
@@ -64,9 +89,11 @@ async function leaveForProvider(query) {
     return show("stray");
   }
 
+  // The browser names the page that opened this one: the browser game's, for its players.
+  const browserGame = document.referrer.startsWith(BrowserGamePage);
   const providers = await fetch("v1/auth/providers").then((answer) => (answer.ok ? answer.json() : null)).catch(() => null);
-  if (!providers) return fail(state, "offline");
-  if (!providers[name]) return fail(state, "notSetUp");
+  if (!providers) return fail(state, "offline", browserGame);
+  if (!providers[name]) return fail(state, "notSetUp", browserGame);
 
   const address = new URL(providers[name].authorizeUrl);
   const parameters = {
@@ -77,7 +104,7 @@ async function leaveForProvider(query) {
     ...providerParameters.get(name),
   };
   for (const [key, value] of Object.entries(parameters)) address.searchParams.set(key, value);
-  sessionStorage.setItem(PendingKey, JSON.stringify({ state, language: document.documentElement.lang }));
+  sessionStorage.setItem(PendingKey, JSON.stringify({ state, browserGame, language: document.documentElement.lang }));
   location.replace(address);
 }
 
@@ -88,8 +115,9 @@ function comeBackFromProvider(fragment) {
   if (pending?.state !== fragment.get("state")) return show("stray");
 
   document.documentElement.lang = pending.language;
-  if (fragment.get("id_token")) return returnToGame("done", { s: pending.state, token: fragment.get("id_token") });
-  fail(pending.state, /denied|cancel/.test(fragment.get("error")) ? "cancelled" : "refused");
+  const token = fragment.get("id_token");
+  if (token) return returnToGame("done", { s: pending.state, token }, pending.browserGame);
+  fail(pending.state, /denied|cancel/.test(fragment.get("error")) ? "cancelled" : "refused", pending.browserGame);
 }
 
 if (location.hash) {

@@ -38,9 +38,22 @@ const Types = {
 };
 
 let server, origin, browser;
+/** The addresses that the server was asked for. */
+const heard = [];
 
 before(async () => {
   server = http.createServer(async (request, response) => {
+    heard.push(request.url);
+    // The site's list of providers, and a provider that signs the player in at once.
+    if (request.url === '/site/v1/auth/providers') {
+      response.writeHead(200, { 'Content-Type': 'application/json' });
+      return response.end(JSON.stringify({ google: { clientId: 'probe', authorizeUrl: `${origin}/authorize` } }));
+    }
+    if (request.url.startsWith('/authorize?')) {
+      const asked = new URL(request.url, origin).searchParams;
+      const answer = new URLSearchParams({ state: asked.get('state'), id_token: 'the.identity.token' });
+      return response.writeHead(302, { Location: `${asked.get('redirect_uri')}#${answer}` }).end();
+    }
     if (request.url === '/large') return response.end('x'.repeat(100_000));
     if (request.url === '/silent') return;
     const wanted = decodeURIComponent(new URL(request.url, 'http://page').pathname).replace(/\/$/, '/index.html');
@@ -110,14 +123,14 @@ function storedFiles(page) {
   });
 }
 
-/** A page of the probe, with the lines that it has printed. */
-async function openProbe(context) {
+/** A page of the probe, with the lines that it has printed; `reach` brings the page to it. */
+async function openProbe(context, reach = (page) => page.goto(`${origin}/index.html?module=probe.wasm`)) {
   const page = await context.newPage();
   page.on('pageerror', (error) => assert.fail(`The page failed: ${error.message}`));
   // WebGL tells of a call that it refused on the console, and carries on.
   const refusals = [];
   page.on('console', (message) => /^WebGL: /.test(message.text()) && refusals.push(message.text()));
-  await page.goto(`${origin}/index.html?module=probe.wasm`);
+  await reach(page);
   await page.waitForFunction(() => window.tirvastPage, null, { timeout: Patience });
   const lines = () => page.evaluate(() => window.tirvastPage.lines.slice());
   const waitForLine = async (pattern) => {
@@ -630,3 +643,61 @@ test('a module that the server does not give, or content with it, says that the 
     await context.close();
   }
 });
+
+test('a sign-in for a player of the browser game goes to its tab once that wakes, and never to the server',
+  async () => {
+    const context = await browser.newContext();
+    const game = await openProbe(context, (page) => page.goto(`${origin}/play/`));
+    await game.waitForLine(/^probe: drew/);
+    // The game's tab is asleep, as a phone keeps one in the background, and hears nothing.
+    const sleep = (asleep) => game.page.evaluate((asleep) => {
+      const { channel } = window.tirvastPage.links;
+      window.awake ??= channel.onmessage;
+      channel.onmessage = asleep ? null : window.awake;
+    }, asleep);
+    const leaves = [];
+    context.on('page', async (page) => {
+      const protocol = await context.newCDPSession(page);
+      protocol.on('Page.frameRequestedNavigation', ({ url }) => leaves.push(url));
+      await protocol.send('Page.enable');
+    });
+    const state = '0123456789abcdef0123456789abcdef';
+    const signIn = async () => {
+      const [login] = await Promise.all([context.waitForEvent('page'), game.page.evaluate((state) => {
+        window.open(`/site/app-login.html?p=google&ret=tirvast%3A%2F%2Fauth&s=${state}&lang=en`, '_blank');
+      }, state)]);
+      await login.locator('#done').waitFor({ state: 'visible', timeout: Patience });
+      // Longer than the page waits for a tab to take the link.
+      await login.waitForTimeout(1000);
+      return login;
+    };
+    const link = `tirvast://auth?s=${state}&token=the.identity.token`;
+
+    await sleep(true);
+    const login = await signIn();
+    await sleep(false);
+    // The player goes back to the game's tab.
+    const closed = login.waitForEvent('close', { timeout: Patience });
+    await login.evaluate(() => {
+      Object.defineProperty(document, 'hidden', { value: true });
+      document.dispatchEvent(new Event('visibilitychange'));
+    });
+    await closed;
+    await game.call('probe_links');
+    assert.deepEqual(await game.waitForLine(/^probe: link/), [`probe: link ${link}`]);
+
+    // A tab that never takes it: the button opens the game's page.
+    await sleep(true);
+    const again = await signIn();
+    await again.locator('#done .button').click();
+    await again.waitForURL(`${origin}/play/`, { timeout: Patience });
+    assert.deepEqual(leaves.filter((url) => url.startsWith('tirvast:')), [], 'no browser opens the app\'s link');
+    assert.deepEqual(heard.filter((address) => address.includes('identity')), [], 'the server never had the token');
+
+    // Any other way back, as one that would take the token elsewhere, is refused at the start.
+    const stray = await context.newPage();
+    const elsewhere = encodeURIComponent('https://elsewhere.example/play/');
+    await stray.goto(`${origin}/site/app-login.html?p=google&ret=${elsewhere}&s=${state}&lang=en`);
+    await stray.locator('#stray').waitFor({ state: 'visible', timeout: Patience });
+    await context.close();
+  });
