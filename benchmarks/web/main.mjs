@@ -9,7 +9,7 @@ import { BrowserGame, launchBrowser, startServer, TestModule } from '../../tests
 import { reachTitle } from '../../tests/web/journeys/Player.mjs';
 
 const MeasuredFrames = 120;
-const BytesPerMegabyte = 1024 * 1024;
+const BytesPerMegabyte = 1e6;
 
 /** The time between the page's animation frames, on average. */
 function frameMilliseconds(page) {
@@ -34,15 +34,14 @@ try {
   // The test module knows where the title is. It is the player's module with a few questions more, so the player
   // downloads the difference between their compressed sizes less.
   const context = await browser.newContext({ viewport: { width: 1280, height: 720 } });
-  let bytes = 0;
-  context.on('requestfinished', async (request) => {
-    const sizes = await request.sizes();
-    bytes += sizes.responseHeadersSize + sizes.responseBodySize;
-  });
+  // A request's sizes come some time after it has finished.
+  const sizes = [];
+  context.on('requestfinished', (request) => sizes.push(request.sizes()));
   const started = performance.now();
   const game = await BrowserGame.open(browser, server, { context });
   await reachTitle(game);
   const titleSeconds = (performance.now() - started) / 1000;
+  const bytes = (await Promise.all(sizes)).reduce((sum, size) => sum + size.responseHeadersSize + size.responseBodySize, 0);
   const compressed = (name) => statSync(join(server.play, `${name}.gz`)).size;
   const playerBytes = bytes - compressed(TestModule) + compressed('tirvast.wasm');
   const frame = await frameMilliseconds(game.page);
