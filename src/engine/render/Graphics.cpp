@@ -46,20 +46,21 @@ void Graphics::DrawFrame() {
     for (const Camera* camera : Service<RenderScene>().cameras) {
         if (camera->target) DrawToTarget(*camera);
     }
-    DrawWorld();
-    passes->overlay.Draw(Screen::SizeInPixels());
+    const bool stencilClear = DrawWorld();
+    passes->overlay.Draw(Screen::SizeInPixels(), stencilClear);
     passes->painter.resources.Sweep();
     counters = std::exchange(passes->painter.counters, {});
 }
 
-void Graphics::DrawWorld() {
+bool Graphics::DrawWorld() {
     const Pixels screen = Screen::SizeInPixels();
     const Camera* camera = Camera::Main();
     if (!camera) {
         passes->overlay.Fill();
         Framebuffer::BindScreen(screen);
         glClearColor(0.f, 0.f, 0.f, 1.f);
-        return glClear(GL_COLOR_BUFFER_BIT);
+        glClear(GL_COLOR_BUFFER_BIT);
+        return false;
     }
     const float scale = RenderSettings::Current().renderScale * Display::Current().WorldScale();
     const Pixels size = glm::max(Vec2(screen) * scale, 1.f);
@@ -72,6 +73,7 @@ void Graphics::DrawWorld() {
     world->CopyDepthsToScreen(screen);
     passes->post.Draw(*world, screen, PostEffects::Current());
     passes->scene.DrawSharp();
+    return true;
 }
 
 void Graphics::DrawToTarget(const Camera& camera) {

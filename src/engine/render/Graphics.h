@@ -37,7 +37,8 @@ private:
     struct Passes;
 
     Graphics();
-    void DrawWorld();
+    /// Whether it leaves the screen's stencil clear: the scene's, which nothing marks, comes with its depths.
+    bool DrawWorld();
 
     std::unique_ptr<Passes> passes;
     DrawCounters counters;

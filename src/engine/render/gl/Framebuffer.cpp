@@ -58,7 +58,8 @@ void Framebuffer::Bind() const {
 void Framebuffer::CopyDepthsToScreen(Pixels screen) const {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, multisampled ? multisampled->framebuffer : framebuffer);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, screen.x, screen.y, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, screen.x, screen.y, GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT,
+                      GL_NEAREST);
     BindScreen(screen);
 }
 

@@ -22,7 +22,8 @@ public:
     GLuint ColorTexture() const { return color; }
 
     void Bind() const;
-    /// Leaves the screen bound, with these depths, stretched to its size, for what is drawn over the picture.
+    /// Leaves the screen bound, with these depths and stencil, stretched to its size, for what is drawn over the
+    /// picture.
     void CopyDepthsToScreen(Pixels screen) const;
     /// Brings the texture up to date with what was drawn, and leaves it bound for `Read`.
     void Resolve() const;

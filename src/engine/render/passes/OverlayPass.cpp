@@ -23,9 +23,9 @@ void OverlayPass::Fill() {
     Service<RenderScene>().FillingOverlay.Raise(overlay);
 }
 
-void OverlayPass::Draw(Pixels screen) {
+void OverlayPass::Draw(Pixels screen, bool stencilClear) {
     Framebuffer::BindScreen(screen);
-    stencilCleared = false;
+    stencilCleared = stencilClear;
     const Vec2 size = screen;
     painter.BeginPass({.worldToClip = glm::ortho(0.f, size.x, 0.f, size.y)}, Painter::Alpha::Coverage);
     painter.Send(overlay.Geometry());

@@ -12,8 +12,8 @@ public:
 
     /// Asks the interface for this frame's triangles. It touches no device, so it may come while one is busy.
     void Fill();
-    /// What was filled last.
-    void Draw(Pixels screen);
+    /// What was filled last. With `stencilClear`, the screen's stencil is known to be clear already.
+    void Draw(Pixels screen, bool stencilClear);
 
 private:
     void DrawBatch(const Overlay::Batch& batch);
