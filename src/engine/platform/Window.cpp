@@ -42,6 +42,9 @@ base::Result<std::unique_ptr<Window>> Window::Open(const WindowOptions& options)
     if (const auto started = StartVideo(options.offscreen); !started) return base::Fail(started);
 
     for (const auto& [attribute, value] : ContextAttributes) SDL_GL_SetAttribute(attribute, value);
+    // A screen that nobody sees is only ever read back, which a software renderer does as one copy when the screen
+    // has the alpha channel that its pictures are read with.
+    if (options.offscreen) SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
     opened->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                       options.size.width, options.size.height, WindowFlags);
     if (opened->window) opened->context = SDL_GL_CreateContext(opened->window);

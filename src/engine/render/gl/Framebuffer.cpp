@@ -1,5 +1,7 @@
 #include "engine/render/gl/Framebuffer.h"
 
+#include <cstring>
+
 namespace engine {
 namespace {
 
@@ -7,6 +9,9 @@ namespace {
 constexpr int MostSamples = 4;
 /// The screen's, so that they may be copied to it.
 constexpr GLenum DepthFormat = GL_DEPTH24_STENCIL8, DepthAttachment = GL_DEPTH_STENCIL_ATTACHMENT;
+
+/// Blue, green, red and alpha, the order that a software renderer keeps a screen in.
+constexpr GLenum BlueFirst = 0x80E1;
 
 /// With no more than one sample, a plain one.
 void Attach(GLenum attachment, GLuint renderbuffer, GLenum format, Pixels size, int samples) {
@@ -46,7 +51,21 @@ void Framebuffer::BindScreen(Pixels size) {
 
 Image Framebuffer::Read(Pixels size) {
     Image image = Image::Blank(size);
-    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, image.bytes.data());
+    // Read in the order the device keeps, pixels come out as they are instead of converted one by one.
+    GLint order = GL_RGBA, type = GL_UNSIGNED_BYTE;
+    glGetIntegerv(GL_IMPLEMENTATION_COLOR_READ_FORMAT, &order);
+    glGetIntegerv(GL_IMPLEMENTATION_COLOR_READ_TYPE, &type);
+    if (order != BlueFirst || type != GL_UNSIGNED_BYTE) order = GL_RGBA;
+    glReadPixels(0, 0, size.x, size.y, static_cast<GLenum>(order), GL_UNSIGNED_BYTE, image.bytes.data());
+    if (order == BlueFirst) {
+        const std::span<std::uint8_t> bytes = image.bytes;
+        for (std::size_t pixel = 0; pixel < bytes.size(); pixel += 4) {
+            std::uint32_t bgra = 0;
+            std::memcpy(&bgra, &bytes[pixel], 4);
+            const std::uint32_t rgba = (bgra & 0xff00ff00u) | (bgra >> 16 & 0xffu) | (bgra & 0xffu) << 16;
+            std::memcpy(&bytes[pixel], &rgba, 4);
+        }
+    }
     return image;
 }
 
