@@ -2,7 +2,8 @@
 
 /**
  * Makes the next write of `key` in a page of `context` wait once the page's `holdWrite` is set, for as long as the page
- * is there: a transaction kept busy and never told to commit does not end. The page's `held` is then that transaction.
+ * is there or until its `held` is cleared: a transaction kept busy and never told to commit does not end. The page's
+ * `held` is then that transaction.
  */
 export function holdWrites(context, key) {
   return context.addInitScript((key) => {
@@ -15,8 +16,11 @@ export function holdWrites(context, key) {
       const asked = put.call(this, value, kept);
       if (window.holdWrite && kept === key) {
         window.holdWrite = false;
-        window.held = this.transaction;
-        const busy = () => { this.count().onsuccess = busy; };
+        const held = this.transaction;
+        window.held = held;
+        const busy = () => {
+          if (window.held === held) this.count().onsuccess = busy;
+        };
         busy();
       }
       return asked;

@@ -402,6 +402,74 @@ test('a page closed while its files were on their way to storage says so at the 
   await context.close();
 });
 
+test('another tab\'s write on its way is not told as lost while the tab is open, and is once it has closed', async () => {
+  const context = await browser.newContext();
+  // The first tab's first write of the count is held; each tab counts the transactions that it has begun.
+  await context.addInitScript(() => {
+    window.holdWrite = !localStorage.getItem('opened');
+    localStorage.setItem('opened', 'yes');
+    const { transaction } = IDBDatabase.prototype;
+    window.transactions = 0;
+    IDBDatabase.prototype.transaction = function (...args) {
+      ++window.transactions;
+      return transaction.apply(this, args);
+    };
+  });
+  await holdWrites(context, 'probe/visits.txt');
+  const write = (probe, name) => probe.page.evaluate(async (name) => {
+    const { File } = await import('./shim/index.js');
+    window.tirvastPage.files.dir.contents.get('probe').contents.set(name, new File(new TextEncoder().encode(name)));
+    window.tirvastPage.storage.flush();
+  }, name);
+  const first = await openProbe(context);
+  await first.page.waitForFunction(() => window.held, null, { timeout: Patience });
+
+  // The second tab reads behind the held write, and the first begins another before that read is answered.
+  const second = { page: await context.newPage() };
+  await second.page.goto(`${origin}/index.html?module=probe.wasm`);
+  await second.page.waitForFunction(() => window.transactions > 0, null, { timeout: Patience });
+  await write(first, 'more.txt');
+  await first.page.evaluate(() => { window.held = null; });
+  await second.page.waitForFunction(() => window.tirvastPage, null, { timeout: Patience });
+  assert.equal(await second.page.locator('#notice').isVisible(), false, 'an open tab\'s write is told as lost');
+
+  // The first tab goes in the middle of a write, while the second writes after it.
+  await first.page.evaluate(() => { window.holdWrite = true; });
+  await write(first, 'visits.txt');
+  await first.page.waitForFunction(() => window.held, null, { timeout: Patience });
+  await write(second, 'second.txt');
+  await first.page.close();
+  await second.page.evaluate(() => window.tirvastPage.storage.flush());
+  const third = await openProbe(context);
+  const notice = third.page.locator('#notice');
+  assert.equal(await notice.isVisible(), true, 'the write lost with the first tab is not told');
+  assert.equal(await notice.getAttribute('data-message'), 'closedWhileSaving');
+  await context.close();
+});
+
+test('a write lost by a page of before is told once, from the one count and note that all its tabs shared', async () => {
+  const context = await browser.newContext();
+  const probe = await openProbe(context);
+  assert.deepEqual(await probe.waitForLine(/visit/), ['probe: visit 1']);
+  await probe.page.evaluate(() => new Promise((resolve) => {
+    indexedDB.open('tirvast').onsuccess = ({ target }) => {
+      const writing = target.result.transaction('kept', 'readwrite');
+      writing.objectStore('kept').put(4, 'generation');
+      writing.oncomplete = resolve;
+    };
+    localStorage.setItem('tirvast.begun', '5');
+  }));
+  const notices = [];
+  for (let visit = 2; visit <= 3; ++visit) {
+    await probe.page.reload();
+    await probe.page.waitForFunction(() => window.tirvastPage, null, { timeout: Patience });
+    assert.deepEqual(await probe.waitForLine(/visit/), [`probe: visit ${visit}`]);
+    notices.push(await probe.page.locator('#notice').isVisible());
+  }
+  assert.deepEqual(notices, [true, false]);
+  await context.close();
+});
+
 test('a page that is hidden has the game\'s last files in the browser at once, with no more frames to come', async () => {
   const context = await browser.newContext();
   const probe = await openProbe(context);

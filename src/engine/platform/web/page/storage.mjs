@@ -1,16 +1,18 @@
 // The game's files that outlive the page: saves, preferences, logs and the content cache. The module reads and writes
 // them as ordinary files below one folder, in memory; each change that the module has finished with is written to
 // the browser's IndexedDB in one transaction, so that a page closed in the middle of it keeps the files as they were
-// before or after it, never half. Each of those transactions also counts its generation, noted as begun in the page's
-// own synchronous storage before it starts: a generation begun but never counted at the next visit was lost with the
-// page.
+// before or after it, never half. Each of those transactions also counts the page's own generation, noted as begun in
+// the site's synchronous storage before it starts: a generation begun but never counted, by a page that has gone, was
+// lost with it. Pages of the game in other tabs share both stores, and one that is still open may be writing now.
+import { holdWhileOpen, openLocks } from './openPages.mjs';
 import { Directory, File, PreopenDirectory } from './shim/index.js';
 
 const DatabaseVersion = 2;
 const Files = 'files';
-/** The generation of the last write that the browser kept, under its one key. */
+/** The generation of the last write of each page that the browser kept, under the page's name. */
 const Kept = 'kept';
-const Generation = 'generation';
+/** Where pages that counted one generation for all of them kept it, with their note under the bare key. */
+const SharedGeneration = 'generation';
 /** Calls after which the module has finished with a change. */
 const Finishing = ['fd_close', 'fd_sync', 'path_rename', 'path_unlink_file', 'path_remove_directory', 'path_create_directory'];
 /** Calls that change a file's bytes. */
@@ -43,15 +45,23 @@ export class PageStorage {
       }
     };
     const database = await request(opening);
-    const storage = new PageStorage(folder, database, `${databaseName}.begun`);
+    const name = Array.from(crypto.getRandomValues(new Uint8Array(16)), (byte) => byte.toString(16).padStart(2, '0'));
+    const storage = new PageStorage(folder, database, databaseName, name.join(''));
+    // Held before the page notes any write, so that another page never judges its notes while it is open.
+    await holdWhileOpen(storage.#lockOf(storage.name));
     await storage.#load();
     return storage;
   }
 
-  constructor(folder, database, begunKey) {
+  constructor(folder, database, databaseName, name) {
     this.database = database;
-    this.begunKey = begunKey;
-    /** Whether the page was closed, at the last visit, before the browser had kept a write that it had begun. */
+    this.databaseName = databaseName;
+    /** This page's, among the pages of the site that write the same files. */
+    this.name = name;
+    /**
+     * Whether a page of the game that has gone, at the last visit or in another tab, was closed before the browser had
+     * kept a write that it had begun.
+     */
     this.closedWhileWriting = false;
     this.preopen = new PreopenDirectory(folder, new Map());
     this.onFailure = (error) => console.warn(`The game's files were not kept: ${error}`);
@@ -119,7 +129,7 @@ export class PageStorage {
       const store = transaction.objectStore(Files);
       for (const [path, value] of records) store.put(value, path);
       for (const path of deletes) store.delete(path);
-      transaction.objectStore(Kept).put(generation, Generation);
+      transaction.objectStore(Kept).put(generation, this.name);
       // Told that nothing more comes, the browser keeps the write even when the page goes the moment after, as it does
       // once the game has saved on the way out; a write left to end by itself goes with the page. An older browser
       // without the call ends it by itself.
@@ -155,29 +165,64 @@ export class PageStorage {
    */
   #noteBegun() {
     try {
-      localStorage.setItem(this.begunKey, String(Math.max(this.#kept, ...this.#pending)));
+      localStorage.setItem(this.#noteOf(this.name), String(Math.max(this.#kept, ...this.#pending)));
     } catch {
       // Refused or full: a write that goes with the page is then not told of.
     }
   }
 
-  #begunBefore() {
+  #noteOf(name) {
+    return name === SharedGeneration ? `${this.databaseName}.begun` : `${this.databaseName}.begun.${name}`;
+  }
+
+  #lockOf(name) {
+    return `${this.databaseName}.open.${name}`;
+  }
+
+  /** The pages that have noted writes, by name, as the site's synchronous storage holds them. */
+  #noted() {
+    const names = [];
+    const pages = `${this.databaseName}.begun.`;
     try {
-      return Number(localStorage.getItem(this.begunKey) ?? 0);
+      for (let i = 0; i < localStorage.length; ++i) {
+        const key = localStorage.key(i);
+        if (key === this.#noteOf(SharedGeneration)) names.push(SharedGeneration);
+        else if (key.startsWith(pages)) names.push(key.slice(pages.length));
+      }
     } catch {
-      return 0;
+      // Refused: nothing was noted either.
+    }
+    return names;
+  }
+
+  /** Clears what pages that have gone noted and counted, once judged: a count with no note is never judged. */
+  #forget(gone) {
+    for (const name of gone) localStorage.removeItem(this.#noteOf(name));
+    if (gone.length === 0) return;
+    try {
+      const clearing = this.database.transaction(Kept, 'readwrite');
+      for (const name of gone) clearing.objectStore(Kept).delete(name);
+      clearing.commit?.();
+    } catch {
+      // Left behind, and never judged.
     }
   }
 
   async #load() {
+    // Only the pages whose notes were there before they were found gone are judged: each of their writes began before
+    // this page reads, so that it reads what came of them, and their notes are final.
+    const noted = this.#noted();
+    const open = await openLocks();
+    const gone = noted.filter((name) => !open.has(this.#lockOf(name)));
     const transaction = this.database.transaction([Files, Kept], 'readonly');
     const store = transaction.objectStore(Files);
-    const [paths, values, kept] = await Promise.all([
-      request(store.getAllKeys()), request(store.getAll()), request(transaction.objectStore(Kept).get(Generation)),
+    const counted = transaction.objectStore(Kept);
+    const [paths, values, ...kept] = await Promise.all([
+      request(store.getAllKeys()), request(store.getAll()), ...gone.map((name) => request(counted.get(name))),
     ]);
-    this.#generation = this.#kept = kept ?? 0;
-    this.closedWhileWriting = this.#begunBefore() > this.#kept;
-    this.#noteBegun();
+    const begun = gone.map((name) => Number(localStorage.getItem(this.#noteOf(name))));
+    this.closedWhileWriting = begun.some((generation, i) => generation > (kept[i] ?? 0));
+    this.#forget(gone);
     paths.forEach((path, i) => {
       if (!this.#sound(path, values[i])) return;
       const names = path.split('/');
