@@ -59,7 +59,8 @@ async function returnToGame(step, answer, browserGame) {
   const button = document.querySelector(`#${step} .button`);
   button.href = browserGame ? BrowserGamePage : address;
   show(step);
-  if (await handToBrowserGame(address)) {
+  // Only a tab of the browser game's asked for it: the desktop game's sign-in is never given to one.
+  if (browserGame && (await handToBrowserGame(address))) {
     // The game's page opened this one, so it may close it.
     window.close();
     return;

@@ -767,5 +767,18 @@ test('a sign-in for a player of the browser game goes to its tab once that wakes
     const elsewhere = encodeURIComponent('https://elsewhere.example/play/');
     await stray.goto(`${origin}/site/app-login.html?p=google&ret=${elsewhere}&s=${state}&lang=en`);
     await stray.locator('#stray').waitFor({ state: 'visible', timeout: Patience });
+
+    // The desktop game's sign-in, on a page that the browser game did not open, goes to the app, not to the tab.
+    await sleep(false);
+    await game.page.evaluate(() => {
+      window.offered = 0;
+      new BroadcastChannel('tirvast.links').onmessage = ({ data }) => { if (data?.link) window.offered += 1; };
+    });
+    const desktop = await context.newPage();
+    await desktop.goto(`${origin}/site/app-login.html?p=google&ret=tirvast%3A%2F%2Fauth&s=${state}&lang=en`);
+    await desktop.locator('#done').waitFor({ state: 'visible', timeout: Patience });
+    await desktop.waitForTimeout(1000);
+    assert.equal(await game.page.evaluate(() => window.offered), 0, 'the browser game was offered the desktop\'s sign-in');
+    assert.ok(leaves.includes(link), 'the desktop game gets its link');
     await context.close();
   });

@@ -18,7 +18,7 @@ namespace {
 constexpr double MillisecondsPerSecond = 1000;
 
 Frame running;
-/// Tells a loop that a frame has replaced from the one that it was.
+/// Counts the loops that have been run, so that a frame can tell whether another loop has taken the place of its own.
 std::uint64_t generation = 0;
 std::optional<double> lastFrameMilliseconds;
 
