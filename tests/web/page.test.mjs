@@ -56,6 +56,13 @@ before(async () => {
     }
     if (request.url === '/large') return response.end('x'.repeat(100_000));
     if (request.url === '/silent') return;
+    // The game's module, cut off halfway as a connection that drops.
+    if (request.url === '/halfway') {
+      const bytes = await readFile(path.join(probeFolder, 'probe.wasm'));
+      response.writeHead(200, { 'Content-Type': 'application/wasm', 'Content-Length': bytes.length });
+      response.write(bytes.subarray(0, bytes.length / 2));
+      return setTimeout(() => request.socket.destroy(), 100);
+    }
     const wanted = decodeURIComponent(new URL(request.url, 'http://page').pathname).replace(/\/$/, '/index.html');
     const [prefix, folder] = Routes.find(([route]) => wanted.startsWith(route));
     const file = folder.endsWith('/') ? path.join(folder, wanted.slice(prefix.length)) : folder;
@@ -684,9 +691,9 @@ test('a damaged entry in the storage is left out with a warning and removed, and
   await context.close();
 });
 
-test('a module that the server does not give, or content with it, says that the server cannot be reached', async () => {
+test('a module that does not come whole, or content with it, says that the server cannot be reached', async () => {
   const Offline = "The game's server cannot be reached. Reload the page to try again.";
-  for (const cut of [['tirvast.wasm'], ['tirvast.wasm', 'game.zip']]) {
+  for (const cut of [['tirvast.wasm'], ['tirvast.wasm', 'game.zip'], ['half of tirvast.wasm']]) {
     const context = await browser.newContext({ locale: 'en-GB' });
     const page = await context.newPage();
     const errors = [];
@@ -695,7 +702,8 @@ test('a module that the server does not give, or content with it, says that the 
     let moduleRefused;
     const refused = new Promise((resolve) => { moduleRefused = resolve; });
     await page.route('**/play/tirvast.wasm', async (route) => {
-      await route.abort('connectionrefused');
+      await (cut.includes('half of tirvast.wasm') ? route.continue({ url: `${origin}/halfway` })
+        : route.abort('connectionrefused'));
       moduleRefused();
     });
     await page.route('**/play/game.zip', async (route) => {

@@ -75,7 +75,10 @@ async function download(address) {
   }
 }
 
-/** The game's module, compiled as it comes; null when the server cannot give it, and a fault when it does not compile. */
+/**
+ * The game's module, compiled as it comes; null when the server cannot give it whole, and a fault when it does not
+ * compile.
+ */
 async function compile(address) {
   let answer;
   try {
@@ -83,7 +86,12 @@ async function compile(address) {
   } catch {
     return null;
   }
-  return answer.ok ? WebAssembly.compileStreaming(answer) : null;
+  if (!answer.ok) return null;
+  return WebAssembly.compileStreaming(answer).catch((error) => {
+    // Only a module that came whole can fail to compile; any other fault is its download's.
+    if (error instanceof WebAssembly.CompileError) throw error;
+    return null;
+  });
 }
 
 /**
