@@ -82,7 +82,8 @@ async function reloadKeepingItAll(game, server) {
   assert.ok(held.place?.map === place.map && metresBetween(held.place, place) < SavedMetres,
     `the server holds the tamer at ${held.place && where(held.place)}, not ${where(place)}`);
 
-  assert.equal(await game.page.locator('#notice').isVisible(), false, 'the page tells of trouble');
+  const notice = game.page.locator('#notice');
+  assert.equal(await notice.isVisible(), false, `the page tells of trouble: ${await notice.textContent()}`);
   await signInAgain(game);
   await game.untilShown('OnlinePill');
   assert.equal(await game.shown('~StoryUI/Skip'), false, 'the story runs again');
