@@ -68,14 +68,14 @@ void Painter::SetCulling(Cull cull, bool mirrored) {
 }
 
 void Painter::Send(const DrawList& list) {
-    Fill(GL_ARRAY_BUFFER, instances, list.Instances());
-    Fill(GL_ARRAY_BUFFER, posed, list.Posed());
+    instances.Fill(GL_ARRAY_BUFFER, list.Instances());
+    posed.Fill(GL_ARRAY_BUFFER, list.Posed());
     Send(list.Geometry());
 }
 
 void Painter::Send(const Triangles& triangles) {
-    Fill(GL_ARRAY_BUFFER, vertices, triangles.vertices);
-    Fill(GL_ELEMENT_ARRAY_BUFFER, indices, triangles.indices);
+    vertices.Fill(GL_ARRAY_BUFFER, triangles.vertices);
+    indices.Fill(GL_ELEMENT_ARRAY_BUFFER, triangles.indices);
 }
 
 void Painter::Draw(const DrawList::Item& item) {

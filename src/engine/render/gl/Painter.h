@@ -3,6 +3,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/gl/FrameUniforms.h"
 #include "engine/render/gl/GpuResources.h"
+#include "engine/render/gl/StreamBuffer.h"
 
 namespace engine {
 
@@ -44,7 +45,8 @@ private:
     void SetBlending(Blend blend, const Program& program) const;
     void DrawIndexed(DrawList::Range indices, std::size_t copies);
 
-    GlBuffer frame, instances, posed, vertices, indices;
+    GlBuffer frame;
+    StreamBuffer instances{software}, posed{software}, vertices{software}, indices{software};
     Alpha alpha = Alpha::Coverage;
     Texture white, noise;
     int unflushedTriangles = 0;
