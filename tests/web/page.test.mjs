@@ -120,7 +120,7 @@ function refuseStorage(context, refuse) {
 function storedFiles(page) {
   return page.evaluate(async () => {
     await window.tirvastPage.storage.flush();
-    const database = await new Promise((resolve) => { indexedDB.open('tirvast').onsuccess = (event) => resolve(event.target.result); });
+    const database = await window.gameDatabase();
     const store = database.transaction('files').objectStore('files');
     const read = (asked) => new Promise((resolve) => { asked.onsuccess = () => resolve(asked.result); });
     const [paths, values] = await Promise.all([read(store.getAllKeys()), read(store.getAll())]);
@@ -134,6 +134,14 @@ function storedFiles(page) {
 async function openProbe(context, reach = (page) => page.goto(`${origin}/index.html?module=probe.wasm`)) {
   const page = await context.newPage();
   page.on('pageerror', (error) => assert.fail(`The page failed: ${error.message}`));
+  // The game's database, as a test reaches into it from the page.
+  await page.addInitScript(() => {
+    window.gameDatabase = () => new Promise((resolve, reject) => {
+      const opening = indexedDB.open('tirvast');
+      opening.onsuccess = () => resolve(opening.result);
+      opening.onerror = () => reject(opening.error);
+    });
+  });
   // WebGL tells of a call that it refused on the console, and carries on.
   const refusals = [];
   page.on('console', (message) => /^WebGL: /.test(message.text()) && refusals.push(message.text()));
@@ -458,14 +466,12 @@ test('a write lost by a page of before is told once, from the one count and note
   const context = await browser.newContext();
   const probe = await openProbe(context);
   assert.deepEqual(await probe.waitForLine(/visit/), ['probe: visit 1']);
-  await probe.page.evaluate(() => new Promise((resolve) => {
-    indexedDB.open('tirvast').onsuccess = ({ target }) => {
-      const writing = target.result.transaction('kept', 'readwrite');
-      writing.objectStore('kept').put(4, 'generation');
-      writing.oncomplete = resolve;
-    };
+  await probe.page.evaluate(async () => {
+    const writing = (await window.gameDatabase()).transaction('kept', 'readwrite');
+    writing.objectStore('kept').put(4, 'generation');
     localStorage.setItem('tirvast.begun', '5');
-  }));
+    await new Promise((resolve) => { writing.oncomplete = resolve; });
+  });
   const notices = [];
   for (let visit = 2; visit <= 3; ++visit) {
     await probe.page.reload();
@@ -487,7 +493,7 @@ test('a page that is hidden has the game\'s last files in the browser at once, w
     Object.defineProperty(document, 'hidden', { value: true });
     document.dispatchEvent(new Event('visibilitychange'));
     await window.tirvastPage.storage.flush();
-    const database = await new Promise((resolve) => { indexedDB.open('tirvast').onsuccess = (event) => resolve(event.target.result); });
+    const database = await window.gameDatabase();
     const file = await new Promise((resolve) => {
       database.transaction('files').objectStore('files').get('probe/hidden.txt').onsuccess = (event) => resolve(event.target.result);
     });
@@ -667,7 +673,7 @@ test('a damaged entry in the storage is left out with a warning and removed, and
   const probe = await openProbe(context);
   assert.deepEqual(await probe.waitForLine(/visit/), ['probe: visit 1']);
   await probe.page.evaluate(async () => {
-    const database = await new Promise((resolve) => { indexedDB.open('tirvast').onsuccess = (event) => resolve(event.target.result); });
+    const database = await window.gameDatabase();
     const store = database.transaction('files', 'readwrite').objectStore('files');
     // No bytes at all, and a number that no bytes can be made of.
     store.put('words', 'probe/words.txt');
