@@ -202,6 +202,16 @@ async function partnerHealth(game) {
   return hp / maxHp;
 }
 
+/**
+ * Waits out a fight's frames, as a player watches the partner meanwhile: the wait ends early once it needs a tonic,
+ * however slowly frames come, so that a pack cannot take the rest of its HP while no one looks.
+ */
+async function fightFor(game, frames) {
+  const from = await game.frame();
+  await game.until(async () => (await game.frame()) >= from + frames || (await partnerHealth(game)) < HealBelowHealth,
+    `${frames} frames of the fight`);
+}
+
 /** The Bond Tonics that the quick bar shows. */
 export async function tonicsIn(game) {
   return Number((await game.fields(TonicCount, 'Text')).text);
@@ -236,7 +246,7 @@ export async function huntAndCapture(game, spawner, species, bonded) {
       return false;
     }
     await game.press(weak ? 'Capture' : 'Attack');
-    await game.afterFrames(FightFrames);
+    await fightFor(game, FightFrames);
     return false;
   }, `a bond with a ${species} and a Bond Tonic spent`);
 }
