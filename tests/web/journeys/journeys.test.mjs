@@ -37,6 +37,11 @@ const TutorialSteps = 14;
 const SavedMetres = 1.5;
 /** Within this many frames of a world's first the game puts a returning tamer back, or leaves it where it starts. */
 const ResumeFrames = 300;
+/**
+ * Earnings that stay the same over these frames are all that the game has earned: the lake's other Ripplets may still
+ * fight the partner, and a kill is earned, and told to the server, a little later.
+ */
+const CalmFrames = 60;
 
 /**
  * A new player's way into the world and to the first partner of their own, with a Bond Tonic or more spent on the
@@ -59,20 +64,22 @@ async function newPlayerToACapture(game, { name, bonded }) {
 const where = ({ map, x, z }) => `${map} ${x.toFixed(1)}, ${z.toFixed(1)}`;
 
 /**
- * Reloads the page once the game has saved where the tamer stands, and checks that the player comes back to it all:
- * the story and the tutorial done, what they earned as the game shows it and the server holds it, the Bond Tonics
- * among it, and their place.
+ * Reloads the page once the game has saved where the tamer stands and earns no more, and checks that the player comes
+ * back to it all: the story and the tutorial done, what they earned as the game shows it and the server holds it, the
+ * Bond Tonics among it, and their place.
  */
 async function reloadKeepingItAll(game, server) {
-  let place;
-  await game.until(async () => {
-    place = await placeIn(game);
-    const saved = await placeSavedBy(game);
-    return saved?.map === place.map && metresBetween(saved, place) < SavedMetres;
-  }, 'the place saved');
-  const earned = await earnedIn(game);
   const token = await tokenIn(game);
   await game.expectNoTrouble();
+  let place, earned = await earnedIn(game);
+  await game.until(async () => {
+    await game.afterFrames(CalmFrames);
+    const before = earned;
+    earned = await earnedIn(game);
+    place = await placeIn(game);
+    const saved = await placeSavedBy(game);
+    return earned.summary === before.summary && saved?.map === place.map && metresBetween(saved, place) < SavedMetres;
+  }, 'the earnings to stay the same, and the place saved');
 
   let held;
   await game.reload(server, async () => (held = await recordOnServer(server, token)));
