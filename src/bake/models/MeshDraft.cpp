@@ -1,5 +1,7 @@
 #include "bake/models/MeshDraft.h"
 
+#include <meshoptimizer.h>
+
 #include "bake/models/surface/Simplify.h"
 #include "base/Names.h"
 
@@ -36,6 +38,43 @@ std::vector<Surface::Triangle> LargeLayers(const Surface& decal, float speck) {
         if (std::sqrt(layer.Area()) > speck) std::ranges::copy(layer.triangles, std::back_inserter(kept));
     }
     return kept;
+}
+
+template <typename T>
+void Remap(std::vector<T>& list, std::span<const std::uint32_t> remap) {
+    if (list.empty()) return;
+    std::vector<T> moved(list.size());
+    meshopt_remapVertexBuffer(moved.data(), list.data(), list.size(), sizeof(T), remap.data());
+    list = std::move(moved);
+}
+
+void RemapIndices(std::vector<std::uint32_t>& indices, std::span<const std::uint32_t> remap) {
+    for (std::uint32_t& index : indices) index = remap[index];
+}
+
+/// Puts the vertices of coarser levels first, after them those that only finer levels add: a figure posed at a coarse
+/// level is copied only as far as that level's last vertex.
+void PutCoarsestFirst(engine::Mesh& mesh) {
+    std::vector<std::uint32_t> uses;
+    for (int level = static_cast<int>(mesh.lods.size()); level >= 0; --level)
+        std::ranges::copy(mesh.IndicesAt(level), std::back_inserter(uses));
+    // Then every vertex, as a triangle of its own, so that none is dropped: blend shapes may move those that no
+    // triangle shows.
+    for (std::uint32_t vertex = 0; vertex < mesh.positions.size(); ++vertex) uses.insert(uses.end(), 3, vertex);
+    std::vector<std::uint32_t> remap(mesh.positions.size());
+    meshopt_optimizeVertexFetchRemap(remap.data(), uses.data(), uses.size(), remap.size());
+
+    Remap(mesh.positions, remap);
+    Remap(mesh.normals, remap);
+    Remap(mesh.uvs, remap);
+    Remap(mesh.colors, remap);
+    Remap(mesh.glows, remap);
+    Remap(mesh.skin, remap);
+    RemapIndices(mesh.indices, remap);
+    for (engine::MeshLod& level : mesh.lods) RemapIndices(level.indices, remap);
+    for (engine::BlendShape& shape : mesh.blendShapes) {
+        for (engine::BlendShape::Offset& offset : shape.offsets) offset.vertex = remap[offset.vertex];
+    }
 }
 
 }  // namespace
@@ -100,6 +139,7 @@ std::shared_ptr<engine::Mesh> MeshDraft::Finish(bool skinned, float modelSize) c
     AddIndices(mesh->indices, whole.triangles, 0);
     mesh->lods = LevelsOfDetail(mesh->indices.size(), modelSize);
     mesh->blendShapes = blendShapes;
+    PutCoarsestFirst(*mesh);
     return mesh;
 }
 

@@ -1,6 +1,7 @@
 #include "engine/models/Model.h"
 
 #include <cstdlib>
+#include <set>
 
 #include "bake/BakeTest.h"
 #include "base/Lists.h"
@@ -127,6 +128,20 @@ TEST_F(ModelBakeTest, MirroredPartsFollowTheLeftBonesAndFacesHaveExpressions) {
     for (const BlendShape& shape : model->parts[0].mesh->blendShapes) shapes.push_back(shape.name);
     EXPECT_THAT(shapes, testing::ElementsAre("Blink", "Happy", "Angry", "Sad", "Wide"));
     EXPECT_THAT(MeshNamed(*model, "Overlay").uvs, testing::IsSupersetOf({Vec2(0.f), Vec2(1.f)}));
+}
+
+TEST_F(ModelBakeTest, CoarserLevelsOfDetailUseTheFirstVertices) {
+    const auto model = BakeModel(Walker);
+    EXPECT_GE(MeshNamed(*model, "Body").lods.size(), 2u);
+    for (const Model::Part& part : model->parts) {
+        const Mesh& mesh = *part.mesh;
+        std::set<std::uint32_t> coarser;
+        for (int level = static_cast<int>(mesh.lods.size()); level >= 0; --level) {
+            const std::span<const std::uint32_t> indices = mesh.IndicesAt(level);
+            coarser.insert(indices.begin(), indices.end());
+            EXPECT_LT(std::ranges::max(indices), coarser.size()) << model->nodes[part.node].name << " at " << level;
+        }
+    }
 }
 
 TEST_F(ModelBakeTest, APlantedFootMovesWithTheGround) {

@@ -121,7 +121,8 @@ Bounds SkinnedMeshRenderer::BoundsOf(std::span<const Mat4> matrices) const {
 
 void SkinnedMeshRenderer::Pose(int level, std::span<const Mat4> matrices, std::vector<PosedVertex>& vertices) const {
     const std::vector<std::uint32_t>& used = CurrentLayout().levelVertices[level];
-    vertices.resize(mesh->positions.size());
+    // Only as far as the level's last vertex: a baked mesh puts the vertices of coarser levels first.
+    vertices.resize(used.empty() ? 0 : used.back() + 1);
     for (const std::uint32_t i : used)
         vertices[i] = {mesh->positions[i], mesh->normals.empty() ? Axis::Up : mesh->normals[i]};
 
@@ -129,6 +130,7 @@ void SkinnedMeshRenderer::Pose(int level, std::span<const Mat4> matrices, std::v
         const float share = BlendShapeWeight(shape.name) / FullWeight;
         if (share == 0.f) continue;
         for (const BlendShape::Offset& offset : shape.offsets) {
+            if (offset.vertex >= vertices.size()) continue;
             vertices[offset.vertex].position += offset.position * share;
             vertices[offset.vertex].normal += offset.normal * share;
         }

@@ -37,7 +37,7 @@ private:
         std::uint32_t version = 0;
         /// Round the vertices that each bone moves, at rest.
         std::vector<Bounds> boneBounds;
-        /// The vertices that each level of detail uses.
+        /// The vertices that each level of detail uses, in order.
         std::vector<std::vector<std::uint32_t>> levelVertices;
     };
 
@@ -45,7 +45,7 @@ private:
     /// From the mesh's space into the world's, for each bone: one for all when the mesh has no skin weights.
     const std::vector<Mat4>& SkinMatrices() const;
     Bounds BoundsOf(std::span<const Mat4> matrices) const;
-    /// Leaves the vertices that the level does not use as they were.
+    /// Ends with the level's last vertex, and leaves those before it that the level does not use as they were.
     void Pose(int level, std::span<const Mat4> matrices, std::vector<PosedVertex>& vertices) const;
 
     std::map<std::string, float, std::less<>> blendShapeWeights;
