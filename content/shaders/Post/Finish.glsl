@@ -24,7 +24,14 @@ vec3 Smoothed(vec4 own) {
     float strength = length(slope);
     vec2 along = slope.x > 0.0 ? vec2(-slope.y, strength + slope.x) : vec2(slope.x - strength, slope.y);
     along *= Saturate(strength * 500.0 - 0.2) * _SmoothEdges * 1.3 / (abs(along.x) + abs(along.y) + 1e-6);
+#ifdef OWN_TEXEL
+    // The nearest neighbours along the edge, read as they are: to the eye alike to blending four round each.
+    ivec2 here = ivec2(gl_FragCoord.xy), step = ivec2(round(along)), last = textureSize(uTexture, 0) - 1;
+    return own.rgb * 0.26 + (texelFetch(uTexture, clamp(here + step, ivec2(0), last), 0).rgb +
+                             texelFetch(uTexture, clamp(here - step, ivec2(0), last), 0).rgb) * 0.37;
+#else
     return own.rgb * 0.26 + (Near(along.x, along.y).rgb + Near(-along.x, -along.y).rgb) * 0.37;
+#endif
 }
 
 void main() {

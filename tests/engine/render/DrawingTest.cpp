@@ -177,6 +177,23 @@ TEST_F(Drawing, OnlyWhatGlowsBlooms) {
     EXPECT_GT(SeenAt(beside).r, .1f);
 }
 
+TEST_F(Drawing, SmoothsAslantEdgesUnlessTurnedOff) {
+    Place(Quad, Unlit(Color::White), Origin, Vec3(6)).Owner().SetRotation(Euler({0, 0, 25}));
+    const auto inBetween = [this] {
+        int count = 0;
+        for (int y = 0; y < picture.size.y; ++y) {
+            for (int x = 0; x < picture.size.x; ++x) count += Pixel({x, y}).r > .15f && Pixel({x, y}).r < .85f;
+        }
+        return count;
+    };
+    RenderSettings::Current().smoothEdges = false;
+    Draw();
+    const int stepped = inBetween();
+    RenderSettings::Current().smoothEdges = true;
+    Draw();
+    EXPECT_GT(inBetween(), stepped + 100) << "with " << stepped << " shades between black and white when stepped";
+}
+
 TEST_F(Drawing, VolumesApplyByWeightInOrderOfPriority) {
     camera.background = Color::White;
     RenderSettings::Current().renderScale = .5f;
