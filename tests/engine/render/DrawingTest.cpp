@@ -321,6 +321,18 @@ TEST_F(Drawing, TheOverlayIsClippedByScissorsAndNestedMasks) {
     for (const auto& [x, color] : expected) EXPECT_THAT(Pixel({x, 50}), LooksLike(color)) << x;
 }
 
+TEST_F(Drawing, TheSkyFillsWhatTheSceneLeavesInEachPicture) {
+    Environment::Current().sky = Assets::Find<Material>("Sky");
+    Entity& block = Place(Cube, Unlit(Red), Origin).Owner();
+    Draw();
+    EXPECT_THAT(SeenAt(Origin), LooksLike(Red));
+
+    block.SetPosition(Right);
+    Draw();
+    const Color sky = SeenAt(Origin);
+    EXPECT_GT(sky.b, sky.r);
+}
+
 TEST_F(Drawing, EveryMaterialCompilesWithSunShadowsLampsAndAFocus) {
     AddSun({50, 30, 0});
     camera.focus = Entity::Create("Lamp").Add<Light>().Owner();

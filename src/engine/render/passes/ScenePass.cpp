@@ -53,7 +53,7 @@ FrameUniforms UniformsOf(const Camera& camera, const View& view, const Environme
     return uniforms;
 }
 
-void Clear(const Color& background, Painter::Alpha alpha) {
+void Clear(const Color& background, Painter::Alpha alpha, bool colors) {
     if (alpha == Painter::Alpha::Glow) {
         glClearColor(background.r, background.g, background.b, 0.f);
     } else {
@@ -61,7 +61,7 @@ void Clear(const Color& background, Painter::Alpha alpha) {
         glClearColor(premultiplied.r, premultiplied.g, premultiplied.b, premultiplied.a);
     }
     glDepthMask(GL_TRUE);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    glClear((colors ? GL_COLOR_BUFFER_BIT : 0) | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 }
 
 }  // namespace
@@ -88,7 +88,10 @@ void ScenePass::Draw(const Camera& camera, const Framebuffer& target, Painter::A
     }
     if (meanwhile) meanwhile();
     target.Bind();
-    Clear(camera.background, alpha);
+    // The sky fills every pixel that the scene leaves, so a software renderer need not clear the colours first. A
+    // tiling device would instead have to load them.
+    const bool skyFills = camera.clear == Camera::Clear::Sky && environment.sky && painter.software;
+    Clear(camera.background, alpha, !skyFills);
     painter.BeginPass(uniforms, alpha);
     painter.Send(list);
 
