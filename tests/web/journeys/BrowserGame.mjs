@@ -141,8 +141,19 @@ export class BrowserGame {
     await page.close();
   }
 
-  /** Closes the page and opens the game again in the same storage; `meanwhile` runs while no page is open. */
+  /**
+   * Closes the page and opens the game again in the same storage; `meanwhile` runs while no page is open. The game is
+   * stopped and its files kept first, as a player leaves an idle tab: closed in the middle of a write, it would
+   * rightly tell of that on the way back.
+   */
   async reload(server, meanwhile = async () => {}) {
+    await this.page.evaluate(async () => {
+      const nextFrame = window.requestAnimationFrame.bind(window);
+      window.requestAnimationFrame = () => 0;
+      // The frame that the game has already asked for comes first.
+      await new Promise((resolve) => nextFrame(() => nextFrame(resolve)));
+      await window.tirvastPage?.storage.flush();
+    });
     await this.page.close();
     await meanwhile();
     this.page = await this.context.newPage();
