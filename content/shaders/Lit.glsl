@@ -30,6 +30,10 @@ VARYING vec4 vColor;
 // w: glow.
 VARYING vec4 vNormal;
 VARYING vec2 vUv;
+#ifdef SHADOWED
+// Straight in the position, so the corners work it out for the pixels between.
+VARYING vec3 vShadowPlace;
+#endif
 
 #ifdef VERTEX
 float Wave(float turns) {
@@ -60,6 +64,9 @@ void main() {
     vNormal = vec4(WorldNormal(), aExtra.x);
     vColor = aColor * aInstanceColor * _BaseColor;
     vUv = aUv * _TextureScaleOffset.xy + _TextureScaleOffset.zw;
+#ifdef SHADOWED
+    vShadowPlace = ShadowPlace(vPosition + vNormal.xyz * 0.04 + uKeyDirection.xyz * _ShadowGap);
+#endif
 #ifdef OUTLINE
     gl_Position = Hull(vPosition, vNormal.xyz);
 #else
@@ -95,18 +102,22 @@ void main() {
 #ifdef OUTLINE
     const vec3 Ink = vec3(0.42, 0.32, 0.44);
     vec3 deepened = albedo * mix(albedo, vec3(1.0), 0.4);
-    Output(deepened * Ink * sqrt(min(uAmbientSky.rgb + uKeyLight.rgb, 1.0)), 1.0, 0.0, range);
+    Output(deepened * Ink * uInkLight.rgb, 1.0, 0.0, range);
 #else
     vec3 view = toEye / range;
     vec3 normal = normalize(vNormal.xyz);
     float facing = dot(normal, uKeyDirection.xyz);
-    float key = Bands(facing) * SunlightAt(vPosition + normal * 0.04 + uKeyDirection.xyz * _ShadowGap);
+#ifdef SHADOWED
+    float key = Bands(facing) * SunlightAtPlace(vShadowPlace);
+#else
+    float key = Bands(facing);
+#endif
     vec3 color = Illuminate(albedo, vPosition, normal, key);
     color = mix(color, max(color, albedo), _Lift * Saturate(dot(normal, view) * 1.5));
 
     float edge = smoothstep(0.58, 0.82, 1.0 - abs(dot(normal, view))) * Saturate(0.45 + 0.4 * facing + 0.5 * normal.y);
     float shine = smoothstep(0.965, 0.985, dot(normal, normalize(view + uKeyDirection.xyz))) * _Smoothness * key;
-    color += (albedo * 0.5 + 0.5) * sqrt(uAmbientSky.rgb + uKeyLight.rgb * 0.5) * (edge * _Rim + shine * 0.45);
+    color += (albedo * 0.5 + 0.5) * uRimLight.rgb * (edge * _Rim + shine * 0.45);
 
     float glowing = vNormal.w;
 #ifdef TEXTURED

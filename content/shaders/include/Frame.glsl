@@ -11,10 +11,12 @@ layout(std140) uniform Frame {
     vec4 uFillDirection;
     vec4 uFillLight;
     vec4 uAmbientSky;
-    vec4 uAmbientEquator;
+    vec4 uAmbientAround;
     vec4 uAmbientGround;
     vec4 uFogColor;
     vec4 uFog;
+    vec4 uRimLight;
+    vec4 uInkLight;
 };
 
 #define SECONDS uWind.w

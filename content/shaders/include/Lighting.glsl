@@ -7,8 +7,7 @@ float Bands(float facing) { return 0.68 * smoothstep(-0.02, 0.16, facing) + 0.32
 
 vec3 Ambient(vec3 normal) {
     vec3 pole = normal.y > 0.0 ? uAmbientSky.rgb : uAmbientGround.rgb;
-    vec3 around = mix(uAmbientEquator.rgb, uAmbientSky.rgb, 0.45);
-    return mix(around, pole, abs(normal.y) * 0.6);
+    return mix(uAmbientAround.rgb, pole, abs(normal.y) * 0.6);
 }
 
 // The sky's and the fill light's on a surface that faces `normal`.

@@ -20,10 +20,13 @@ struct FrameUniforms {
     Vec4 keyLight{};
     Vec4 fillDirection{0.f, 1.f, 0.f, 0.f};
     Vec4 fillLight{};
-    Vec4 ambientSky{}, ambientEquator{}, ambientGround{};
+    /// Around: between the equator's and the sky's, for sides that face neither up nor down.
+    Vec4 ambientSky{}, ambientAround{}, ambientGround{};
     Vec4 fogColor{};
     /// The fog's share at a distance is x × distance + y.
     Vec4 fog{};
+    /// Under the sky and the key light, the screen's terms of a rim's light and of an outline's.
+    Vec4 rimLight{}, inkLight{};
 };
 
 }  // namespace engine

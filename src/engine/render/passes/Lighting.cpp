@@ -8,6 +8,8 @@ namespace {
 
 /// A lamp fades out as it gets this many of its own ranges from the camera.
 constexpr float LampFadeStart = 9.f, LampFadeEnd = 12.f;
+/// How much of the sky's light sides that face neither up nor down take, beside the equator's.
+constexpr float AroundTowardsSky = .45f;
 
 /// Squaring is near enough to undo the screen's curve, and shaders get back with a square root.
 Vec4 Linear(const Color& color, float intensity = 1.f) {
@@ -64,8 +66,11 @@ void Lighting::WriteTo(FrameUniforms& uniforms, const AmbientLight& ambient) con
         uniforms.fillLight = Linear(fill->color, fill->intensity);
     }
     uniforms.ambientSky = Lifted(ambient.sky);
-    uniforms.ambientEquator = Lifted(ambient.equator);
+    uniforms.ambientAround = glm::mix(Lifted(ambient.equator), uniforms.ambientSky, AroundTowardsSky);
     uniforms.ambientGround = Lifted(ambient.ground);
+    // Alike for every pixel, so worked out once here.
+    uniforms.rimLight = glm::sqrt(uniforms.ambientSky + uniforms.keyLight * .5f);
+    uniforms.inkLight = glm::sqrt(glm::min(uniforms.ambientSky + uniforms.keyLight, 1.f));
 }
 
 }  // namespace engine
