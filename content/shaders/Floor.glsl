@@ -13,7 +13,6 @@ uniform float _ShadowGap = 0.05;
 VARYING vec3 vPosition;
 VARYING vec4 vColor;
 VARYING vec2 vUv;
-VARYING vec3 vShadowPlace;
 // The sky's and the fill's light, and in w the share of the key light that the bands let through.
 flat VARYING vec4 vLevel;
 // The key light's where the sun is not hidden.
@@ -25,7 +24,7 @@ void main() {
     vPosition = WorldPosition();
     vColor = aColor * aInstanceColor * _BaseColor;
     vUv = aUv;
-    vShadowPlace = ShadowPlace(vPosition + Up * 0.04 + uKeyDirection.xyz * _ShadowGap);
+    PlaceInShadowMap(vPosition + Up * 0.04 + uKeyDirection.xyz * _ShadowGap);
     float bands = Bands(uKeyDirection.y);
     vLevel = vec4(SkyAndFill(Up), bands);
     vSunlit = KeyLight(bands);
@@ -36,7 +35,7 @@ void main() {
     const vec3 Up = vec3(0.0, 1.0, 0.0);
     vec4 texel = TextureAt(vUv);
     vec3 albedo = vColor.rgb * texel.rgb / max(texel.a, 0.004);
-    float sun = SunlightAtPlace(vShadowPlace);
+    float sun = Sunlight();
     vec3 color = Toned(albedo, vLevel.rgb + vSunlit * sun + Lamplight(vPosition, Up), vLevel.w * sun);
     vec3 emitted = _EmissionColor.rgb * albedo * smoothstep(0.5, 0.9, Brightest(texel.rgb));
     Output(color + emitted, vColor.a * texel.a, Brightest(emitted) * 0.4, length(ToEye(vPosition)));

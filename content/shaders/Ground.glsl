@@ -24,7 +24,7 @@ void main() {
     vec3 normal = normalize(vNormal);
     vec3 albedo = Painted(vColor.rgb, normal, range);
     float facing = dot(normal, uKeyDirection.xyz);
-    float key = (0.55 * smoothstep(-0.02, 0.25, facing) + 0.5 * Saturate(facing)) * SunlightAt(vPosition + normal * 0.01);
+    float key = (0.55 * smoothstep(-0.02, 0.25, facing) + 0.5 * Saturate(facing)) * Sunlight();
     vec3 emitted = albedo * _EmissionColor.rgb * vGlow;
     Output(Illuminate(albedo, vPosition, normal, key) + emitted, 1.0, Brightest(emitted) * 0.4, range);
 }

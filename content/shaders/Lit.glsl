@@ -30,10 +30,6 @@ VARYING vec4 vColor;
 // w: glow.
 VARYING vec4 vNormal;
 VARYING vec2 vUv;
-#ifdef SHADOWED
-// Straight in the position, so the corners work it out for the pixels between.
-VARYING vec3 vShadowPlace;
-#endif
 
 #ifdef VERTEX
 float Wave(float turns) {
@@ -64,9 +60,7 @@ void main() {
     vNormal = vec4(WorldNormal(), aExtra.x);
     vColor = aColor * aInstanceColor * _BaseColor;
     vUv = aUv * _TextureScaleOffset.xy + _TextureScaleOffset.zw;
-#ifdef SHADOWED
-    vShadowPlace = ShadowPlace(vPosition + vNormal.xyz * 0.04 + uKeyDirection.xyz * _ShadowGap);
-#endif
+    PlaceInShadowMap(vPosition + vNormal.xyz * 0.04 + uKeyDirection.xyz * _ShadowGap);
 #ifdef OUTLINE
     gl_Position = Hull(vPosition, vNormal.xyz);
 #else
@@ -107,11 +101,7 @@ void main() {
     vec3 view = toEye / range;
     vec3 normal = normalize(vNormal.xyz);
     float facing = dot(normal, uKeyDirection.xyz);
-#ifdef SHADOWED
-    float key = Bands(facing) * SunlightAtPlace(vShadowPlace);
-#else
-    float key = Bands(facing);
-#endif
+    float key = Bands(facing) * Sunlight();
     vec3 color = Illuminate(albedo, vPosition, normal, key);
     color = mix(color, max(color, albedo), _Lift * Saturate(dot(normal, view) * 1.5));
 

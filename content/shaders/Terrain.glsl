@@ -9,19 +9,13 @@ uniform vec4 _EmissionColor = vec4(1.0);
 VARYING vec3 vPosition;
 VARYING vec3 vNormal;
 VARYING vec2 vUv;
-#ifdef SHADOWED
-// Straight in the position, so the corners work it out for the pixels between.
-VARYING vec3 vShadowPlace;
-#endif
 
 #ifdef VERTEX
 void main() {
     vPosition = WorldPosition();
     vNormal = aNormal;
     vUv = aUv;
-#ifdef SHADOWED
-    vShadowPlace = ShadowPlace(vPosition + aNormal * 0.01);
-#endif
+    PlaceInShadowMap(vPosition + aNormal * 0.01);
     gl_Position = uWorldToClip * vec4(vPosition, 1.0);
 }
 #else
@@ -64,10 +58,7 @@ void main() {
     vec3 albedo = mix(wild, Paved(paving.rgb, patterns, cobbled, inset), paved);
 
     float facing = dot(normal, uKeyDirection.xyz);
-    float key = 0.55 * smoothstep(-0.02, 0.25, facing) + 0.5 * Saturate(facing);
-#ifdef SHADOWED
-    key *= SunlightAtPlace(vShadowPlace);
-#endif
+    float key = (0.55 * smoothstep(-0.02, 0.25, facing) + 0.5 * Saturate(facing)) * Sunlight();
     float shine = glow * mix(0.3 * glow, 1.0, paved);
     vec3 color = mix(Illuminate(albedo, vPosition, normal, key), paving.rgb * _EmissionColor.rgb, shine);
     Output(color, 1.0, shine * 0.7, range);

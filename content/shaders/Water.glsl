@@ -26,7 +26,7 @@ void main() {
     float near = Saturate(1.5 - range / 40.0);
     float lines = Fade(0.015, 0.05, abs(first.g - second.g)) * smoothstep(0.4, 0.62, first.r) * near;
     float foam = lines * 0.5 + RainRings(place * 1.4) * _Rain * near * 0.7;
-    float sunlight = SunlightAt(vPosition);
+    float sunlight = Sunlight();
     vec3 color = Illuminate(mix(vColor.rgb * (0.85 + 0.3 * second.r), vec3(1.0), foam), vPosition, normal, sunlight * 0.9);
 
     float grazing = 1.0 - Saturate(dot(normal, view));

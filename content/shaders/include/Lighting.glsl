@@ -18,34 +18,37 @@ vec3 SkyAndFill(vec3 normal) {
 // The key light's, where `key` of it arrives.
 vec3 KeyLight(float key) { return uKeyLight.rgb * Warmth * (KeyShare * key); }
 
-// Where `position` lies in the shadow map. It is straight in the position, so a flat surface may work it out at its
-// corners.
-vec3 ShadowPlace(vec3 position) { return mat4x3(uWorldToShadow) * vec4(position, 1.0); }
+#ifdef SHADOWED
+// Where the pixel lies in the sun's shadow map. It is straight in the position, so the corners work it out for the
+// pixels between.
+VARYING vec3 vShadowPlace;
+#endif
+
+#ifdef VERTEX
+// Where `position` lies in the sun's shadow map, for Sunlight in the pixels between the corners.
+void PlaceInShadowMap(vec3 position) {
+#ifdef SHADOWED
+    vShadowPlace = mat4x3(uWorldToShadow) * vec4(position, 1.0);
+#endif
+}
+#endif
 
 #ifdef FRAGMENT
 uniform highp sampler2DShadow uShadowMap;
 
-// 1 in full sun at `place` in the shadow map. Each pixel of a square of four reads the map a little aside, and
-// derivatives share the results: soft edges for one read.
-float SunlightAtPlace(vec3 place) {
+// 1 in full sun. Each pixel of a square of four reads the map a little aside, and derivatives share the results: soft
+// edges for one read.
+float Sunlight() {
 #ifdef SHADOWED
     // The map holds far sides, so leaning towards shadow is safe, and closes the gap at a figure's feet.
     const float Spread = 0.001, Lean = 0.0003;
     vec2 side = fract(gl_FragCoord.xy * 0.5) * 2.0 - 1.0;
-    float shadow = 1.0 - texture(uShadowMap, place + vec3(mat2(0.6, 0.25, -0.25, 0.6) * side * Spread, Lean));
+    float shadow = 1.0 - texture(uShadowMap, vShadowPlace + vec3(mat2(0.6, 0.25, -0.25, 0.6) * side * Spread, Lean));
     shadow -= dFdx(shadow) * side.x;
     shadow -= dFdy(shadow) * side.y;
-    vec2 fromMiddle = place.xy - 0.5;
-    float inside = Saturate(10.0 - 40.0 * dot(fromMiddle, fromMiddle)) * step(place.z, 1.0);
+    vec2 fromMiddle = vShadowPlace.xy - 0.5;
+    float inside = Saturate(10.0 - 40.0 * dot(fromMiddle, fromMiddle)) * step(vShadowPlace.z, 1.0);
     return 1.0 - Saturate(shadow) * inside * uKeyDirection.w;
-#else
-    return 1.0;
-#endif
-}
-
-float SunlightAt(vec3 position) {
-#ifdef SHADOWED
-    return SunlightAtPlace(ShadowPlace(position));
 #else
     return 1.0;
 #endif

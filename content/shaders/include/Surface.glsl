@@ -16,6 +16,7 @@ void main() {
     vNormal = WorldNormal();
     vColor = aColor * aInstanceColor * _BaseColor;
     vGlow = aExtra.x;
+    PlaceInShadowMap(vPosition + vNormal * 0.01);
     gl_Position = uWorldToClip * vec4(vPosition, 1.0);
 }
 #endif
