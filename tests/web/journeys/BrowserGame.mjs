@@ -142,9 +142,10 @@ export class BrowserGame {
   }
 
   /**
-   * Closes the page and opens the game again in the same storage; `meanwhile` runs while no page is open. The game is
-   * stopped and its files kept first, as a player leaves an idle tab: closed in the middle of a write, it would
-   * rightly tell of that on the way back.
+   * Closes the page and opens the game again in the same storage; `meanwhile` runs while no page is open. The player
+   * first switches away from the tab, as the browser tells the page when they do: the game saves on leaving, and the
+   * page keeps that before it closes. Closed while it was visible, the game would save on the way out, and a browser
+   * that lets that write go with the page is rightly told of on the way back.
    */
   async reload(server, meanwhile = async () => {}) {
     await this.page.evaluate(async () => {
@@ -152,6 +153,11 @@ export class BrowserGame {
       window.requestAnimationFrame = () => 0;
       // The frame that the game has already asked for comes first.
       await new Promise((resolve) => nextFrame(() => nextFrame(resolve)));
+      Object.defineProperty(document, 'hidden', { configurable: true, get: () => true });
+      Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => 'hidden' });
+      document.dispatchEvent(new Event('visibilitychange'));
+      // The game hears of it in a frame of its own, which may wait for the one under way.
+      await new Promise((resolve) => setTimeout(resolve));
       await window.tirvastPage?.storage.flush();
     });
     await this.page.close();
