@@ -68,11 +68,11 @@ bool Graphics::DrawWorld() {
     if (!world || world->Size() != size) world.emplace(size, Framebuffer::Depth::With);
     // A software renderer fills the shadow map on its own threads, and this one would only wait for it.
     passes->scene.Draw(*camera, *world, Painter::Alpha::Glow, [this] { passes->overlay.Fill(); });
-    // The signs over the finished picture test the scene's depths there instead of reading them, so that a software
-    // renderer need not wait for the whole picture before it takes them and the interface.
-    world->CopyDepthsToScreen(screen);
+    // The interface starts on a clear stencil, and a tiling device need not load what the screen held before.
+    Framebuffer::BindScreen(screen);
+    Framebuffer::ClearDepths();
     passes->post.Draw(*world, screen, PostEffects::Current());
-    passes->scene.DrawSharp();
+    passes->scene.DrawSharp(*world, screen);
     return true;
 }
 

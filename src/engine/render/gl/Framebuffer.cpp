@@ -7,7 +7,6 @@ namespace {
 
 /// Every OpenGL ES 3.0 device has this many.
 constexpr int MostSamples = 4;
-/// The screen's, so that they may be copied to it.
 constexpr GLenum DepthFormat = GL_DEPTH24_STENCIL8, DepthAttachment = GL_DEPTH_STENCIL_ATTACHMENT;
 
 /// Blue, green, red and alpha, the order that a software renderer keeps a screen in.
@@ -39,7 +38,10 @@ Framebuffer::Framebuffer(Pixels size, Depth depth, int samples) : size(size) {
         Attach(GL_COLOR_ATTACHMENT0, multisampled->color, GL_RGBA8, size, samples);
         if (depth == Depth::With) Attach(DepthAttachment, multisampled->depths, DepthFormat, size, samples);
     } else if (depth == Depth::With) {
-        Attach(DepthAttachment, depths, DepthFormat, size, samples);
+        BindTexture(TextureUnit::Main, depths);
+        glTexStorage2D(GL_TEXTURE_2D, 1, DepthFormat, size.x, size.y);
+        SetSampling(GL_NEAREST, GL_CLAMP_TO_EDGE);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, DepthAttachment, GL_TEXTURE_2D, depths, 0);
     }
     glBindFramebuffer(GL_FRAMEBUFFER, bound);
 }
@@ -47,6 +49,11 @@ Framebuffer::Framebuffer(Pixels size, Depth depth, int samples) : size(size) {
 void Framebuffer::BindScreen(Pixels size) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, size.x, size.y);
+}
+
+void Framebuffer::ClearDepths() {
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 }
 
 Image Framebuffer::Read(Pixels size) {
@@ -72,14 +79,6 @@ Image Framebuffer::Read(Pixels size) {
 void Framebuffer::Bind() const {
     glBindFramebuffer(GL_FRAMEBUFFER, multisampled ? multisampled->framebuffer : framebuffer);
     glViewport(0, 0, size.x, size.y);
-}
-
-void Framebuffer::CopyDepthsToScreen(Pixels screen) const {
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, multisampled ? multisampled->framebuffer : framebuffer);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, screen.x, screen.y, GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT,
-                      GL_NEAREST);
-    BindScreen(screen);
 }
 
 void Framebuffer::Resolve() const {

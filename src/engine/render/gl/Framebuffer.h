@@ -15,16 +15,17 @@ public:
     Framebuffer(Pixels size, Depth depth, int samples = 1);
 
     static void BindScreen(Pixels size);
+    /// Clears the depths and the stencil of whichever is bound.
+    static void ClearDepths();
     /// Of whichever is bound.
     static Image Read(Pixels size);
 
     Pixels Size() const { return size; }
     GLuint ColorTexture() const { return color; }
+    /// With depths and one sample only; they are read in the red channel, and the stencil not at all.
+    GLuint DepthTexture() const { return depths; }
 
     void Bind() const;
-    /// Leaves the screen bound, with these depths and stencil, stretched to its size, for what is drawn over the
-    /// picture.
-    void CopyDepthsToScreen(Pixels screen) const;
     /// Brings the texture up to date with what was drawn, and leaves it bound for `Read`.
     void Resolve() const;
 
@@ -36,8 +37,7 @@ private:
 
     Pixels size;
     GlFramebuffer framebuffer;
-    GlTexture color;
-    GlRenderbuffer depths;
+    GlTexture color, depths;
     std::optional<Multisampled> multisampled;
 };
 

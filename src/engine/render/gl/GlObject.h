@@ -49,7 +49,7 @@ inline void SetSampling(GLint shrinkFilter, GLint wrap) {
 }
 
 /// Where shaders find their textures. Between draws, the main unit is the active one.
-enum class TextureUnit { Main, Second, Third, Noise, Shadows };
+enum class TextureUnit { Main, Second, Third, Noise, Shadows, SceneDepths };
 
 inline void BindTexture(TextureUnit unit, GLuint texture) {
     glActiveTexture(GL_TEXTURE0 + std::to_underlying(unit));

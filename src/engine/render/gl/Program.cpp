@@ -9,13 +9,15 @@ constexpr std::pair<const char*, TextureUnit> Samplers[] = {{"uTexture", Texture
                                                             {"uSecondTexture", TextureUnit::Second},
                                                             {"uThirdTexture", TextureUnit::Third},
                                                             {"uNoise", TextureUnit::Noise},
-                                                            {"uShadowMap", TextureUnit::Shadows}};
+                                                            {"uShadowMap", TextureUnit::Shadows},
+                                                            {"uSceneDepths", TextureUnit::SceneDepths}};
 
 std::string Preamble(GLenum stage, const ShaderVariant& variant) {
     const std::pair<const char*, bool> switches[] = {{"VERTEX", stage == GL_VERTEX_SHADER},
                                                      {"FRAGMENT", stage == GL_FRAGMENT_SHADER},
                                                      {"OUTLINE", variant.pass == ShaderVariant::Pass::Outline},
                                                      {"CASTER", variant.pass == ShaderVariant::Pass::Shadow},
+                                                     {"OVER_PICTURE", variant.pass == ShaderVariant::Pass::Over},
                                                      {"TEXTURED", variant.textured},
                                                      {"SHADOWED", variant.shadowed},
                                                      {"SEE_THROUGH", variant.seeThrough}};

@@ -9,7 +9,8 @@ namespace engine {
 
 /// What a shader is compiled for. A software renderer pays for both sides of a branch, so choices are macros.
 struct ShaderVariant {
-    enum class Pass { Color, Outline, Shadow };
+    /// `Over` draws over the finished picture, hidden where the scene's depths stand before it.
+    enum class Pass { Color, Outline, Shadow, Over };
 
     Pass pass = Pass::Color;
     bool textured = false;

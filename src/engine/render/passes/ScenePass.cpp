@@ -11,8 +11,6 @@ namespace {
 using Pass = ShaderVariant::Pass;
 
 constexpr float ShortestShadowDistance = 1.f;
-/// In the depth's slopes and its steps.
-constexpr float SignStepForward = -2.f;
 /// Smaller things, in pixels across, get no outline.
 constexpr float SmallestOutlined = 36.f;
 /// The middle of a figure, above its feet, and the room that is cleared round it; in metres.
@@ -108,21 +106,19 @@ void ScenePass::Draw(const Camera& camera, const Framebuffer& target, Painter::A
     target.Resolve();
 }
 
-void ScenePass::DrawSharp() {
+void ScenePass::DrawSharp(const Framebuffer& scene, Pixels screen) {
     painter.BeginPass(uniforms, Painter::Alpha::Coverage);
     Painter::SetCulling(Cull::None);
-    // What the scene drew before a sign hides it, through the scene's depths on the screen. A sign steps forward by a
-    // little, so as not to sink into its board.
-    glEnable(GL_DEPTH_TEST);
-    glDepthMask(GL_FALSE);
-    glEnable(GL_POLYGON_OFFSET_FILL);
-    glPolygonOffset(SignStepForward, SignStepForward);
+    // Each sign reads the scene's depths where it falls, which are whole by now: copying them to the screen would
+    // cost more than all the signs.
+    MaterialProperties over;
+    over.Set("_SceneScale", Vec4(Vec2(scene.Size()) / Vec2(screen), 0.f, 0.f));
+    BindTexture(TextureUnit::SceneDepths, scene.DepthTexture());
     for (const DrawList::Item& item : list.Blended()) {
-        if (item.material->sharp && painter.Use(*item.material, item.texture, {.pass = Pass::Color}))
+        if (item.material->sharp && painter.Use(*item.material, item.texture, {.pass = Pass::Over}, over))
             painter.Draw(item);
     }
-    glDisable(GL_POLYGON_OFFSET_FILL);
-    glDisable(GL_DEPTH_TEST);
+    BindTexture(TextureUnit::SceneDepths, 0);
 }
 
 void ScenePass::DrawItem(const Shot& shot, const DrawList::Item& item, Pass pass) {

@@ -15,9 +15,9 @@ public:
     void Draw(const Camera& camera, const Framebuffer& target, Painter::Alpha alpha,
               const std::function<void()>& meanwhile = {});
     /// A picture whose alpha is glow has post-processing ahead, and leaves its sharp materials for this, which draws
-    /// them over the finished picture on the screen, hidden where the picture's depths, copied there, stand before
-    /// them.
-    void DrawSharp();
+    /// them over the finished picture on the screen, hidden where the depths of `scene`, the picture drawn last, stand
+    /// before them.
+    void DrawSharp(const Framebuffer& scene, Pixels screen);
 
 private:
     /// What holds for all draws of one picture.
