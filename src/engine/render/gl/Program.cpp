@@ -5,12 +5,10 @@
 namespace engine {
 namespace {
 
-constexpr std::pair<const char*, TextureUnit> Samplers[] = {{"uTexture", TextureUnit::Main},
-                                                            {"uSecondTexture", TextureUnit::Second},
-                                                            {"uThirdTexture", TextureUnit::Third},
-                                                            {"uNoise", TextureUnit::Noise},
-                                                            {"uShadowMap", TextureUnit::Shadows},
-                                                            {"uSceneDepths", TextureUnit::SceneDepths}};
+constexpr std::pair<const char*, TextureUnit> Samplers[] = {
+    {"uTexture", TextureUnit::Main},       {"uSecondTexture", TextureUnit::Second},
+    {"uThirdTexture", TextureUnit::Third}, {"uNoise", TextureUnit::Noise},
+    {"uShadowMap", TextureUnit::Shadows},  {"uSceneDepths", TextureUnit::SceneDepths}};
 
 std::string Preamble(GLenum stage, const ShaderVariant& variant) {
     const std::pair<const char*, bool> switches[] = {{"VERTEX", stage == GL_VERTEX_SHADER},
