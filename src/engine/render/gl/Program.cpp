@@ -19,7 +19,12 @@ std::string Preamble(GLenum stage, const ShaderVariant& variant) {
                                                      {"TEXTURED", variant.textured},
                                                      {"SHADOWED", variant.shadowed},
                                                      {"SEE_THROUGH", variant.seeThrough}};
-    std::string text = fmt::format("#version 300 es\nprecision highp float;\n#define LAMPS {}\n", variant.lamps);
+    // By the language's defaults a fragment's textures are read at low precision and its whole numbers at medium, and
+    // a software renderer rounds each such value to half precision and back wherever it is used: every shader here
+    // works at full precision anyway, and so reads at it too.
+    std::string text = fmt::format(
+        "#version 300 es\nprecision highp float;\nprecision highp int;\nprecision highp sampler2D;\n#define LAMPS {}\n",
+        variant.lamps);
     for (const auto& [macro, on] : switches) {
         if (on) text += fmt::format("#define {}\n", macro);
     }
