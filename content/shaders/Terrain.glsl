@@ -1,4 +1,5 @@
 // A land's ground: soft colours and crisp paving from its maps, under a tile of brushwork. See LandFile.h.
+#define FLAT_FRAME
 #include "include/Frame"
 #include "include/Vertex"
 #include "include/Lighting"
@@ -15,6 +16,7 @@ void main() {
     vPosition = WorldPosition();
     vNormal = aNormal;
     vUv = aUv;
+    PassFrame();
     PlaceInShadowMap(vPosition + aNormal * 0.01);
     gl_Position = uWorldToClip * vec4(vPosition, 1.0);
 }

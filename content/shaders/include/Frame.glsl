@@ -21,6 +21,41 @@ layout(std140) uniform Frame {
 
 #define SECONDS uWind.w
 
+// A shader that covers many pixels with few corners defines FLAT_FRAME, and its vertex stage calls PassFrame: the light,
+// the fog and the eye then reach its pixels flat across each triangle. A software renderer reads a uniform anew for
+// every square of pixels it shades, one pixel at a time, but takes a flat value from the triangle once.
+#ifdef FLAT_FRAME
+#ifdef VERTEX
+flat out vec4 fEye, fKeyDirection, fKeyLight, fFillDirection, fFillLight, fAmbientSky, fAmbientAround, fAmbientGround,
+    fFogColor, fFog;
+void PassFrame() {
+    fEye = uEye;
+    fKeyDirection = uKeyDirection;
+    fKeyLight = uKeyLight;
+    fFillDirection = uFillDirection;
+    fFillLight = uFillLight;
+    fAmbientSky = uAmbientSky;
+    fAmbientAround = uAmbientAround;
+    fAmbientGround = uAmbientGround;
+    fFogColor = uFogColor;
+    fFog = uFog;
+}
+#else
+flat in vec4 fEye, fKeyDirection, fKeyLight, fFillDirection, fFillLight, fAmbientSky, fAmbientAround, fAmbientGround,
+    fFogColor, fFog;
+#define uEye fEye
+#define uKeyDirection fKeyDirection
+#define uKeyLight fKeyLight
+#define uFillDirection fFillDirection
+#define uFillLight fFillLight
+#define uAmbientSky fAmbientSky
+#define uAmbientAround fAmbientAround
+#define uAmbientGround fAmbientGround
+#define uFogColor fFogColor
+#define uFog fFog
+#endif
+#endif
+
 #ifdef VERTEX
 #define VARYING out
 #else
