@@ -21,13 +21,19 @@ layout(std140) uniform Frame {
 
 #define SECONDS uWind.w
 
+#ifdef VERTEX
+#define VARYING out
+#else
+#define VARYING in
+#endif
+
 // A shader that covers many pixels with few corners defines FLAT_FRAME, and its vertex stage calls PassFrame: the light,
 // the fog and the eye then reach its pixels flat across each triangle. A software renderer reads a uniform anew for
 // every square of pixels it shades, one pixel at a time, but takes a flat value from the triangle once.
 #ifdef FLAT_FRAME
+flat VARYING vec4 fEye, fKeyDirection, fKeyLight, fFillDirection, fFillLight, fAmbientSky, fAmbientAround,
+    fAmbientGround, fFogColor, fFog;
 #ifdef VERTEX
-flat out vec4 fEye, fKeyDirection, fKeyLight, fFillDirection, fFillLight, fAmbientSky, fAmbientAround, fAmbientGround,
-    fFogColor, fFog;
 void PassFrame() {
     fEye = uEye;
     fKeyDirection = uKeyDirection;
@@ -41,8 +47,6 @@ void PassFrame() {
     fFog = uFog;
 }
 #else
-flat in vec4 fEye, fKeyDirection, fKeyLight, fFillDirection, fFillLight, fAmbientSky, fAmbientAround, fAmbientGround,
-    fFogColor, fFog;
 #define uEye fEye
 #define uKeyDirection fKeyDirection
 #define uKeyLight fKeyLight
@@ -54,12 +58,6 @@ flat in vec4 fEye, fKeyDirection, fKeyLight, fFillDirection, fFillLight, fAmbien
 #define uFogColor fFogColor
 #define uFog fFog
 #endif
-#endif
-
-#ifdef VERTEX
-#define VARYING out
-#else
-#define VARYING in
 #endif
 
 float Saturate(float value) { return clamp(value, 0.0, 1.0); }
