@@ -156,14 +156,23 @@ function turned({ x, z }, turns) {
 /**
  * Walks the tamer to a place by the player's own controls, held down and aimed again at the place as it goes. Scenery
  * stops a tamer who walks straight into it, as a player sees; then the tamer steps aside, to one hand and, if that is
- * blocked too, to the other, and heads for the place again.
+ * blocked too, to the other, and heads for the place again. At each step `tend` answers what the player stops to do on
+ * the way, or null: the controls are let go for it, and taken again after.
  */
-export async function walkTo(game, place) {
-  const walk = await game.steer({ forward: 0, right: 0 });
+export async function walkTo(game, place, tend = async () => null) {
+  let walk = await game.steer({ forward: 0, right: 0 });
   let aside = 0;
   let mark = { here: await positionOf(game, Tamer), frame: await game.frame() };
   let sidestepFrom = mark.here;
   await game.until(async () => {
+    const deed = await tend();
+    if (deed) {
+      await walk.release();
+      await deed();
+      walk = await game.steer({ forward: 0, right: 0 });
+      mark = { here: await positionOf(game, Tamer), frame: await game.frame() };
+      return false;
+    }
     const here = await positionOf(game, Tamer);
     const gap = { x: place.x - here.x, z: place.z - here.z };
     const distance = Math.hypot(gap.x, gap.z);
@@ -194,10 +203,17 @@ async function targetOf(game) {
   return told.ok ? { name: told.fields.displayName, health: told.fields.hp / told.fields.maxHp } : null;
 }
 
+/** Whether the tamer or the partner out in the field is fighting anything. */
+export async function fighting(game) {
+  const { target } = await game.fields(Tamer, 'TamerCombat');
+  const { activeBody } = await game.fields('Player/Party', 'PartyFieldController');
+  return Boolean(target || (activeBody && (await game.fields(activeBody, 'CompanionCombatAI')).target));
+}
+
 /** The share of its HP that the partner out in the field has; it fails once no partner is out. */
 async function partnerHealth(game) {
   const { activeBody } = await game.fields('Player/Party', 'PartyFieldController');
-  assert.ok(activeBody, 'the partner fainted');
+  assert.ok(activeBody, `the partner fainted; shown: ${await game.texts()}`);
   const { hp, maxHp } = await game.fields(activeBody, 'Combatant');
   return hp / maxHp;
 }
@@ -217,32 +233,47 @@ export async function tonicsIn(game) {
   return Number((await game.fields(TonicCount, 'Text')).text);
 }
 
+/** Presses the quick bar's Bond Tonic, and tells whether one was spent. */
+async function takeTonic(game) {
+  const tonics = await tonicsIn(game);
+  await game.press(Tonic);
+  await game.afterFrames(FightFrames);
+  return (await tonicsIn(game)) < tonics;
+}
+
+/** Watches a fight that goes on by itself for some of its frames, or heals the partner if it has run low. */
+export async function watchFight(game) {
+  if ((await partnerHealth(game)) < HealBelowHealth) await takeTonic(game);
+  else await fightFor(game, FightFrames);
+}
+
 /**
  * Fights at a spawner until a monster of the species is weak enough, captures it, and waits for the bond. The
- * spawner's monsters may stand above the partner's level and come at it together: the partner is healed before it
- * is lost, and a tamer whom they knocked out walks back. The fight goes on until the player has spent a Bond Tonic
- * too, on the partner's first wound if none was low enough for one: a press that the quick bar's count answers, since
- * the monsters drop tonics as well.
+ * spawner's monsters may stand above the partner's level and come at it together, as may others on the way there:
+ * the partner is healed before it is lost, and a tamer whom they knocked out walks back. The fight goes on until the
+ * player has spent a Bond Tonic too, on the partner's first wound if none was low enough for one: a press that the
+ * quick bar's count answers, since the monsters drop tonics as well.
  */
 export async function huntAndCapture(game, spawner, species, bonded) {
   const den = await positionOf(game, spawner);
   let bond = false, spent = false;
-  await walkTo(game, den);
+  const heal = async () => {
+    spent = (await takeTonic(game)) || spent;
+  };
+  const healIfLow = async () => ((await partnerHealth(game)) < HealBelowHealth ? heal : null);
+  await walkTo(game, den, healIfLow);
   await game.until(async () => {
     bond ||= (await game.texts()).some((text) => text.includes(bonded));
     if (bond && spent) return true;
     if (metresBetween(await positionOf(game, Tamer), den) > AwayMetres) {
-      await walkTo(game, den);
+      await walkTo(game, den, healIfLow);
       return false;
     }
     const target = await targetOf(game);
     const weak = !bond && target?.name === species && target.health < CaptureBelowHealth;
     const health = await partnerHealth(game);
     if (health < HealBelowHealth || (!spent && health < 1)) {
-      const tonics = await tonicsIn(game);
-      await game.press(Tonic);
-      await game.afterFrames(FightFrames);
-      spent ||= (await tonicsIn(game)) < tonics;
+      await heal();
       return false;
     }
     await game.press(weak ? 'Capture' : 'Attack');

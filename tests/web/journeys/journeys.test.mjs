@@ -15,7 +15,8 @@ import {
   capturedEggsIn, earnedIn, placeIn, placeSavedBy, recordOnServer, tokenIn, tonicsTold,
 } from './Earnings.mjs';
 import {
-  followTutorial, huntAndCapture, metresBetween, positionOf, signIn, signInAgain, skipStory, tonicsIn, tutorialRuns,
+  fighting, followTutorial, huntAndCapture, metresBetween, positionOf, signIn, signInAgain, skipStory, tonicsIn,
+  tutorialRuns, watchFight,
 } from './Player.mjs';
 
 const drive = fileURLToPath(new URL('../../../build/bin/tirvast-drive', import.meta.url));
@@ -38,8 +39,8 @@ const SavedMetres = 1.5;
 /** Within this many frames of a world's first the game puts a returning tamer back, or leaves it where it starts. */
 const ResumeFrames = 300;
 /**
- * Earnings that stay the same over these frames are all that the game has earned: the lake's other Ripplets may still
- * fight the partner, and a kill is earned, and told to the server, a little later.
+ * Earnings that stay the same over these frames with no fight going on are all that the game has earned: a kill is
+ * earned, and told to the server, a little later.
  */
 const CalmFrames = 60;
 
@@ -64,22 +65,28 @@ async function newPlayerToACapture(game, { name, bonded }) {
 const where = ({ map, x, z }) => `${map} ${x.toFixed(1)}, ${z.toFixed(1)}`;
 
 /**
- * Reloads the page once the game has saved where the tamer stands and earns no more, and checks that the player comes
- * back to it all: the story and the tutorial done, what they earned as the game shows it and the server holds it, the
- * Bond Tonics among it, and their place.
+ * Reloads the page once no fight goes on, the game has saved where the tamer stands and it earns no more, and checks
+ * that the player comes back to it all: the story and the tutorial done, what they earned as the game shows it and the
+ * server holds it, the Bond Tonics among it, and their place. The lake's other Ripplets may still fight the partner,
+ * whom the player heals meanwhile: a fight may outlast the frames of calm between two kills.
  */
 async function reloadKeepingItAll(game, server) {
   const token = await tokenIn(game);
   await game.expectNoTrouble();
   let place, earned = await earnedIn(game);
   await game.until(async () => {
+    if (await fighting(game)) {
+      await watchFight(game);
+      return false;
+    }
     await game.afterFrames(CalmFrames);
     const before = earned;
     earned = await earnedIn(game);
     place = await placeIn(game);
     const saved = await placeSavedBy(game);
-    return earned.summary === before.summary && saved?.map === place.map && metresBetween(saved, place) < SavedMetres;
-  }, 'the earnings to stay the same, and the place saved');
+    return earned.summary === before.summary && !(await fighting(game)) && saved?.map === place.map &&
+      metresBetween(saved, place) < SavedMetres;
+  }, 'the fight to end, the earnings to stay the same, and the place saved');
 
   let held;
   await game.reload(server, async () => (held = await recordOnServer(server, token)));
