@@ -1,6 +1,8 @@
 // A level floor that shows one picture, such as an arena's, under the toon light: Lit for a surface that faces up.
 // The sky, the fill and the sun's bands are alike all over it, so its corners work them out once, and each pixel adds
 // only its shadow and its lamps. The picture's bright parts glow in _EmissionColor.
+#define FLAT_SIGHT
+#define FLAT_LAMPS
 #include "include/Frame"
 #include "include/Vertex"
 #include "include/Lighting"
@@ -24,6 +26,8 @@ void main() {
     vPosition = WorldPosition();
     vColor = aColor * aInstanceColor * _BaseColor;
     vUv = aUv;
+    PassFrame();
+    PassLamps();
     PlaceInShadowMap(vPosition + Up * 0.04 + uKeyDirection.xyz * _ShadowGap);
     float bands = Bands(uKeyDirection.y);
     vLevel = vec4(SkyAndFill(Up), bands);

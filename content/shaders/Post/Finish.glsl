@@ -1,4 +1,5 @@
 // The last step: smooths edges, adds the bloom, and tints and darkens the picture.
+#define OWN_VERTEX_MAIN
 #include "include/WholePicture"
 
 uniform vec4 _Filter = vec4(1.0);
@@ -7,7 +8,21 @@ uniform float _Vignette = 0.0;
 uniform float _VignetteSmoothness = 0.6;
 uniform float _SmoothEdges = 1.0;
 
-#ifdef FRAGMENT
+flat VARYING vec4 fFilter, fSettings;
+
+#ifdef VERTEX
+void main() {
+    CoverPicture();
+    fFilter = _Filter;
+    fSettings = vec4(_Bloom, _Vignette, _VignetteSmoothness, _SmoothEdges);
+}
+#else
+#define _Filter fFilter
+#define _Bloom fSettings.x
+#define _Vignette fSettings.y
+#define _VignetteSmoothness fSettings.z
+#define _SmoothEdges fSettings.w
+
 uniform sampler2D uSecondTexture;
 
 float Luma(vec4 color) { return dot(color.rgb, vec3(0.35, 0.5, 0.15)); }

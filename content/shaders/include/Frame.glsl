@@ -27,15 +27,28 @@ layout(std140) uniform Frame {
 #define VARYING in
 #endif
 
-// A shader that covers many pixels with few corners defines FLAT_FRAME, and its vertex stage calls PassFrame: the light,
-// the fog and the eye then reach its pixels flat across each triangle. A software renderer reads a uniform anew for
-// every square of pixels it shades, one pixel at a time, but takes a flat value from the triangle once.
+// A shader that covers many pixels with few corners has frame values reach its pixels flat across each triangle: it
+// defines FLAT_SIGHT for the eye and the fog, FLAT_LIGHT for the light or FLAT_FRAME for both, and its vertex stage calls
+// PassFrame. A software renderer reads a uniform anew for every square of pixels it shades, one pixel at a time, but
+// takes a flat value from the triangle once.
 #ifdef FLAT_FRAME
-flat VARYING vec4 fEye, fKeyDirection, fKeyLight, fFillDirection, fFillLight, fAmbientSky, fAmbientAround,
-    fAmbientGround, fFogColor, fFog;
+#define FLAT_SIGHT
+#define FLAT_LIGHT
+#endif
+#ifdef FLAT_SIGHT
+flat VARYING vec4 fEye, fFogColor, fFog;
+#endif
+#ifdef FLAT_LIGHT
+flat VARYING vec4 fKeyDirection, fKeyLight, fFillDirection, fFillLight, fAmbientSky, fAmbientAround, fAmbientGround;
+#endif
 #ifdef VERTEX
 void PassFrame() {
+#ifdef FLAT_SIGHT
     fEye = uEye;
+    fFogColor = uFogColor;
+    fFog = uFog;
+#endif
+#ifdef FLAT_LIGHT
     fKeyDirection = uKeyDirection;
     fKeyLight = uKeyLight;
     fFillDirection = uFillDirection;
@@ -43,11 +56,15 @@ void PassFrame() {
     fAmbientSky = uAmbientSky;
     fAmbientAround = uAmbientAround;
     fAmbientGround = uAmbientGround;
-    fFogColor = uFogColor;
-    fFog = uFog;
+#endif
 }
 #else
+#ifdef FLAT_SIGHT
 #define uEye fEye
+#define uFogColor fFogColor
+#define uFog fFog
+#endif
+#ifdef FLAT_LIGHT
 #define uKeyDirection fKeyDirection
 #define uKeyLight fKeyLight
 #define uFillDirection fFillDirection
@@ -55,8 +72,6 @@ void PassFrame() {
 #define uAmbientSky fAmbientSky
 #define uAmbientAround fAmbientAround
 #define uAmbientGround fAmbientGround
-#define uFogColor fFogColor
-#define uFog fFog
 #endif
 #endif
 

@@ -24,11 +24,25 @@ vec3 KeyLight(float key) { return uKeyLight.rgb * Warmth * (KeyShare * key); }
 VARYING vec3 vShadowPlace;
 #endif
 
+#if LAMPS > 0
+uniform vec4 uLamps[2 * LAMPS];
+#ifdef FLAT_LAMPS
+// The two lamps that every pixel reads, for a shader that defines FLAT_LAMPS and calls PassLamps, as PassFrame.
+flat VARYING vec4 fLamps[4];
+#endif
+#endif
+
 #ifdef VERTEX
 // Where `position` lies in the sun's shadow map, for Sunlight in the pixels between the corners.
 void PlaceInShadowMap(vec3 position) {
 #ifdef SHADOWED
     vShadowPlace = mat4x3(uWorldToShadow) * vec4(position, 1.0);
+#endif
+}
+
+void PassLamps() {
+#if LAMPS > 0 && defined(FLAT_LAMPS)
+    for (int i = 0; i < 4; ++i) fLamps[i] = uLamps[i];
 #endif
 }
 #endif
@@ -55,7 +69,6 @@ float Sunlight() {
 }
 
 #if LAMPS > 0
-uniform vec4 uLamps[2 * LAMPS];
 // How many of them reach this draw. A count of its own in each variant would have new ones made in play.
 uniform int uLampCount;
 
@@ -74,7 +87,11 @@ vec3 Lamplight(vec3 position, vec3 normal) {
 #if LAMPS > 0
     // A software renderer reads a lamp that a loop picks out pixel by pixel, so the first two, which are dark when
     // missing, are read by name.
+#ifdef FLAT_LAMPS
+    light += FromLamp(fLamps[0], fLamps[1].rgb, position, normal) + FromLamp(fLamps[2], fLamps[3].rgb, position, normal);
+#else
     light += FromLamp(uLamps[0], uLamps[1].rgb, position, normal) + FromLamp(uLamps[2], uLamps[3].rgb, position, normal);
+#endif
     for (int i = 2; i < uLampCount; ++i) light += FromLamp(uLamps[2 * i], uLamps[2 * i + 1].rgb, position, normal);
 #endif
     return light * LampShare;
