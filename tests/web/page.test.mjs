@@ -16,6 +16,11 @@ const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..')
 const probeFolder = process.env.PROBE_FOLDER ?? path.join(root, 'build/web-probe');
 const pictures = path.join(probeFolder, 'pictures');
 const Patience = 20_000;
+/**
+ * How long a site's page may take to load beside the game's tab, with which it shares a renderer and its thread: on a
+ * busy machine each of the game's frames may take seconds.
+ */
+const BesideTheGame = 120_000;
 
 /**
  * The page's folder, the shim, the probe and its fixture, on loopback; and as the server lays them out, the site's pages
@@ -748,7 +753,7 @@ test('a sign-in for a player of the browser game goes to its tab once that wakes
       const [login] = await Promise.all([context.waitForEvent('page'), game.page.evaluate((state) => {
         window.open(`/site/app-login.html?p=google&ret=tirvast%3A%2F%2Fauth&s=${state}&lang=en`, '_blank');
       }, state)]);
-      await login.locator('#done').waitFor({ state: 'visible', timeout: Patience });
+      await login.locator('#done').waitFor({ state: 'visible', timeout: BesideTheGame });
       // Longer than the page waits for a tab to take the link.
       await login.waitForTimeout(1000);
       return login;
@@ -759,7 +764,7 @@ test('a sign-in for a player of the browser game goes to its tab once that wakes
     const login = await signIn();
     await sleep(false);
     // The player goes back to the game's tab.
-    const closed = login.waitForEvent('close', { timeout: Patience });
+    const closed = login.waitForEvent('close', { timeout: BesideTheGame });
     await login.evaluate(() => {
       Object.defineProperty(document, 'hidden', { value: true });
       document.dispatchEvent(new Event('visibilitychange'));
@@ -772,15 +777,16 @@ test('a sign-in for a player of the browser game goes to its tab once that wakes
     await sleep(true);
     const again = await signIn();
     await again.locator('#done .button').click();
-    await again.waitForURL(`${origin}/play/`, { timeout: Patience });
+    await again.waitForURL(`${origin}/play/`, { timeout: BesideTheGame });
     assert.deepEqual(leaves.filter((url) => url.startsWith('tirvast:')), [], 'no browser opens the app\'s link');
     assert.deepEqual(heard.filter((address) => address.includes('identity')), [], 'the server never had the token');
 
     // Any other way back, as one that would take the token elsewhere, is refused at the start.
     const stray = await context.newPage();
     const elsewhere = encodeURIComponent('https://elsewhere.example/play/');
-    await stray.goto(`${origin}/site/app-login.html?p=google&ret=${elsewhere}&s=${state}&lang=en`);
-    await stray.locator('#stray').waitFor({ state: 'visible', timeout: Patience });
+    await stray.goto(`${origin}/site/app-login.html?p=google&ret=${elsewhere}&s=${state}&lang=en`,
+      { timeout: BesideTheGame });
+    await stray.locator('#stray').waitFor({ state: 'visible', timeout: BesideTheGame });
 
     // The desktop game's sign-in, on a page that the browser game did not open, goes to the app, not to the tab.
     await sleep(false);
@@ -789,8 +795,9 @@ test('a sign-in for a player of the browser game goes to its tab once that wakes
       new BroadcastChannel('tirvast.links').onmessage = ({ data }) => { if (data?.link) window.offered += 1; };
     });
     const desktop = await context.newPage();
-    await desktop.goto(`${origin}/site/app-login.html?p=google&ret=tirvast%3A%2F%2Fauth&s=${state}&lang=en`);
-    await desktop.locator('#done').waitFor({ state: 'visible', timeout: Patience });
+    await desktop.goto(`${origin}/site/app-login.html?p=google&ret=tirvast%3A%2F%2Fauth&s=${state}&lang=en`,
+      { timeout: BesideTheGame });
+    await desktop.locator('#done').waitFor({ state: 'visible', timeout: BesideTheGame });
     await desktop.waitForTimeout(1000);
     assert.equal(await game.page.evaluate(() => window.offered), 0, 'the browser game was offered the desktop\'s sign-in');
     assert.ok(leaves.includes(link), 'the desktop game gets its link');

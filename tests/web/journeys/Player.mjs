@@ -18,6 +18,8 @@ const Tonic = 'Item1';
 const TonicCount = `HUD_Canvas/QuickItemBar/${Tonic}/Count`;
 /** A tamer this far from the spawner has been knocked out and woken at a rest point, in metres. */
 const AwayMetres = 30;
+/** Beyond the reach of the monsters that stay by their spawner, in metres: they chase no further from home. */
+const ClearOfTheDen = 25;
 /** A tamer held towards a place who has gone less than this in these frames is blocked, in metres. */
 const BlockedFrames = 10;
 const BlockedMetres = 0.3;
@@ -252,10 +254,12 @@ export async function watchFight(game) {
  * spawner's monsters may stand above the partner's level and come at it together, as may others on the way there:
  * the partner is healed before it is lost, and a tamer whom they knocked out walks back. The fight goes on until the
  * player has spent a Bond Tonic too, on the partner's first wound if none was low enough for one: a press that the
- * quick bar's count answers, since the monsters drop tonics as well.
+ * quick bar's count answers, since the monsters drop tonics as well. Then the tamer walks back the way it came, clear
+ * of the den, whose monsters would fight on for as long as the team stayed.
  */
 export async function huntAndCapture(game, spawner, species, bonded) {
   const den = await positionOf(game, spawner);
+  const from = await positionOf(game, Tamer);
   let bond = false, spent = false;
   const heal = async () => {
     spent = (await takeTonic(game)) || spent;
@@ -280,4 +284,6 @@ export async function huntAndCapture(game, spawner, species, bonded) {
     await fightFor(game, FightFrames);
     return false;
   }, `a bond with a ${species} and a Bond Tonic spent`);
+  const back = Math.min(1, ClearOfTheDen / metresBetween(from, den));
+  await walkTo(game, { x: den.x + (from.x - den.x) * back, z: den.z + (from.z - den.z) * back }, healIfLow);
 }
