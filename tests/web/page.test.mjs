@@ -795,8 +795,9 @@ test('a sign-in for a player of the browser game goes to its tab once that wakes
       new BroadcastChannel('tirvast.links').onmessage = ({ data }) => { if (data?.link) window.offered += 1; };
     });
     const desktop = await context.newPage();
+    // It leaves for the app's link as soon as no tab takes it, which may be before it has loaded.
     await desktop.goto(`${origin}/site/app-login.html?p=google&ret=tirvast%3A%2F%2Fauth&s=${state}&lang=en`,
-      { timeout: BesideTheGame });
+      { timeout: BesideTheGame, waitUntil: 'commit' });
     await desktop.locator('#done').waitFor({ state: 'visible', timeout: BesideTheGame });
     await desktop.waitForTimeout(1000);
     assert.equal(await game.page.evaluate(() => window.offered), 0, 'the browser game was offered the desktop\'s sign-in');
