@@ -25,6 +25,8 @@ const StickReach = 60;
 const StickSteps = 8;
 /** A press is still down in the frame after the one that began it, whenever its events came between them. */
 const PressFrames = 2;
+/** Long enough for a tab that has just been left to play the frame in which its game hears of it. */
+const LeavingMilliseconds = 500;
 /** What the actions are on a keyboard, and on a touch screen's buttons: the fight's, and the quick bar's first slot. */
 const Actions = { Attack: 'Space', Capture: 'e', Skill: 'z', Item1: '1' };
 
@@ -148,7 +150,7 @@ export class BrowserGame {
    * that lets that write go with the page is rightly told of on the way back.
    */
   async reload(server, meanwhile = async () => {}) {
-    await this.page.evaluate(async () => {
+    await this.page.evaluate(async (leaving) => {
       const nextFrame = window.requestAnimationFrame.bind(window);
       window.requestAnimationFrame = () => 0;
       // The frame that the game has already asked for comes first.
@@ -156,10 +158,13 @@ export class BrowserGame {
       Object.defineProperty(document, 'hidden', { configurable: true, get: () => true });
       Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => 'hidden' });
       document.dispatchEvent(new Event('visibilitychange'));
-      // The game hears of it in a frame of its own, which may wait for the one under way.
-      await new Promise((resolve) => setTimeout(resolve));
-      await window.tirvastPage?.storage.flush();
-    });
+      // The game hears of it in a frame of its own, which may wait for the one under way, and which a busy machine
+      // may run only after the first writing out: what it saves is written out after it.
+      for (let round = 0; round < 2; ++round) {
+        await new Promise((resolve) => setTimeout(resolve, round * leaving));
+        await window.tirvastPage?.storage.flush();
+      }
+    }, LeavingMilliseconds);
     await this.page.close();
     await meanwhile();
     this.page = await this.context.newPage();
