@@ -8,6 +8,7 @@
 #include <numbers>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <GLES3/gl3.h>
@@ -288,6 +289,9 @@ void Draw() {
     Say("copies " + at(-.75f, -.75f) + ", " + at(.85f, -.75f) + "; beside them " + at(-.85f, -.85f));
 }
 
+/// Whether the page was last told to be hidden: told again as it closes, it is no news.
+bool hidden = false;
+
 /// As the game saves its preferences when the page is hidden, a file that says so.
 void KeepHidden() {
     mkdir("/data/probe", S_IRWXU);
@@ -301,7 +305,10 @@ void KeepHidden() {
 void Report(const PageEvent& event) {
     const std::optional<InputEvent> input = ToInputEvent(event);
     if (!input) {
-        if (event.kind == PageEventKind::Visibility && event.state != 0) KeepHidden();
+        if (event.kind == PageEventKind::Visibility) {
+            const bool was = std::exchange(hidden, event.state != 0);
+            if (hidden && !was) KeepHidden();
+        }
         return Say("notice " + std::to_string(static_cast<int>(event.kind)) + " " + std::to_string(event.state));
     }
     const Page::CanvasSize canvas = Page::MeasureCanvas();

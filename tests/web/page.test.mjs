@@ -422,6 +422,39 @@ test('a page closed while its files were on their way to storage says so at the 
   await context.close();
 });
 
+test('a page closed while only the game\'s log was on its way to storage says nothing of it, and tells the rest',
+  async () => {
+    for (const [files, told] of [[['tirvast_log.txt'], false], [['tirvast_log.txt', 'tirvast_save.json'], true]]) {
+      const context = await browser.newContext();
+      await holdWrites(context, 'tirvast/tirvast_log.txt');
+      const probe = await openProbe(context);
+      await probe.waitForLine(/visit/);
+      // The player leaves the tab, and what the game keeps on leaving reaches storage; it keeps nothing more on closing.
+      await probe.page.evaluate(async () => {
+        Object.defineProperty(document, 'hidden', { value: true });
+        document.dispatchEvent(new Event('visibilitychange'));
+        await window.tirvastPage.storage.flush();
+      });
+      await probe.waitForLine(/notice 9 1/);
+      await probe.page.evaluate(async (names) => {
+        const { Directory, File } = await import('./shim/index.js');
+        const folder = new Directory(new Map());
+        window.tirvastPage.files.dir.contents.set('tirvast', folder);
+        await window.tirvastPage.storage.flush();
+        window.holdWrite = true;
+        for (const name of names) folder.contents.set(name, new File(new TextEncoder().encode(name)));
+        window.tirvastPage.storage.flush();
+      }, files);
+      await probe.page.waitForFunction(() => window.held, null, { timeout: Patience });
+      await probe.page.reload();
+      await probe.page.waitForFunction(() => window.tirvastPage, null, { timeout: Patience });
+      const stored = await storedFiles(probe.page);
+      assert.deepEqual(files.filter((name) => `tirvast/${name}` in stored), [], 'the held write reached storage');
+      assert.equal(await probe.page.locator('#notice').isVisible(), told, `a lost write of ${files} is told: ${!told}`);
+      await context.close();
+    }
+  });
+
 test('another tab\'s write on its way is not told as lost while the tab is open, and is once it has closed', async () => {
   const context = await browser.newContext();
   // The first tab's first write of the count is held; each tab counts the transactions that it has begun.

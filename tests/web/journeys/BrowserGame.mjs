@@ -25,8 +25,12 @@ const StickReach = 60;
 const StickSteps = 8;
 /** A press is still down in the frame after the one that began it, whenever its events came between them. */
 const PressFrames = 2;
-/** Long enough for a tab that has just been left to play the frame in which its game hears of it. */
+/** Between the frames that a left tab plays until its game writes nothing more, in milliseconds. */
 const LeavingMilliseconds = 500;
+/** Frames in a row that write nothing, after which what the game holds is all in the browser's storage. */
+const QuietFrames = 2;
+/** At most this many frames are played in a left tab before it closes. */
+const LeavingFrames = 60;
 /** What the actions are on a keyboard, and on a touch screen's buttons: the fight's, and the quick bar's first slot. */
 const Actions = { Attack: 'Space', Capture: 'e', Skill: 'z', Item1: '1' };
 
@@ -147,10 +151,12 @@ export class BrowserGame {
    * Closes the page and opens the game again in the same storage; `meanwhile` runs while no page is open. The player
    * first switches away from the tab, as the browser tells the page when they do: the game saves on leaving, and the
    * page keeps that before it closes. Closed while it was visible, the game would save on the way out, and a browser
-   * that lets that write go with the page is rightly told of on the way back.
+   * that lets that write go with the page is rightly told of on the way back. What reaches a left game, such as its
+   * server's answers, it takes in at its next frame, which the page plays as it closes: so the left tab plays frames of
+   * its own until they write nothing more.
    */
   async reload(server, meanwhile = async () => {}) {
-    await this.page.evaluate(async (leaving) => {
+    await this.page.evaluate(async ({ leaving, quiet, most }) => {
       const nextFrame = window.requestAnimationFrame.bind(window);
       window.requestAnimationFrame = () => 0;
       // The frame that the game has already asked for comes first.
@@ -158,13 +164,19 @@ export class BrowserGame {
       Object.defineProperty(document, 'hidden', { configurable: true, get: () => true });
       Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => 'hidden' });
       document.dispatchEvent(new Event('visibilitychange'));
-      // The game hears of it in a frame of its own, which may wait for the one under way, and which a busy machine
-      // may run only after the first writing out: what it saves is written out after it.
-      for (let round = 0; round < 2; ++round) {
-        await new Promise((resolve) => setTimeout(resolve, round * leaving));
-        await window.tirvastPage?.storage.flush();
+      const { storage, instance } = window.tirvastPage;
+      // The last write that the page has begun, as it notes them where a closing page leaves them.
+      const begun = () => Object.keys(localStorage).filter((key) => key.startsWith('tirvast.begun.'))
+        .map((key) => localStorage.getItem(key)).join();
+      for (let played = 0, calm = 0; calm < quiet && played < most; ++played) {
+        await new Promise((resolve) => setTimeout(resolve, leaving));
+        await storage.flush();
+        const before = begun();
+        instance.exports.tirvast_frame(performance.now());
+        await storage.flush();
+        calm = begun() === before ? calm + 1 : 0;
       }
-    }, LeavingMilliseconds);
+    }, { leaving: LeavingMilliseconds, quiet: QuietFrames, most: LeavingFrames });
     await this.page.close();
     await meanwhile();
     this.page = await this.context.newPage();

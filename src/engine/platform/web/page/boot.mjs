@@ -95,12 +95,13 @@ async function compile(address) {
 }
 
 /**
- * `module` is the address of the game's module; `folder` is where its kept files appear to it, and `content` names
- * the files to download into its folder "/content" before it starts. Resolves with the running page once the module
+ * `module` is the address of the game's module; `folder` is where its kept files appear to it, `untold` those of them
+ * whose loss with a closing page is not worth telling the player of, and `content` names the files to download into
+ * its folder "/content" before it starts. Resolves with the running page once the module
  * has started, or with null when the game cannot start here and the notice has told the player why.
  */
 export async function boot({
-  module, canvas, input, notice, folder = '/data', database = 'tirvast', content = {}, args = [],
+  module, canvas, input, notice, folder = '/data', database = 'tirvast', untold = [], content = {}, args = [],
 }) {
   const gl = canvas.getContext('webgl2', { alpha: false, antialias: false, depth: true, stencil: true });
   if (!gl) {
@@ -116,7 +117,7 @@ export async function boot({
   const lost = (message) => say(notice, signIn.keep() ? message : 'nothingKept');
   let storage;
   try {
-    storage = await PageStorage.open(folder, database);
+    storage = await PageStorage.open(folder, database, untold);
     if (storage.closedWhileWriting) sayUntilPlaying(notice, 'closedWhileSaving');
     storage.onFailure = (error) => lost(error?.name === 'QuotaExceededError' ? 'storageFull' : 'noStorage');
     // Once the browser keeps the files again, nothing is lost on closing, and they hold the sign-in.

@@ -2,7 +2,8 @@
 // them as ordinary files below one folder, in memory; each change that the module has finished with is written to
 // the browser's IndexedDB in one transaction, so that a page closed in the middle of it keeps the files as they were
 // before or after it, never half. Each of those transactions also counts the write in the page's record of the writes
-// that it has begun and that were kept, from which a later page tells whether one was lost with a page that has gone.
+// that it has begun and that were kept, from which a later page tells whether one was lost with a page that has gone:
+// all but those that change only files whose loss nobody need be told of, such as the game's log of its run.
 // Pages of the game in other tabs share the files.
 import { answer } from './answer.mjs';
 import { Directory, File, PreopenDirectory } from './shim/index.js';
@@ -25,9 +26,11 @@ export class PageStorage {
   #record;
   /** What the database held that was no file or folder of the game's, left out and then removed from it. */
   #damaged = [];
+  /** The paths of the files whose writes are not told of when a page that has gone lost them. */
+  #untold;
 
-  /** Fails when the browser refuses storage to the page. */
-  static async open(folder, databaseName) {
+  /** Fails when the browser refuses storage to the page. `untold` are paths below `folder`, as `#untold`. */
+  static async open(folder, databaseName, untold = []) {
     const opening = indexedDB.open(databaseName, DatabaseVersion);
     opening.onupgradeneeded = () => {
       for (const name of [Files, Kept]) {
@@ -35,14 +38,15 @@ export class PageStorage {
       }
     };
     const database = await answer(opening);
-    const storage = new PageStorage(folder, database, await WriteRecord.open(database));
+    const storage = new PageStorage(folder, database, await WriteRecord.open(database), untold);
     await storage.#load();
     return storage;
   }
 
-  constructor(folder, database, record) {
+  constructor(folder, database, record, untold) {
     this.database = database;
     this.#record = record;
+    this.#untold = new Set(untold);
     /**
      * Whether a page of the game that has gone, at the last visit or in another tab, was closed before the browser had
      * kept a write that it had begun.
@@ -95,9 +99,10 @@ export class PageStorage {
     if (puts.length === 0 && deletes.length === 0) return this.#writing;
     // The bytes are copied now, as they stand between two of the module's calls.
     const records = puts.map(([path, inode]) => [path, inode instanceof File ? inode.data.slice() : 'folder']);
-    const generation = this.#record.begin();
+    const told = [...puts.map(([path]) => path), ...deletes].some((path) => !this.#untold.has(path));
+    const generation = told ? this.#record.begin() : 0;
     const failed = (error) => {
-      this.#record.failed(generation);
+      if (told) this.#record.failed(generation);
       // Written again whole next time; what the database may still hold is known, so that what has gone goes there too.
       this.#written = new Map([...before.keys(), ...this.#written.keys()].map((path) => [path, null]));
       this.onFailure(error);
@@ -108,7 +113,7 @@ export class PageStorage {
       const store = transaction.objectStore(Files);
       for (const [path, value] of records) store.put(value, path);
       for (const path of deletes) store.delete(path);
-      this.#record.count(transaction, generation);
+      if (told) this.#record.count(transaction, generation);
       // Told that nothing more comes, the browser keeps the write even when the page goes the moment after, as it does
       // once the game has saved on the way out; a write left to end by itself goes with the page. An older browser
       // without the call ends it by itself.
@@ -125,7 +130,7 @@ export class PageStorage {
     }
     this.#writing = new Promise((resolve) => {
       transaction.oncomplete = () => {
-        this.#record.kept(generation);
+        if (told) this.#record.kept(generation);
         this.onKept();
         resolve();
       };
