@@ -1,5 +1,10 @@
 // A land's ground: soft colours and crisp paving from its maps, under a tile of brushwork. See LandFile.h.
 #define FLAT_FRAME
+// The two lamps that every pixel reads come flat too where the device passes enough between the stages: with them the
+// land needs 18 vectors, and a phone may pass no more than 15.
+#if LAMPS > 0 && MOST_VARYINGS >= 18
+#define FLAT_LAMPS
+#endif
 #include "include/Frame"
 #include "include/Vertex"
 #include "include/Lighting"
@@ -17,6 +22,7 @@ void main() {
     vNormal = aNormal;
     vUv = aUv;
     PassFrame();
+    PassLamps();
     PlaceInShadowMap(vPosition + aNormal * 0.01);
     gl_Position = uWorldToClip * vec4(vPosition, 1.0);
 }

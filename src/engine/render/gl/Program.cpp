@@ -10,6 +10,16 @@ constexpr std::pair<const char*, TextureUnit> Samplers[] = {
     {"uThirdTexture", TextureUnit::Third}, {"uNoise", TextureUnit::Noise},
     {"uShadowMap", TextureUnit::Shadows},  {"uSceneDepths", TextureUnit::SceneDepths}};
 
+/// How many vectors the device passes from a corner to the pixels between: 15 at the least.
+int MostVaryings() {
+    static const int most = [] {
+        GLint vectors = 15;
+        glGetIntegerv(GL_MAX_VARYING_VECTORS, &vectors);
+        return vectors;
+    }();
+    return most;
+}
+
 std::string Preamble(GLenum stage, const ShaderVariant& variant) {
     const std::pair<const char*, bool> switches[] = {{"VERTEX", stage == GL_VERTEX_SHADER},
                                                      {"FRAGMENT", stage == GL_FRAGMENT_SHADER},
@@ -23,8 +33,9 @@ std::string Preamble(GLenum stage, const ShaderVariant& variant) {
     // a software renderer rounds each such value to half precision and back wherever it is used: every shader here
     // works at full precision anyway, and so reads at it too.
     std::string text = fmt::format(
-        "#version 300 es\nprecision highp float;\nprecision highp int;\nprecision highp sampler2D;\n#define LAMPS {}\n",
-        variant.lamps);
+        "#version 300 es\nprecision highp float;\nprecision highp int;\nprecision highp sampler2D;\n#define LAMPS {}\n"
+        "#define MOST_VARYINGS {}\n",
+        variant.lamps, MostVaryings());
     for (const auto& [macro, on] : switches) {
         if (on) text += fmt::format("#define {}\n", macro);
     }
