@@ -1,8 +1,8 @@
 // Like Effect, for light that keeps its colour by day: blended as Radiant, it hides what lies behind it by as much as
 // it is bright, where added light would turn white.
-#include "include/Flat"
-
 uniform vec4 _TintColor = vec4(0.5);
+#define CORNER_TINT (2.0 * _TintColor)
+#include "include/Flat"
 // 0 only adds, and 1 only covers.
 uniform float _Cover = 0.7;
 // How strongly the texture's white is drawn towards true white, whatever the tint.
@@ -11,7 +11,7 @@ uniform float _Heat = 0.0;
 #ifdef FRAGMENT
 void main() {
     vec4 texel = TextureAt(vUv);
-    vec4 color = vColor * 2.0 * _TintColor;
+    vec4 color = vColor;
     // A faint light would be lost on sunlit grass.
     vec3 tint = color.rgb * sqrt(Saturate(color.a));
     float brightness = Brightest(tint);

@@ -1,4 +1,6 @@
-// All but the fragment stage's main for a shader that takes no light. That main ends in Output.
+// All but the fragment stage's main for a shader that takes no light. That main ends in Output. A shader that tints
+// defines CORNER_TINT, by which the corners' colour is multiplied, and takes vColor as it comes: its pixels then read no
+// tint of their own.
 #include "include/Frame"
 #include "include/Vertex"
 
@@ -18,6 +20,9 @@ void main() {
     vec3 position = WorldPosition();
     vUv = aUv * _TextureScaleOffset.xy + _TextureScaleOffset.zw;
     vColor = aColor * aInstanceColor;
+#ifdef CORNER_TINT
+    vColor *= CORNER_TINT;
+#endif
     vExtra = aExtra;
     float range = max(length(ToEye(position)), 1e-4);
     vFog = FogAt(range) * _Fog;
