@@ -168,6 +168,8 @@ export class BrowserGame {
       // The last write that the page has begun, as it notes them where a closing page leaves them.
       const begun = () => Object.keys(localStorage).filter((key) => key.startsWith('tirvast.begun.'))
         .map((key) => localStorage.getItem(key)).join();
+      // By now the game has saved: without a note, the notes are kept elsewhere and every frame here would seem calm.
+      if (!begun()) throw new Error('The page noted none of the writes that it began');
       for (let played = 0, calm = 0; calm < quiet && played < most; ++played) {
         await new Promise((resolve) => setTimeout(resolve, leaving));
         await storage.flush();
