@@ -8,8 +8,9 @@ namespace {
 
 /// A software renderer places triangles on our thread and fills them on its own, but only once it is flushed. Doing
 /// that often keeps both at work; doing it soon in a pass has its threads start on the pass's pixels while the rest is
-/// placed, instead of waiting for a full load.
-constexpr int TrianglesPerFlush = 12000, TrianglesBeforeFirstFlush = 1500;
+/// placed, instead of waiting for a full load. So a pass hands over its first few triangles, then twice as many each
+/// time, up to the most.
+constexpr int TrianglesPerFlush = 12000, TrianglesBeforeFirstFlush = 750;
 
 bool IsSoftwareRenderer() {
     return std::string_view(reinterpret_cast<const char*>(glGetString(GL_RENDERER))).contains("llvmpipe");
@@ -27,7 +28,7 @@ Painter::Painter()
 
 void Painter::BeginPass(const FrameUniforms& uniforms, Alpha meaning) {
     alpha = meaning;
-    handedOver = false;
+    handOvers = 0;
     Fill(GL_UNIFORM_BUFFER, frame, std::span(&uniforms, 1));
     glBindBufferBase(GL_UNIFORM_BUFFER, 0, frame);
 }
@@ -118,13 +119,19 @@ void Painter::DrawIndexed(DrawList::Range range, std::size_t copies) {
     ++counters.draws;
 
     unflushedTriangles += triangles;
-    if (unflushedTriangles > (handedOver ? TrianglesPerFlush : TrianglesBeforeFirstFlush)) HandOver();
+    if (unflushedTriangles > FlushAfter()) HandOver();
+}
+
+int Painter::FlushAfter() const {
+    int triangles = TrianglesBeforeFirstFlush;
+    for (int i = 0; i < handOvers && triangles < TrianglesPerFlush; ++i) triangles *= 2;
+    return std::min(triangles, TrianglesPerFlush);
 }
 
 void Painter::HandOver() {
     if (software) glFlush();
     unflushedTriangles = 0;
-    handedOver = true;
+    ++handOvers;
 }
 
 void Painter::DrawWholePicture() {

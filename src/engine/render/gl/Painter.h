@@ -44,14 +44,16 @@ public:
 private:
     void SetBlending(Blend blend, const Program& program) const;
     void DrawIndexed(DrawList::Range indices, std::size_t copies);
+    /// How many triangles may wait before the next hand-over.
+    int FlushAfter() const;
 
     GlBuffer frame;
     StreamBuffer instances{software}, posed{software}, vertices{software}, indices{software};
     Alpha alpha = Alpha::Coverage;
     Texture white, noise;
     int unflushedTriangles = 0;
-    /// Whether any of this pass has been handed over yet.
-    bool handedOver = false;
+    /// How often this pass has been handed over so far.
+    int handOvers = 0;
     std::map<std::string, std::shared_ptr<Material>, std::less<>> builtins;
 };
 

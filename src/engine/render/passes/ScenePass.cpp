@@ -75,6 +75,16 @@ void ScenePass::Draw(const Camera& camera, const Framebuffer& target, Painter::A
     const Light* sun = shot.lighting.Key();
     shot.shadowed =
         camera.shadows && sun && sun->shadows && RenderSettings::Current().shadowDistance >= ShortestShadowDistance;
+    // The sky fills every pixel that the scene leaves, so a software renderer need not clear the colours first. A
+    // tiling device would instead have to load them.
+    const bool skyFills = camera.clear == Camera::Clear::Sky && environment.sky && painter.software;
+    // A software renderer clears the picture on its own threads while this one places the shadow map's triangles; a
+    // tiling device clears it where it starts on it, or it would have to store and load it again.
+    const bool clearsFirst = shot.shadowed && painter.software;
+    if (clearsFirst) {
+        target.Bind();
+        Clear(camera.background, alpha, !skyFills);
+    }
     if (shot.shadowed) {
         shadows.Gather(view, *sun, camera.layers);
         // Drawing the map leaves the scene alone, so another thread gathers what the camera sees meanwhile: a
@@ -86,10 +96,7 @@ void ScenePass::Draw(const Camera& camera, const Framebuffer& target, Painter::A
     }
     if (meanwhile) meanwhile();
     target.Bind();
-    // The sky fills every pixel that the scene leaves, so a software renderer need not clear the colours first. A
-    // tiling device would instead have to load them.
-    const bool skyFills = camera.clear == Camera::Clear::Sky && environment.sky && painter.software;
-    Clear(camera.background, alpha, !skyFills);
+    if (!clearsFirst) Clear(camera.background, alpha, !skyFills);
     painter.BeginPass(uniforms, alpha);
     painter.Send(list);
 
