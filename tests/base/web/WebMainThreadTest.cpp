@@ -1,3 +1,4 @@
+#include <chrono>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -43,20 +44,21 @@ TEST(WebMainThread, AFrameTakesOnlyItsSliceOfTheWorkButAlwaysSome) {
 }
 
 TEST(WebMainThread, SteppedWorkIsToldToStopOnlyOnceItsSliceIsSpent) {
+    using Clock = std::chrono::steady_clock;
     EXPECT_FALSE(MainThread::SliceSpent()) << "outside a slice nothing has to give way";
-    int steps = 0;
     bool spentAtOnce = true;
+    Clock::time_point spent;
     MainThread::Offload([&] {
         spentAtOnce = MainThread::SliceSpent();
-        while (!MainThread::SliceSpent()) {
-            std::this_thread::sleep_for(1ms);
-            ++steps;
-        }
+        while (!MainThread::SliceSpent()) std::this_thread::sleep_for(1ms);
+        spent = Clock::now();
     });
+    // From before the slice began, so that a busy machine, which only makes the steps longer, cannot fail it.
+    const Clock::time_point posted = Clock::now();
     MainThread::RunPosted();
     EXPECT_FALSE(spentAtOnce);
-    EXPECT_GT(steps, 1);
-    EXPECT_LT(steps, 100) << "a frame's slice is a few milliseconds";
+    EXPECT_GE(spent - posted, 2ms) << "a frame's slice is a few milliseconds";
+    EXPECT_LT(spent - posted, 100ms) << "a frame's slice is a few milliseconds";
     EXPECT_FALSE(MainThread::SliceSpent());
 }
 
