@@ -68,12 +68,14 @@ bool Graphics::DrawWorld() {
     if (!world || world->Size() != size) world.emplace(size, Framebuffer::Depth::With);
     // A software renderer fills the shadow map on its own threads, and this one would only wait for it.
     passes->scene.Draw(*camera, *world, Painter::Alpha::Glow, [this] { passes->overlay.Fill(); });
-    // The interface starts on a clear stencil, and a tiling device need not load what the screen held before.
+    // The interface starts on a clear stencil, and a tiling device need not load what the screen held before. On a
+    // software renderer the interface clears it only under its masks, which costs less than clearing the whole screen.
     Framebuffer::BindScreen(screen);
-    Framebuffer::ClearDepths();
+    const bool cleared = !passes->painter.software;
+    if (cleared) Framebuffer::ClearDepths();
     passes->post.Draw(*world, screen, PostEffects::Current());
     passes->scene.DrawSharp(*world, screen);
-    return true;
+    return cleared;
 }
 
 void Graphics::DrawToTarget(const Camera& camera) {

@@ -321,6 +321,30 @@ TEST_F(Drawing, TheOverlayIsClippedByScissorsAndNestedMasks) {
     for (const auto& [x, color] : expected) EXPECT_THAT(Pixel({x, 50}), LooksLike(color)) << x;
 }
 
+TEST_F(Drawing, AMaskLeftOpenInOneFrameNarrowsNothingInTheNext) {
+    const auto box = [](float left, float right, const Color& color) {
+        Triangles quad;
+        quad.AddQuad({(left + right) / 2, 50, 0}, {(right - left) / 2, 0, 0}, {0, 50, 0}, color);
+        return quad;
+    };
+    using enum Overlay::Mask;
+    bool first = true;
+    const auto filling = Service<RenderScene>().FillingOverlay.Subscribe([&](Overlay& overlay) {
+        if (std::exchange(first, false)) {
+            overlay.Add(box(20, 100, Red), {.mask = Push});
+            return;
+        }
+        overlay.Add(box(120, 200, Red), {.mask = Push});
+        overlay.Add(box(0, 200, Green), {});
+        overlay.Add(box(120, 200, Red), {.mask = Pop});
+    });
+    Draw();
+    Draw();
+
+    EXPECT_THAT(Pixel({60, 50}), LooksLike(Color::Black));
+    EXPECT_THAT(Pixel({160, 50}), LooksLike(Green));
+}
+
 TEST_F(Drawing, TheSkyFillsWhatTheSceneLeavesInEachPicture) {
     Environment::Current().sky = Assets::Find<Material>("Sky");
     Entity& block = Place(Cube, Unlit(Red), Origin).Owner();

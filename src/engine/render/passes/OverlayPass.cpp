@@ -8,6 +8,22 @@ namespace {
 
 using Mask = Overlay::Mask;
 
+/// Where the batch's triangles lie.
+Rect BoundsOf(const Overlay::Batch& batch, const Triangles& geometry) {
+    Rect bounds{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    for (std::size_t i = batch.firstIndex; i < batch.firstIndex + batch.indexCount; ++i) {
+        const Vec2 corner(geometry.vertices[geometry.indices[i]].position);
+        bounds = {glm::min(bounds.min, corner), glm::max(bounds.max, corner)};
+    }
+    return bounds;
+}
+
+/// What both leave, where either may be missing.
+std::optional<Rect> Within(const std::optional<Rect>& scissor, const std::optional<Rect>& mask) {
+    if (!scissor || !mask) return scissor ? scissor : mask;
+    return scissor->Overlap(*mask);
+}
+
 void SetScissor(const std::optional<Rect>& scissor) {
     SetCapability(GL_SCISSOR_TEST, scissor.has_value());
     if (!scissor) return;
@@ -33,6 +49,7 @@ void OverlayPass::Draw(Pixels screen, bool stencilClear) {
     for (const Overlay::Batch& batch : overlay.Batches()) DrawBatch(batch);
 
     maskDepth = 0;
+    masked.reset();
     SetMasking(Mask::None);
     SetScissor(std::nullopt);
 }
@@ -42,16 +59,27 @@ void OverlayPass::DrawBatch(const Overlay::Batch& batch) {
     const Material& material = style.mask != Mask::None ? painter.Builtin("Interface/Mask", Blend::Alpha)
                                : style.material         ? *style.material
                                                         : painter.Builtin("Interface/Image", Blend::Alpha);
-    // Cleared once something has been drawn: on a software renderer, a clear of the stencil alone that comes first
-    // has the next draw wait for all that was given before.
-    if (style.mask != Mask::None && !std::exchange(stencilCleared, true)) {
-        SetScissor(std::nullopt);
-        glClear(GL_STENCIL_BUFFER_BIT);
-    }
-    SetScissor(style.scissor);
+    if (style.mask == Mask::Push && maskDepth == 0) ClearStencilFor(batch);
+    SetScissor(Within(style.scissor, masked));
     SetMasking(style.mask);
     if (painter.Use(material, style.texture ? style.texture : material.texture.get()))
         painter.DrawTriangles({batch.firstIndex, batch.indexCount});
+    if (maskDepth == 0) masked.reset();
+}
+
+void OverlayPass::ClearStencilFor(const Overlay::Batch& batch) {
+    if (painter.software) {
+        // Only under the outermost mask, and what it narrows is cut to there too, so that no stencil left from before
+        // reaches it: clearing the whole screen costs a software renderer more than the interface draws.
+        masked = BoundsOf(batch, overlay.Geometry());
+        SetScissor(masked);
+    } else if (!std::exchange(stencilCleared, true)) {
+        // Cleared once something has been drawn, when it was not cleared with the depths.
+        SetScissor(std::nullopt);
+    } else {
+        return;
+    }
+    glClear(GL_STENCIL_BUFFER_BIT);
 }
 
 void OverlayPass::SetMasking(Mask mask) {

@@ -17,6 +17,8 @@ public:
 
 private:
     void DrawBatch(const Overlay::Batch& batch);
+    /// Before the outermost of nested masks.
+    void ClearStencilFor(const Overlay::Batch& batch);
     /// The stencil buffer counts the masks that cover each pixel.
     void SetMasking(Overlay::Mask mask);
 
@@ -24,6 +26,8 @@ private:
     Overlay overlay;
     int maskDepth = 0;
     bool stencilCleared = false;
+    /// Where the outermost mask lies, while one narrows what is drawn.
+    std::optional<Rect> masked;
 };
 
 }  // namespace engine
