@@ -19,6 +19,13 @@ using enum Primitive;
 constexpr Color Red{1, 0, 0}, Green{0, 1, 0}, Blue{0, 0, 1};
 constexpr Vec3 Origin{}, Left{-4, 0, 0}, Right{4, 0, 0};
 
+/// A band of the interface, from `left` to `right` pixels across and 100 high.
+Triangles Band(float left, float right, const Color& color) {
+    Triangles quad;
+    quad.AddQuad({(left + right) / 2, 50, 0}, {(right - left) / 2, 0, 0}, {0, 50, 0}, color);
+    return quad;
+}
+
 class Drawing : public RenderTest {
 protected:
     static Light& AddSun(const Vec3& angles) {
@@ -299,20 +306,15 @@ TEST_F(Drawing, ADisabledCameraDrawsOnDemandIntoAClearSmoothTexture) {
 }
 
 TEST_F(Drawing, TheOverlayIsClippedByScissorsAndNestedMasks) {
-    const auto box = [](float left, float right, const Color& color) {
-        Triangles quad;
-        quad.AddQuad({(left + right) / 2, 50, 0}, {(right - left) / 2, 0, 0}, {0, 50, 0}, color);
-        return quad;
-    };
     using enum Overlay::Mask;
     const auto filling = Service<RenderScene>().FillingOverlay.Subscribe([&](Overlay& overlay) {
-        overlay.Add(box(20, 100, Red), {.mask = Push});
-        overlay.Add(box(0, 40, Red), {.mask = Push});
-        overlay.Add(box(0, 200, Green), {});
-        overlay.Add(box(0, 40, Red), {.mask = Pop});
-        overlay.Add(box(80, 200, Blue), {});
-        overlay.Add(box(20, 100, Red), {.mask = Pop});
-        overlay.Add(box(120, 200, Red.WithAlpha(.5f)), {.scissor = Rect{{140, 0}, {200, 100}}});
+        overlay.Add(Band(20, 100, Red), {.mask = Push});
+        overlay.Add(Band(0, 40, Red), {.mask = Push});
+        overlay.Add(Band(0, 200, Green), {});
+        overlay.Add(Band(0, 40, Red), {.mask = Pop});
+        overlay.Add(Band(80, 200, Blue), {});
+        overlay.Add(Band(20, 100, Red), {.mask = Pop});
+        overlay.Add(Band(120, 200, Red.WithAlpha(.5f)), {.scissor = Rect{{140, 0}, {200, 100}}});
     });
     Draw();
 
@@ -322,21 +324,16 @@ TEST_F(Drawing, TheOverlayIsClippedByScissorsAndNestedMasks) {
 }
 
 TEST_F(Drawing, AMaskLeftOpenInOneFrameNarrowsNothingInTheNext) {
-    const auto box = [](float left, float right, const Color& color) {
-        Triangles quad;
-        quad.AddQuad({(left + right) / 2, 50, 0}, {(right - left) / 2, 0, 0}, {0, 50, 0}, color);
-        return quad;
-    };
     using enum Overlay::Mask;
     bool first = true;
     const auto filling = Service<RenderScene>().FillingOverlay.Subscribe([&](Overlay& overlay) {
         if (std::exchange(first, false)) {
-            overlay.Add(box(20, 100, Red), {.mask = Push});
+            overlay.Add(Band(20, 100, Red), {.mask = Push});
             return;
         }
-        overlay.Add(box(120, 200, Red), {.mask = Push});
-        overlay.Add(box(0, 200, Green), {});
-        overlay.Add(box(120, 200, Red), {.mask = Pop});
+        overlay.Add(Band(120, 200, Red), {.mask = Push});
+        overlay.Add(Band(0, 200, Green), {});
+        overlay.Add(Band(120, 200, Red), {.mask = Pop});
     });
     Draw();
     Draw();
