@@ -26,6 +26,9 @@ struct Rect {
     }
     /// Of no size where they do not overlap.
     Rect Overlap(const Rect& o) const { return {glm::clamp(min, o.min, o.max), glm::clamp(max, o.min, o.max)}; }
+    /// The smallest that holds both.
+    Rect Joined(const Rect& o) const { return {glm::min(min, o.min), glm::max(max, o.max)}; }
+    Rect Grown(float by) const { return {min - by, max + by}; }
     bool operator==(const Rect&) const = default;
 };
 

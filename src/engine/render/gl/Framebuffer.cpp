@@ -23,21 +23,22 @@ void Attach(GLenum attachment, GLuint renderbuffer, GLenum format, Pixels size, 
 }  // namespace
 
 Framebuffer::Framebuffer(Pixels size, Depth depth, int samples) : size(size) {
-    BindTexture(TextureUnit::Main, color);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 Image::Blank(size).bytes.data());
-    SetSampling(GL_LINEAR, GL_CLAMP_TO_EDGE);
-
     // One may be made in the middle of a pass, for a texture that is shown before it is first drawn into.
     GLint bound = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color, 0);
-    if (samples > 1) {
+    if (depth != Depth::Only) {
+        BindTexture(TextureUnit::Main, color);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     Image::Blank(size).bytes.data());
+        SetSampling(GL_LINEAR, GL_CLAMP_TO_EDGE);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color, 0);
+    }
+    if (samples > 1 && depth != Depth::Only) {
         glBindFramebuffer(GL_FRAMEBUFFER, multisampled.emplace().framebuffer);
         Attach(GL_COLOR_ATTACHMENT0, multisampled->color, GL_RGBA8, size, samples);
         if (depth == Depth::With) Attach(DepthAttachment, multisampled->depths, DepthFormat, size, samples);
-    } else if (depth == Depth::With) {
+    } else if (depth != Depth::Without) {
         BindTexture(TextureUnit::Main, depths);
         glTexStorage2D(GL_TEXTURE_2D, 1, DepthFormat, size.x, size.y);
         SetSampling(GL_NEAREST, GL_CLAMP_TO_EDGE);
@@ -74,6 +75,21 @@ Image Framebuffer::Read(Pixels size) {
         }
     }
     return image;
+}
+
+void Framebuffer::CopyDepthsTo(const Framebuffer& copy, std::span<const Rect> places) const {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, copy.framebuffer);
+    for (const Rect& place : places) {
+        const Pixels min = glm::max(Pixels(glm::floor(place.min)), 0),
+                     max = glm::min(Pixels(glm::ceil(place.max)), size);
+        // With the stencil, which a software renderer copies byte for byte instead of drawing the depths anew.
+        if (min.x < max.x && min.y < max.y) {
+            glBlitFramebuffer(min.x, min.y, max.x, max.y, min.x, min.y, max.x, max.y,
+                              GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT, GL_NEAREST);
+        }
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 void Framebuffer::Bind() const {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <optional>
+#include <span>
 
+#include "engine/math/Geometry.h"
 #include "engine/render/gl/GlObject.h"
 #include "engine/render/resources/Image.h"
 
@@ -10,7 +12,8 @@ namespace engine {
 /// A picture on the device that is drawn into and then read as a texture. It starts clear.
 class Framebuffer {
 public:
-    enum class Depth { Without, With };
+    /// `Only` has no colours and one sample, and holds copies of another's depths.
+    enum class Depth { Without, With, Only };
 
     Framebuffer(Pixels size, Depth depth, int samples = 1);
 
@@ -26,6 +29,8 @@ public:
     GLuint DepthTexture() const { return depths; }
 
     void Bind() const;
+    /// Into `copy`, of the same size, within each place in pixels. Neither may have more than one sample.
+    void CopyDepthsTo(const Framebuffer& copy, std::span<const Rect> places) const;
     /// Brings the texture up to date with what was drawn, and leaves it bound for `Read`.
     void Resolve() const;
 

@@ -13,7 +13,7 @@ Rect BoundsOf(const Overlay::Batch& batch, const Triangles& geometry) {
     Rect bounds{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
     for (std::size_t i = batch.firstIndex; i < batch.firstIndex + batch.indexCount; ++i) {
         const Vec2 corner(geometry.vertices[geometry.indices[i]].position);
-        bounds = {glm::min(bounds.min, corner), glm::max(bounds.max, corner)};
+        bounds = bounds.Joined({corner, corner});
     }
     return bounds;
 }

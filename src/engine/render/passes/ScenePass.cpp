@@ -37,6 +37,21 @@ bool MayHide(const DrawList::Item& item, const Vec3& eye, const Vec3& focus) {
     return glm::all(glm::lessThan(low, bounds.max)) && glm::all(glm::lessThan(bounds.min, high));
 }
 
+/// Triangles nearer to each other than this, in pixels, share a place.
+constexpr float PlaceGap = 16.f;
+
+/// Where `corners` fall in the view's picture, in its pixels: all of it if one lies behind the eye.
+Rect PlaceOf(const View& view, std::initializer_list<Vec3> corners) {
+    Rect place{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    for (const Vec3& corner : corners) {
+        const Vec4 clip = view.worldToClip * Vec4(corner, 1.f);
+        if (clip.w <= 0.f) return {Vec2(0.f), Vec2(view.size)};
+        const Vec2 pixel = (Vec2(clip) / clip.w * .5f + .5f) * Vec2(view.size);
+        place = place.Joined({pixel, pixel});
+    }
+    return place;
+}
+
 FrameUniforms UniformsOf(const Camera& camera, const View& view, const Environment& environment) {
     FrameUniforms uniforms{
         .worldToClip = view.worldToClip,
@@ -111,21 +126,49 @@ void ScenePass::Draw(const Camera& camera, const Framebuffer& target, Painter::A
     }
     glDisable(GL_DEPTH_TEST);
     target.Resolve();
+    // Post-processing waits for the whole picture anyway, and so does the copy.
+    if (alpha == Painter::Alpha::Glow && painter.software) {
+        if (const std::vector<Rect> places = SharpPlaces(); !places.empty()) {
+            if (!sharpDepths || sharpDepths->Size() != target.Size())
+                sharpDepths.emplace(target.Size(), Framebuffer::Depth::Only);
+            target.CopyDepthsTo(*sharpDepths, places);
+        }
+    }
 }
 
 void ScenePass::DrawSharp(const Framebuffer& scene, Pixels screen) {
     painter.BeginPass(uniforms, Painter::Alpha::Coverage);
     Painter::SetCulling(Cull::None);
-    // Each sign reads the scene's depths where it falls, which are whole by now: copying them to the screen would
-    // cost more than all the signs.
+    // Each sign reads the scene's depths where it falls, which are whole by now: copying all of them to the screen
+    // would cost more than all the signs.
     MaterialProperties over;
     over.Set("_SceneScale", Vec4(Vec2(scene.Size()) / Vec2(screen), 0.f, 0.f));
-    BindTexture(TextureUnit::SceneDepths, scene.DepthTexture());
+    BindTexture(TextureUnit::SceneDepths, (painter.software && sharpDepths ? *sharpDepths : scene).DepthTexture());
     for (const DrawList::Item& item : list.Blended()) {
         if (item.material->sharp && painter.Use(*item.material, item.texture, {.pass = Pass::Over}, over))
             painter.Draw(item);
     }
     BindTexture(TextureUnit::SceneDepths, 0);
+}
+
+std::vector<Rect> ScenePass::SharpPlaces() const {
+    const Triangles& geometry = list.Geometry();
+    std::vector<Rect> places;
+    for (const DrawList::Item& item : list.Blended()) {
+        if (!item.material->sharp) continue;
+        // A sharp mesh, which no sign is, is taken to cover it all.
+        if (item.mesh) return {Rect{Vec2(0.f), Vec2(eye->size)}};
+        for (std::size_t i = item.range.first; i < item.range.first + item.range.count; i += 3) {
+            const auto corner = [&](std::size_t k) { return geometry.vertices[geometry.indices[i + k]].position; };
+            const Rect place = PlaceOf(*eye, {corner(0), corner(1), corner(2)});
+            if (!places.empty() && places.back().Grown(PlaceGap).Overlaps(place)) {
+                places.back() = places.back().Joined(place);
+            } else {
+                places.push_back(place);
+            }
+        }
+    }
+    return places;
 }
 
 void ScenePass::DrawItem(const Shot& shot, const DrawList::Item& item, Pass pass) {

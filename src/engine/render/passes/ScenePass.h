@@ -29,6 +29,8 @@ private:
     };
 
     void DrawItem(const Shot& shot, const DrawList::Item& item, ShaderVariant::Pass pass);
+    /// Where the sharp materials fall in the picture, in its pixels.
+    std::vector<Rect> SharpPlaces() const;
     void DrawSky(const View& view, const Environment& environment);
 
     Painter& painter;
@@ -36,6 +38,9 @@ private:
     DrawList list;
     /// The view of the last picture, which its list points into.
     std::optional<View> eye;
+    /// A software renderer's threads hold on to a picture's depths until all that follows it is drawn, and a sign
+    /// that read them would wait for the finished picture; so it reads them from here, copied where it falls.
+    std::optional<Framebuffer> sharpDepths;
     FrameUniforms uniforms;
 };
 
