@@ -26,9 +26,10 @@ Painter::Painter()
     BindTexture(TextureUnit::Noise, resources.Of(noise));
 }
 
-void Painter::BeginPass(const FrameUniforms& uniforms, Alpha meaning) {
+void Painter::BeginPass(const FrameUniforms& uniforms, Alpha meaning, Handing handed) {
     alpha = meaning;
-    handOvers = 0;
+    handing = handed;
+    handOvers = unflushedTriangles = 0;
     Fill(GL_UNIFORM_BUFFER, frame, std::span(&uniforms, 1));
     glBindBufferBase(GL_UNIFORM_BUFFER, 0, frame);
 }
@@ -123,6 +124,7 @@ void Painter::DrawIndexed(DrawList::Range range, std::size_t copies) {
 }
 
 int Painter::FlushAfter() const {
+    if (handing == Handing::Whole) return std::numeric_limits<int>::max();
     int triangles = TrianglesBeforeFirstFlush;
     for (int i = 0; i < handOvers && triangles < TrianglesPerFlush; ++i) triangles *= 2;
     return std::min(triangles, TrianglesPerFlush);

@@ -13,9 +13,14 @@ public:
     /// What the alpha channel of the picture holds.
     enum class Alpha { Glow, Coverage };
 
+    /// When a software renderer's threads are given what a pass draws: `Early`, bit by bit, so that they start on it
+    /// while this thread goes on; `Whole`, at once when it is done, for a pass that would only queue up behind the
+    /// last one, which it then costs them less to fill.
+    enum class Handing { Early, Whole };
+
     Painter();
 
-    void BeginPass(const FrameUniforms& uniforms, Alpha meaning);
+    void BeginPass(const FrameUniforms& uniforms, Alpha meaning, Handing handing = Handing::Early);
 
     /// Sets shader, texture and blending for the draws that follow. Null when the shader is broken.
     Program* Use(const Material& material, const Texture* texture, ShaderVariant variant = {},
@@ -50,6 +55,7 @@ private:
     GlBuffer frame;
     StreamBuffer instances{software}, posed{software}, vertices{software}, indices{software};
     Alpha alpha = Alpha::Coverage;
+    Handing handing = Handing::Early;
     Texture white, noise;
     int unflushedTriangles = 0;
     /// How often this pass has been handed over so far.

@@ -43,7 +43,8 @@ void OverlayPass::Draw(Pixels screen, bool stencilClear) {
     Framebuffer::BindScreen(screen);
     stencilCleared = stencilClear;
     const Vec2 size = screen;
-    painter.BeginPass({.worldToClip = glm::ortho(0.f, size.x, 0.f, size.y)}, Painter::Alpha::Coverage);
+    painter.BeginPass({.worldToClip = glm::ortho(0.f, size.x, 0.f, size.y)}, Painter::Alpha::Coverage,
+                      Painter::Handing::Whole);
     painter.Send(overlay.Geometry());
     Painter::SetCulling(Cull::None);
     for (const Overlay::Batch& batch : overlay.Batches()) DrawBatch(batch);

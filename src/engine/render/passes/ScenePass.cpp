@@ -137,7 +137,7 @@ void ScenePass::Draw(const Camera& camera, const Framebuffer& target, Painter::A
 }
 
 void ScenePass::DrawSharp(const Framebuffer& scene, Pixels screen) {
-    painter.BeginPass(uniforms, Painter::Alpha::Coverage);
+    painter.BeginPass(uniforms, Painter::Alpha::Coverage, Painter::Handing::Whole);
     Painter::SetCulling(Cull::None);
     // Each sign reads the scene's depths where it falls, which are whole by now: copying all of them to the screen
     // would cost more than all the signs.
