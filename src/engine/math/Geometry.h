@@ -18,6 +18,11 @@ struct Rect {
     Vec2 min{};
     Vec2 max{};
 
+    /// Holds nothing: joined with another, it gives that one.
+    static Rect Empty() {
+        return {Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    }
+
     Vec2 Size() const { return max - min; }
     Vec2 Center() const { return (min + max) * .5f; }
     bool Contains(const Vec2& p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }

@@ -10,7 +10,7 @@ using Mask = Overlay::Mask;
 
 /// Where the batch's triangles lie.
 Rect BoundsOf(const Overlay::Batch& batch, const Triangles& geometry) {
-    Rect bounds{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    Rect bounds = Rect::Empty();
     for (std::size_t i = batch.firstIndex; i < batch.firstIndex + batch.indexCount; ++i) {
         const Vec2 corner(geometry.vertices[geometry.indices[i]].position);
         bounds = bounds.Joined({corner, corner});

@@ -40,12 +40,16 @@ bool MayHide(const DrawList::Item& item, const Vec3& eye, const Vec3& focus) {
 /// Triangles nearer to each other than this, in pixels, share a place.
 constexpr float PlaceGap = 16.f;
 
+Rect WholePictureOf(const View& view) {
+    return {Vec2(0.f), Vec2(view.size)};
+}
+
 /// Where `corners` fall in the view's picture, in its pixels: all of it if one lies behind the eye.
 Rect PlaceOf(const View& view, std::initializer_list<Vec3> corners) {
-    Rect place{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    Rect place = Rect::Empty();
     for (const Vec3& corner : corners) {
         const Vec4 clip = view.worldToClip * Vec4(corner, 1.f);
-        if (clip.w <= 0.f) return {Vec2(0.f), Vec2(view.size)};
+        if (clip.w <= 0.f) return WholePictureOf(view);
         const Vec2 pixel = (Vec2(clip) / clip.w * .5f + .5f) * Vec2(view.size);
         place = place.Joined({pixel, pixel});
     }
@@ -127,13 +131,7 @@ void ScenePass::Draw(const Camera& camera, const Framebuffer& target, Painter::A
     glDisable(GL_DEPTH_TEST);
     target.Resolve();
     // Post-processing waits for the whole picture anyway, and so does the copy.
-    if (alpha == Painter::Alpha::Glow && painter.software) {
-        if (const std::vector<Rect> places = SharpPlaces(); !places.empty()) {
-            if (!sharpDepths || sharpDepths->Size() != target.Size())
-                sharpDepths.emplace(target.Size(), Framebuffer::Depth::Only);
-            target.CopyDepthsTo(*sharpDepths, places);
-        }
-    }
+    if (alpha == Painter::Alpha::Glow && painter.software) HoldSharpDepths(target);
 }
 
 void ScenePass::DrawSharp(const Framebuffer& scene, Pixels screen) {
@@ -151,13 +149,21 @@ void ScenePass::DrawSharp(const Framebuffer& scene, Pixels screen) {
     BindTexture(TextureUnit::SceneDepths, 0);
 }
 
+void ScenePass::HoldSharpDepths(const Framebuffer& picture) {
+    const std::vector<Rect> places = SharpPlaces();
+    if (places.empty()) return;
+    if (!sharpDepths || sharpDepths->Size() != picture.Size())
+        sharpDepths.emplace(picture.Size(), Framebuffer::Depth::Only);
+    picture.CopyDepthsTo(*sharpDepths, places);
+}
+
 std::vector<Rect> ScenePass::SharpPlaces() const {
     const Triangles& geometry = list.Geometry();
     std::vector<Rect> places;
     for (const DrawList::Item& item : list.Blended()) {
         if (!item.material->sharp) continue;
         // A sharp mesh, which no sign is, is taken to cover it all.
-        if (item.mesh) return {Rect{Vec2(0.f), Vec2(eye->size)}};
+        if (item.mesh) return {WholePictureOf(*eye)};
         for (std::size_t i = item.range.first; i < item.range.first + item.range.count; i += 3) {
             const auto corner = [&](std::size_t k) { return geometry.vertices[geometry.indices[i + k]].position; };
             const Rect place = PlaceOf(*eye, {corner(0), corner(1), corner(2)});

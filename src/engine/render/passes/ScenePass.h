@@ -29,7 +29,8 @@ private:
     };
 
     void DrawItem(const Shot& shot, const DrawList::Item& item, ShaderVariant::Pass pass);
-    /// Where the sharp materials fall in the picture, in its pixels.
+    /// Copies the picture's depths into `sharpDepths` where the sharp materials fall, in its pixels.
+    void HoldSharpDepths(const Framebuffer& picture);
     std::vector<Rect> SharpPlaces() const;
     void DrawSky(const View& view, const Environment& environment);
 
