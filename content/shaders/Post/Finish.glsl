@@ -31,17 +31,24 @@ float Luma(vec4 color) { return dot(color.rgb, vec3(0.35, 0.5, 0.15)); }
 vec2 Doubled(vec2 slope) { return vec2(slope.x * slope.x - slope.y * slope.y, 2.0 * slope.x * slope.y); }
 
 // Blurs along edges. Pixels are shaded in squares of four, so derivatives tell of the neighbours without more reads:
-// with each pixel reading its outer corner too, a square sees four by four.
+// with each pixel reading beyond its outer corner too, a square sees four by four.
 vec3 Smoothed(vec4 own) {
     vec2 outwards = fract(gl_FragCoord.xy * 0.5) * 2.0 - 1.0;
-    float inner = Luma(own), outer = Luma(Near(outwards.x, outwards.y));
+#ifdef OWN_TEXEL
+    // Pixels read as they are: the one beyond the corner stands to the eye for the four round it.
+    ivec2 here = ivec2(gl_FragCoord.xy), last = textureSize(uTexture, 0) - 1;
+    vec4 beyond = texelFetch(uTexture, clamp(here + ivec2(outwards * 2.0), ivec2(0), last), 0);
+#else
+    vec4 beyond = Near(outwards.x, outwards.y);
+#endif
+    float inner = Luma(own), outer = Luma(beyond);
     vec2 slope = Doubled(vec2(dFdx(inner), dFdy(inner))) * 0.35 + Doubled(vec2(dFdx(outer), dFdy(outer)));
     float strength = length(slope);
     vec2 along = slope.x > 0.0 ? vec2(-slope.y, strength + slope.x) : vec2(slope.x - strength, slope.y);
     along *= Saturate(strength * 500.0 - 0.2) * _SmoothEdges * 1.3 / (abs(along.x) + abs(along.y) + 1e-6);
 #ifdef OWN_TEXEL
-    // The nearest neighbours along the edge, read as they are: to the eye alike to blending four round each.
-    ivec2 here = ivec2(gl_FragCoord.xy), step = ivec2(round(along)), last = textureSize(uTexture, 0) - 1;
+    // The nearest neighbours along the edge: to the eye alike to blending four round each.
+    ivec2 step = ivec2(round(along));
     return own.rgb * 0.26 + (texelFetch(uTexture, clamp(here + step, ivec2(0), last), 0).rgb +
                              texelFetch(uTexture, clamp(here - step, ivec2(0), last), 0).rgb) * 0.37;
 #else
