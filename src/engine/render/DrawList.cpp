@@ -10,8 +10,9 @@ namespace {
 /// How many pixels a level of detail may stray. Two are hardly seen once edges are smoothed, and a software renderer
 /// places every triangle on the one thread that feeds it.
 constexpr float PixelTolerance = 2.f, ShadowPixelTolerance = 6.f;
-/// A shadow may also stray by this share of its caster's size, up to these metres: a house's needs no window frames.
-constexpr float ShadowSizeTolerance = .025f, WidestShadowError = .45f;
+/// A shadow may also stray by this share of its caster's size, up to these metres: a house's needs no window frames,
+/// and a tree's no single leaves. A posed figure's, which the eye follows as it moves, keeps closer to its shape.
+constexpr float ShadowSizeTolerance = .05f, PosedShadowSizeTolerance = .025f, WidestShadowError = .45f;
 /// In pixels across.
 constexpr float SmallestDrawn = 1.5f, SmallestCaster = 26.f;
 /// How far below a caster's foot its shadow may land, and the sine of the lowest sun that is reckoned with.
@@ -85,10 +86,11 @@ bool DrawList::SeesGrounded(const Bounds& bounds) const {
     return eye->Sees(shaded);
 }
 
-int DrawList::LevelFor(const Mesh& mesh, const Bounds& bounds, float scale) const {
+int DrawList::LevelFor(const Mesh& mesh, const Bounds& bounds, float scale, bool posed) const {
     const float pixel = eye->PixelSizeAt(eye->DistanceTo(bounds));
     if (!sun) return mesh.LevelWithin(pixel * PixelTolerance / scale);
-    const float bySize = std::min(glm::length(bounds.Size()) * ShadowSizeTolerance, WidestShadowError);
+    const float share = posed ? PosedShadowSizeTolerance : ShadowSizeTolerance;
+    const float bySize = std::min(glm::length(bounds.Size()) * share, WidestShadowError);
     return mesh.LevelWithin(std::max(pixel * ShadowPixelTolerance, bySize) / scale);
 }
 

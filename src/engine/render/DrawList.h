@@ -59,8 +59,8 @@ public:
     bool SeesGrounded(const Bounds& bounds) const;
     /// For draw distances. An orthographic camera draws maps, which show all but the undergrowth.
     float DistanceTo(const Bounds& bounds) const { return eye->Orthographic() ? MapDistance : eye->DistanceTo(bounds); }
-    /// The level of detail for a mesh that stands in `bounds` at `scale` times its size.
-    int LevelFor(const Mesh& mesh, const Bounds& bounds, float scale) const;
+    /// The level of detail for a mesh that stands in `bounds` at `scale` times its size, `posed` by bones or not.
+    int LevelFor(const Mesh& mesh, const Bounds& bounds, float scale, bool posed = false) const;
 
     /// With the renderer's material, at the level of detail that its distance calls for.
     void Add(const Renderer& renderer, const Mesh& mesh, const Mat4& matrix);

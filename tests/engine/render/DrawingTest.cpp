@@ -253,6 +253,33 @@ TEST_F(Drawing, ScatterGetsCoarserAndThenEndsWithDistance) {
     EXPECT_EQ(cost.triangles, 12 + 1);
 }
 
+TEST_F(Drawing, AStillShadowMayBeCoarserThanAPosedOneWhichTheEyeFollows) {
+    AddSun({89, 0, 0});
+    camera.Owner().SetPosition({0, 0, -3});
+    // Six metres across, with a coarser level that strays by 4 % of its size.
+    const auto mesh = std::make_shared<Mesh>(*MeshOf(Quad));
+    for (Vec3& position : mesh->positions) position *= 6.f;
+    mesh->Changed();
+    mesh->lods.push_back({.indices = {0, 2, 1}, .error = .3f});
+    Entity* still = nullptr;
+    const DrawCounters stillCost = CostOf([&] {
+        still = &Entity::Create("Still");
+        still->Add<MeshRenderer>(mesh, Material::Create("Lit"));
+    });
+    EXPECT_EQ(stillCost.triangles, 2 + 1) << "the camera's at full detail, the sun's coarser";
+
+    still->DestroyNow();
+    const DrawCounters posedCost = CostOf([&] {
+        auto& skinned = Entity::Create("Posed").Add<SkinnedMeshRenderer>();
+        skinned.material = Material::Create("Lit");
+        skinned.mesh = std::make_shared<Mesh>(*mesh);
+        skinned.mesh->skin.resize(4);
+        skinned.mesh->bindPoses = {Mat4(1.f)};
+        skinned.bones = {Entity::Create("Bone")};
+    });
+    EXPECT_EQ(posedCost.triangles, 2 + 2);
+}
+
 TEST_F(Drawing, BonesAndBlendShapesMoveASkinnedMeshAndItsBounds) {
     Entity& bone = Entity::Create("Bone");
     auto& skinned = Entity::Create("Body").Add<SkinnedMeshRenderer>();

@@ -76,7 +76,7 @@ void SkinnedMeshRenderer::Submit(DrawList& list) {
     const bool decal = !castShadows && material && material->cull == Cull::Back && !list.Eye().Orthographic();
     if (decal && list.Eye().PixelsAcross(bounds) * detail < SmallestDecal) return;
 
-    const int level = list.LevelFor(*mesh, bounds, LargestScale(Owner().WorldMatrix()) * detail);
+    const int level = list.LevelFor(*mesh, bounds, LargestScale(Owner().WorldMatrix()) * detail, /*posed=*/true);
     Pose(level, matrices, posed);
     const auto facesEye = [&](std::uint32_t i) {
         return glm::dot(posed[i].normal, list.Eye().position - posed[i].position) > 0.f;
