@@ -1,5 +1,6 @@
 #include "base/MainThread.h"
 
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <future>
@@ -62,6 +63,9 @@ struct Shared {
     std::stop_source exiting;
     Mailbox mailbox;
     Workers workers;
+    /// Only for shared work, which is short and allocates nothing: threads that load and decode keep memory of their
+    /// own to allocate from, which more of them would hold on to.
+    Workers sharers;
 };
 
 Shared& TheShared() {
@@ -103,6 +107,34 @@ void Alongside(Work work, Work meanwhile) {
         throw;
     }
     done.get();
+}
+
+void Share(std::size_t count, std::size_t helpers, const std::function<void(std::size_t)>& each) {
+    std::atomic<std::size_t> next = 0;
+    const auto work = [&] {
+        for (std::size_t i = next++; i < count; i = next++) each(i);
+    };
+    std::vector<std::future<void>> helped;
+    std::exception_ptr failed;
+    try {
+        for (std::size_t i = 0; i < std::min(helpers, count > 0 ? count - 1 : 0); ++i) {
+            std::packaged_task<void()> offloaded(work);
+            helped.push_back(offloaded.get_future());
+            TheShared().sharers.Start(std::move(offloaded));
+        }
+        work();
+    } catch (...) {
+        failed = std::current_exception();
+        next = count;
+    }
+    for (std::future<void>& done : helped) {
+        try {
+            done.get();
+        } catch (...) {
+            if (!failed) failed = std::current_exception();
+        }
+    }
+    if (failed) std::rethrow_exception(failed);
 }
 
 bool SliceSpent() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <stop_token>
 
 #include "base/UniqueFunction.h"
@@ -22,6 +23,11 @@ void Offload(Work work);
 /// Offloads `work` while this thread does `meanwhile`, and returns when both are done. What either throws comes out
 /// here.
 void Alongside(Work work, Work meanwhile);
+
+/// Runs `each` for every number below `count`, on this thread and on at most `helpers` others, which take the next
+/// number as they get to it; returns when all are done. What any throws comes out here once all have stopped. For
+/// short work that allocates little: the threads that help are kept for such work alone.
+void Share(std::size_t count, std::size_t helpers, const std::function<void(std::size_t)>& each);
 
 /// For long offloaded work that goes in steps: whether to stop at the end of this step and offload the rest anew. Only
 /// the browser, whose one thread runs offloaded work a slice of each frame at a time, ever says yes.

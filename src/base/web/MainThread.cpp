@@ -73,6 +73,10 @@ void Alongside(Work work, Work meanwhile) {
     if (failed) std::rethrow_exception(failed);
 }
 
+void Share(std::size_t count, std::size_t /*helpers*/, const std::function<void(std::size_t)>& each) {
+    for (std::size_t i = 0; i < count; ++i) each(i);
+}
+
 bool SliceSpent() {
     return Clock::now() >= TheShared().sliceEnds;
 }

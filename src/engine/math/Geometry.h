@@ -42,6 +42,7 @@ struct Bounds {
     Vec3 min{std::numeric_limits<float>::max()};
     Vec3 max{std::numeric_limits<float>::lowest()};
 
+    bool operator==(const Bounds&) const = default;
     bool Empty() const { return min.x > max.x; }
     Vec3 Size() const { return max - min; }
     Vec3 Center() const { return (min + max) * .5f; }

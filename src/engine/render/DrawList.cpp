@@ -1,5 +1,6 @@
 #include "engine/render/DrawList.h"
 
+#include "base/MainThread.h"
 #include "engine/render/RenderScene.h"
 #include "engine/render/renderers/Renderer.h"
 #include "engine/scene/World.h"
@@ -21,6 +22,8 @@ constexpr float GroundDrop = 1.f, LowestSun = .1f;
 constexpr float GroundBelowEye = 7.f;
 /// Copies of a mesh share a draw, and so its lamps, while they all fit in a box with this diagonal.
 constexpr float WidestJoin = 40.f;
+/// Posing a crowd's figures is shared with this many other threads, each of which takes the next figure.
+constexpr std::size_t PosingHelpers = 3;
 
 bool CastsShadows(const Renderer& renderer) {
     return renderer.castShadows && renderer.detail >= 1.f && renderer.material &&
@@ -54,32 +57,53 @@ DrawList::Range AppendTo(std::vector<T>& list, std::span<const T> added) {
 
 }  // namespace
 
-void DrawList::Gather(const View& eyeView, LayerMask layers, const View* sunView) {
+void DrawList::Gather(const View& eyeView, LayerMask layers, const View* sunView, const Taken& taken) {
+    Collect(eyeView, layers, sunView, std::nullopt, taken);
+}
+
+void DrawList::GatherKept(const View& eyeView, float slack, LayerMask layers, const View& sunView, const Taken& taken) {
+    Collect(eyeView, layers, &sunView, slack, taken);
+}
+
+void DrawList::Collect(const View& eyeView, LayerMask layers, const View* sunView, std::optional<float> slack,
+                       const Taken& taken) {
     eye = &eyeView;
     sun = sunView;
+    keptSlack = slack;
     items.clear();
     instances.clear();
     posed.clear();
+    pending.clear();
     triangles.Clear();
 
     for (Renderer* renderer : Service<RenderScene>().renderers) {
-        if (!renderer->Owner().InLayers(layers) || (sun && !CastsShadows(*renderer))) continue;
+        if (!renderer->Owner().InLayers(layers) || (sun && !CastsShadows(*renderer)) || (taken && !taken(*renderer)))
+            continue;
         const Bounds bounds = renderer->WorldBounds();
-        if (!Sees(bounds) || DistanceTo(bounds) >= renderer->drawDistance) continue;
+        if (!Sees(bounds) || DistanceTo(bounds) - keptSlack.value_or(0.f) >= renderer->drawDistance) continue;
         if (!sun || SeesGrounded(DownTo(bounds, eye->position.y - GroundBelowEye))) renderer->Submit(*this);
     }
+    Pose();
     Sort();
     Join();
     opaqueCount = std::ranges::count_if(items, IsOpaque);
 }
 
+std::size_t DrawList::TriangleCount() const {
+    std::size_t count = 0;
+    for (const Item& item : items)
+        count += item.mesh ? item.mesh->IndicesAt(item.level).size() * item.range.count : item.range.count;
+    return count / 3;
+}
+
 bool DrawList::Sees(const Bounds& bounds) const {
+    if (keptSlack) return sun->Sees(bounds);
     return (sun ? sun : eye)->Sees(bounds) && eye->PixelsAcross(bounds) > (sun ? SmallestCaster : SmallestDrawn);
 }
 
 bool DrawList::SeesGrounded(const Bounds& bounds) const {
     if (!Sees(bounds)) return false;
-    if (!sun) return true;
+    if (!sun || keptSlack) return true;
     const Vec3 fall = sun->forward * ((bounds.Size().y + GroundDrop) / std::max(-sun->forward.y, LowestSun));
     Bounds shaded = bounds;
     shaded.Include(Bounds{bounds.min + Flat(fall) - Axis::Up * GroundDrop, bounds.max + Flat(fall)});
@@ -87,7 +111,7 @@ bool DrawList::SeesGrounded(const Bounds& bounds) const {
 }
 
 int DrawList::LevelFor(const Mesh& mesh, const Bounds& bounds, float scale, bool posed) const {
-    const float pixel = eye->PixelSizeAt(eye->DistanceTo(bounds));
+    const float pixel = eye->PixelSizeAt(std::max(eye->DistanceTo(bounds) - keptSlack.value_or(0.f), 0.f));
     if (!sun) return mesh.LevelWithin(pixel * PixelTolerance / scale);
     const float share = posed ? PosedShadowSizeTolerance : ShadowSizeTolerance;
     const float bySize = std::min(glm::length(bounds.Size()) * share, WidestShadowError);
@@ -100,7 +124,7 @@ DrawList::Item* DrawList::Append(const Renderer& renderer, const Material* mater
                                     .material = material,
                                     .texture = material->texture.get(),
                                     .bounds = bounds,
-                                    .distance = glm::distance(eye->position, bounds.Center())});
+                                    .distance = glm::distance((keptSlack ? sun : eye)->position, bounds.Center())});
 }
 
 void DrawList::Add(const Renderer& renderer, const Mesh& mesh, const Mat4& matrix) {
@@ -132,15 +156,32 @@ void DrawList::Add(const Renderer& renderer, const Triangles& added, const Mater
     triangles.Append(added);
 }
 
-void DrawList::AddPosed(const Renderer& renderer, const Mesh& mesh, std::span<const PosedVertex> vertices, int level,
-                        const Bounds& bounds) {
+void DrawList::AddPosed(const Renderer& renderer, const Mesh& mesh, std::size_t count, int level, const Bounds& bounds,
+                        Posing pose) {
     Item* item = Append(renderer, renderer.material.get(), bounds);
     if (!item) return;
     item->mesh = &mesh;
     item->level = level;
     item->range = {instances.size(), 1};
     instances.emplace_back();
-    item->firstPosed = AppendTo(posed, vertices).first;
+    item->firstPosed = posed.size();
+    pending.push_back({items.size() - 1, {posed.size(), count}, std::move(pose)});
+    posed.resize(posed.size() + count);
+}
+
+void DrawList::Pose() {
+    // One flag for each, since neighbours are set on different threads.
+    std::vector<std::uint8_t> shown(items.size(), 1);
+    base::MainThread::Share(pending.size(), PosingHelpers, [&](std::size_t i) {
+        const Pending& mesh = pending[i];
+        shown[mesh.item] = mesh.pose(std::span(posed).subspan(mesh.vertices.first, mesh.vertices.count));
+    });
+    pending.clear();
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (shown[i]) items[kept++] = items[i];
+    }
+    items.resize(kept);
 }
 
 void DrawList::Sort() {

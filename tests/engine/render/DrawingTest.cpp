@@ -43,6 +43,17 @@ protected:
         return std::make_shared<Texture>(image);
     }
 
+    /// A lit ball drawn over and over: enough triangles that keeping its shadow pays once it stands still.
+    static MeshRenderer& PlaceHeavyBall(const Vec3& position) {
+        MeshRenderer& ball = Place(Sphere, Material::Create("Lit"), position, Vec3(1.5f));
+        ball.mesh = std::make_shared<Mesh>(*ball.mesh);
+        const std::vector<std::uint32_t> once = ball.mesh->indices;
+        while (ball.mesh->indices.size() < 3 * 10000)
+            ball.mesh->indices.insert(ball.mesh->indices.end(), once.begin(), once.end());
+        ball.mesh->Changed();
+        return ball;
+    }
+
     /// Without what an empty picture costs.
     DrawCounters CostOf(const auto& build) {
         Draw();
@@ -125,6 +136,48 @@ TEST_F(Drawing, TheSunCastsShadowsWithinTheShadowDistance) {
     RenderSettings::Current().shadowDistance = 0.f;
     Draw();
     EXPECT_THAT(SeenAt({3, 0, 0}), LooksLike(lit));
+}
+
+TEST_F(Drawing, AShadowOfWhatStandsStillIsKeptFromPictureToPictureUntilItMoves) {
+    AddSun({0, 45, 0});
+    Place(Quad, Material::Create("Lit"), Origin, Vec3(20));
+    MeshRenderer& ball = PlaceHeavyBall({0, 0, -3});
+    const auto settle = [&] {
+        for (int i = 0; i < 40; ++i) Draw();
+    };
+    // Drawn with the ball's shadow placed anew, as when it has just moved, and then from the kept map.
+    const auto drawnBothWays = [&] {
+        const Vec3 at = ball.Owner().Position();
+        ball.Owner().SetPosition(at + Axis::Up);
+        Draw();
+        ball.Owner().SetPosition(at);
+        Draw();
+        const Image anew = picture;
+        const int drawnAnew = graphics->Counters().triangles;
+        settle();
+        EXPECT_LT(graphics->Counters().triangles, drawnAnew - 9000) << "the shadow comes from the kept map";
+        EXPECT_EQ(picture.bytes, anew.bytes);
+    };
+
+    Draw();
+    const Color lit = SeenAt(Left), shadowed = SeenAt({3, 0, 0});
+    ASSERT_LT(shadowed.g, lit.g - .2f);
+    drawnBothWays();
+    // A few texels aside and up, within the kept map, and then beyond it.
+    camera.Owner().SetPosition({.3f, .2f, -10.f});
+    drawnBothWays();
+    camera.Owner().SetPosition({8.f, 0.f, -10.f});
+    drawnBothWays();
+    camera.Owner().SetPosition({0.f, 0.f, -10.f});
+    settle();
+
+    ball.Owner().SetPosition({0, 3, -3});
+    Draw();
+    EXPECT_THAT(SeenAt({3, 0, 0}), LooksLike(lit)) << "no shadow is left behind";
+    EXPECT_THAT(SeenAt({3, 3, 0}), LooksLike(shadowed));
+    settle();
+    EXPECT_THAT(SeenAt({3, 0, 0}), LooksLike(lit));
+    EXPECT_THAT(SeenAt({3, 3, 0}), LooksLike(shadowed));
 }
 
 TEST_F(Drawing, WhatIsOutOfSightIsDrawnOnlyForAShadowThatFallsInSight) {

@@ -105,7 +105,7 @@ void ScenePass::Draw(const Camera& camera, const Framebuffer& target, Painter::A
         Clear(camera.background, alpha, !skyFills);
     }
     if (shot.shadowed) {
-        shadows.Gather(view, *sun, camera.layers);
+        shadows.Gather(view, *sun, camera.layers, /*keeps=*/!camera.target);
         // Drawing the map leaves the scene alone, so another thread gathers what the camera sees meanwhile: a
         // software renderer has nothing else to fill pixels with until the camera's first draws.
         base::MainThread::Alongside([&] { list.Gather(view, camera.layers); },
@@ -128,6 +128,8 @@ void ScenePass::Draw(const Camera& camera, const Framebuffer& target, Painter::A
     for (const DrawList::Item& item : list.Blended()) {
         if (!item.material->sharp || alpha != Painter::Alpha::Glow) DrawItem(shot, item, Pass::Color);
     }
+    // The signs are drawn from the scene's list later.
+    if (shot.shadowed && shadows.Keep(uniforms)) painter.Send(list);
     glDisable(GL_DEPTH_TEST);
     target.Resolve();
     // Post-processing waits for the whole picture anyway, and so does the copy.

@@ -7,51 +7,45 @@ namespace engine {
 namespace {
 
 constexpr int MapSize = 1536;
+/// The kept map reaches this many texels further on each side, which the picture's may move by, and the eye by as
+/// many texels' width, before it is drawn anew.
+constexpr int KeptMargin = 128, KeptSize = MapSize + 2 * KeptMargin;
+/// Copying the kept map costs about as much as placing this many triangles of what stands still.
+constexpr std::size_t KeptFrom = 8000;
+/// The kept map is drawn anew once the sun has turned by more than a tenth of a degree, this cosine: a tall house's
+/// shadow then moves by about a texel.
+constexpr float KeptTurn = .9999985f;
 /// The map covers a ball ahead of the camera; both are shares of the shadow distance.
 constexpr float BallAhead = .45f, BallRadius = .6f;
 /// How far beyond the ball, in metres, things still throw shadows into it.
 constexpr float Headroom = 80.f;
 
-}  // namespace
-
-ShadowPass::ShadowPass(Painter& painter) : painter(painter) {
-    BindTexture(TextureUnit::Main, depth);
-    glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT16, MapSize, MapSize);
-    SetSampling(painter.software ? GL_NEAREST : GL_LINEAR, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+/// Compared with, as lit shaders read it, or else only copied.
+GlTexture& MadeDepth(GlTexture& texture, GlFramebuffer& framebuffer, int size, bool compared, bool software) {
+    BindTexture(TextureUnit::Main, texture);
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT16, size, size);
+    SetSampling(software || !compared ? GL_NEAREST : GL_LINEAR, GL_CLAMP_TO_EDGE);
+    if (compared) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, depth, 0);
-    BindTexture(TextureUnit::Shadows, depth);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, texture, 0);
+    return texture;
 }
 
-View ShadowPass::SunView(const View& eye, const Light& sun) {
-    const float distance = RenderSettings::Current().shadowDistance;
-    const float radius = distance * BallRadius, texel = 2.f * radius / MapSize;
-    const Quat& rotation = sun.Owner().Rotation();
-
-    // Moving by whole texels from where it was keeps the edges of shadows from crawling.
-    const Vec3 step = glm::conjugate(rotation) * (eye.position + eye.forward * distance * BallAhead - center);
-    center += rotation * (glm::round(step / texel) * texel);
-    return {center, rotation, glm::orthoLH_NO(-radius, radius, -radius, radius, -radius - Headroom, radius),
-            Pixels(MapSize)};
+bool SameTurn(const Quat& a, const Quat& b) {
+    return glm::dot(a * Axis::Forward, b * Axis::Forward) > KeptTurn &&
+           glm::dot(a * Axis::Right, b * Axis::Right) > KeptTurn;
 }
 
-void ShadowPass::Gather(const View& eye, const Light& sun, LayerMask layers) {
-    view = SunView(eye, sun);
-    list.Gather(eye, layers, &*view);
+/// Of a view from the sun that reaches `across` from its middle to each side, and `deep` towards and away from it.
+Mat4 SunProjection(float across, float deep) {
+    return glm::orthoLH_NO(-across, across, -across, across, -deep - Headroom, deep);
 }
 
-Mat4 ShadowPass::Draw(FrameUniforms uniforms) {
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    glViewport(0, 0, MapSize, MapSize);
-    glEnable(GL_DEPTH_TEST);
-    glDepthMask(GL_TRUE);
-    glClear(GL_DEPTH_BUFFER_BIT);
-
-    uniforms.worldToClip = view->worldToClip;
+void DrawCasters(Painter& painter, const DrawList& casters, FrameUniforms uniforms, const View& from) {
+    uniforms.worldToClip = from.worldToClip;
     painter.BeginPass(uniforms, Painter::Alpha::Coverage);
-    painter.Send(list);
-    for (const DrawList::Item& item : list.Items()) {
+    painter.Send(casters);
+    for (const DrawList::Item& item : casters.Items()) {
         if (!painter.Use(*item.material, nullptr, {.pass = ShaderVariant::Pass::Shadow}, item.renderer->overrides))
             continue;
         // With the far sides in the map, a lit side never shadows itself.
@@ -59,7 +53,110 @@ Mat4 ShadowPass::Draw(FrameUniforms uniforms) {
         painter.Draw(item);
     }
     painter.HandOver();
+}
+
+}  // namespace
+
+ShadowPass::ShadowPass(Painter& painter) : painter(painter) {
+    BindTexture(TextureUnit::Shadows, MadeDepth(depth, framebuffer, MapSize, true, painter.software));
+}
+
+void ShadowPass::Gather(const View& eye, const Light& sun, LayerMask layers, bool keeps) {
+    const float distance = RenderSettings::Current().shadowDistance;
+    const float radius = distance * BallRadius, texel = 2.f * radius / MapSize, slack = KeptMargin * texel;
+    const Vec3 middle = eye.position + eye.forward * distance * BallAhead;
+    const Quat& rotation = sun.Owner().Rotation();
+    copies = false;
+    if (!keeps) {
+        view.emplace(middle, rotation, SunProjection(radius, radius), Pixels(MapSize));
+        standing.Gather(eye, layers, &*view);
+        moving = {};
+        return;
+    }
+
+    still.Follow();
+    const auto isStill = [&](const Renderer& renderer) { return still.Still(renderer); };
+    std::optional<glm::ivec2> within = PlaceInKept(eye, middle, rotation, radius);
+    if (!within) {
+        Recenter(eye, middle, rotation, radius);
+        within = glm::ivec2(0);
+    }
+    fresh.GatherKept(*kept.eye, slack, layers, *kept.view, isStill);
+    if (fresh.Items() != kept.list.Items() || fresh.Instances() != kept.list.Instances()) {
+        std::swap(fresh, kept.list);
+        kept.stale = true;
+    }
+
+    place = *within;
+    const Vec3 shift =
+        (kept.view->right * static_cast<float>(place.x) + kept.view->up * static_cast<float>(place.y)) * texel;
+    view.emplace(kept.view->position + shift, kept.rotation, SunProjection(radius, radius + slack), Pixels(MapSize));
+    standing.Gather(eye, layers, &*view, isStill);
+    moving.Gather(eye, layers, &*view, [&](const Renderer& renderer) { return !isStill(renderer); });
+    copies = standing.TriangleCount() >= KeptFrom;
+}
+
+std::optional<glm::ivec2> ShadowPass::PlaceInKept(const View& eye, const Vec3& middle, const Quat& rotation,
+                                                  float radius) const {
+    if (!kept.view || kept.radius != radius || !SameTurn(kept.rotation, rotation)) return std::nullopt;
+    const float texel = 2.f * radius / MapSize, slack = KeptMargin * texel;
+    const Vec3 offset = glm::conjugate(kept.rotation) * (middle - kept.view->position);
+    const glm::ivec2 texels(glm::round(Vec2(offset) / texel));
+    const bool fits = glm::all(glm::lessThanEqual(glm::abs(texels), glm::ivec2(KeptMargin))) &&
+                      std::abs(offset.z) <= slack && glm::distance(eye.position, kept.eye->position) <= slack;
+    return fits ? std::optional(texels) : std::nullopt;
+}
+
+void ShadowPass::Recenter(const View& eye, const Vec3& middle, const Quat& rotation, float radius) {
+    const float texel = 2.f * radius / MapSize, reach = radius + KeptMargin * texel;
+    Vec3 center = middle;
+    // Moving by whole texels from where it was keeps the edges of shadows from crawling.
+    if (kept.view && kept.radius == radius && kept.rotation == rotation) {
+        const Vec3 step = glm::conjugate(rotation) * (middle - kept.view->position);
+        center = kept.view->position + rotation * (glm::round(step / texel) * texel);
+    }
+    kept.view.emplace(center, rotation, SunProjection(reach, reach), Pixels(KeptSize));
+    kept.eye = eye;
+    kept.rotation = rotation;
+    kept.radius = radius;
+    kept.list = {};
+    kept.stale = true;
+}
+
+Mat4 ShadowPass::Draw(FrameUniforms uniforms) {
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_TRUE);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glViewport(0, 0, MapSize, MapSize);
+    if (copies && !kept.stale) {
+        // Depths alone, which a software renderer copies byte for byte.
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, kept.framebuffer);
+        const glm::ivec2 from = place + KeptMargin;
+        glBlitFramebuffer(from.x, from.y, from.x + MapSize, from.y + MapSize, 0, 0, MapSize, MapSize,
+                          GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+    } else {
+        glClear(GL_DEPTH_BUFFER_BIT);
+        DrawCasters(painter, standing, uniforms, *view);
+    }
+    DrawCasters(painter, moving, uniforms, *view);
     return Compose(Vec3(.5f), NoRotation, Vec3(.5f)) * view->worldToClip;
+}
+
+bool ShadowPass::Keep(FrameUniforms uniforms) {
+    if (!copies || !kept.stale) return false;
+    // Made once some scene has enough that stands still: the map takes memory as soon as it is made.
+    if (!kept.made) {
+        MadeDepth(kept.depth, kept.framebuffer, KeptSize, false, painter.software);
+        kept.made = true;
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, kept.framebuffer);
+    glViewport(0, 0, KeptSize, KeptSize);
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    DrawCasters(painter, kept.list, uniforms, *kept.view);
+    kept.stale = false;
+    return true;
 }
 
 }  // namespace engine

@@ -57,8 +57,9 @@ void SkinnedMeshRenderer::SetBlendShapeWeight(std::string_view name, float weigh
 }
 
 std::vector<Vec3> SkinnedMeshRenderer::PosedPositions() const {
-    std::vector<PosedVertex> vertices;
-    if (mesh) Pose(0, SkinMatrices(), vertices);
+    if (!mesh) return {};
+    std::vector<PosedVertex> vertices(PosedCount(0));
+    Pose(0, SkinMatrices(), vertices);
     std::vector<Vec3> positions(vertices.size());
     std::ranges::transform(vertices, positions.begin(), &PosedVertex::position);
     return positions;
@@ -77,12 +78,17 @@ void SkinnedMeshRenderer::Submit(DrawList& list) {
     if (decal && list.Eye().PixelsAcross(bounds) * detail < SmallestDecal) return;
 
     const int level = list.LevelFor(*mesh, bounds, LargestScale(Owner().WorldMatrix()) * detail, /*posed=*/true);
-    Pose(level, matrices, posed);
-    const auto facesEye = [&](std::uint32_t i) {
-        return glm::dot(posed[i].normal, list.Eye().position - posed[i].position) > 0.f;
-    };
-    if (decal && !mesh->normals.empty() && std::ranges::none_of(CurrentLayout().levelVertices[level], facesEye)) return;
-    list.AddPosed(*this, *mesh, posed, level, bounds);
+    const Vec3 eye = list.Eye().position;
+    // The bones' matrices stay as they are until the next picture's gathering asks for them again.
+    list.AddPosed(*this, *mesh, PosedCount(level), level, bounds,
+                  [this, level, decal, eye](std::span<PosedVertex> posed) {
+                      Pose(level, skinMatrices, posed);
+                      const auto facesEye = [&](std::uint32_t i) {
+                          return glm::dot(posed[i].normal, eye - posed[i].position) > 0.f;
+                      };
+                      return !decal || mesh->normals.empty() ||
+                             std::ranges::any_of(CurrentLayout().levelVertices[level], facesEye);
+                  });
 }
 
 void SkinnedMeshRenderer::Describe(Fields& fields) {
@@ -119,10 +125,14 @@ Bounds SkinnedMeshRenderer::BoundsOf(std::span<const Mat4> matrices) const {
     return bounds;
 }
 
-void SkinnedMeshRenderer::Pose(int level, std::span<const Mat4> matrices, std::vector<PosedVertex>& vertices) const {
+std::size_t SkinnedMeshRenderer::PosedCount(int level) const {
     const std::vector<std::uint32_t>& used = CurrentLayout().levelVertices[level];
     // Only as far as the level's last vertex: a baked mesh puts the vertices of coarser levels first.
-    vertices.resize(used.empty() ? 0 : used.back() + 1);
+    return used.empty() ? 0 : used.back() + 1;
+}
+
+void SkinnedMeshRenderer::Pose(int level, std::span<const Mat4> matrices, std::span<PosedVertex> vertices) const {
+    const std::vector<std::uint32_t>& used = CurrentLayout().levelVertices[level];
     for (const std::uint32_t i : used)
         vertices[i] = {mesh->positions[i], mesh->normals.empty() ? Axis::Up : mesh->normals[i]};
 

@@ -45,13 +45,14 @@ private:
     /// From the mesh's space into the world's, for each bone: one for all when the mesh has no skin weights.
     const std::vector<Mat4>& SkinMatrices() const;
     Bounds BoundsOf(std::span<const Mat4> matrices) const;
-    /// Ends with the level's last vertex, and leaves those before it that the level does not use as they were.
-    void Pose(int level, std::span<const Mat4> matrices, std::vector<PosedVertex>& vertices) const;
+    /// How many vertices posing a level fills: as far as its last one.
+    std::size_t PosedCount(int level) const;
+    /// Into the first `PosedCount(level)` vertices, leaving those that the level does not use as they were.
+    void Pose(int level, std::span<const Mat4> matrices, std::span<PosedVertex> vertices) const;
 
     std::map<std::string, float, std::less<>> blendShapeWeights;
     mutable Layout layout;
     mutable std::vector<Mat4> skinMatrices;
-    std::vector<PosedVertex> posed;
 };
 
 }  // namespace engine
