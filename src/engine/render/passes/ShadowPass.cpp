@@ -20,6 +20,16 @@ constexpr float BallAhead = .45f, BallRadius = .6f;
 /// How far beyond the ball, in metres, things still throw shadows into it.
 constexpr float Headroom = 80.f;
 
+/// The metres that a texel of either map covers, for a ball of `radius`.
+float TexelOf(float radius) {
+    return 2.f * radius / MapSize;
+}
+
+/// How far the picture's map, and the eye, may move before the kept one is drawn anew; in metres.
+float SlackOf(float radius) {
+    return KeptMargin * TexelOf(radius);
+}
+
 /// Compared with, as lit shaders read it, or else only copied.
 GlTexture& MadeDepth(GlTexture& texture, GlFramebuffer& framebuffer, int size, bool compared, bool software) {
     BindTexture(TextureUnit::Main, texture);
@@ -63,7 +73,7 @@ ShadowPass::ShadowPass(Painter& painter) : painter(painter) {
 
 void ShadowPass::Gather(const View& eye, const Light& sun, LayerMask layers, bool keeps) {
     const float distance = RenderSettings::Current().shadowDistance;
-    const float radius = distance * BallRadius, texel = 2.f * radius / MapSize, slack = KeptMargin * texel;
+    const float radius = distance * BallRadius, texel = TexelOf(radius), slack = SlackOf(radius);
     const Vec3 middle = eye.position + eye.forward * distance * BallAhead;
     const Quat& rotation = sun.Owner().Rotation();
     copies = false;
@@ -99,7 +109,7 @@ void ShadowPass::Gather(const View& eye, const Light& sun, LayerMask layers, boo
 std::optional<glm::ivec2> ShadowPass::PlaceInKept(const View& eye, const Vec3& middle, const Quat& rotation,
                                                   float radius) const {
     if (!kept.view || kept.radius != radius || !SameTurn(kept.rotation, rotation)) return std::nullopt;
-    const float texel = 2.f * radius / MapSize, slack = KeptMargin * texel;
+    const float texel = TexelOf(radius), slack = SlackOf(radius);
     const Vec3 offset = glm::conjugate(kept.rotation) * (middle - kept.view->position);
     const glm::ivec2 texels(glm::round(Vec2(offset) / texel));
     const bool fits = glm::all(glm::lessThanEqual(glm::abs(texels), glm::ivec2(KeptMargin))) &&
@@ -108,7 +118,7 @@ std::optional<glm::ivec2> ShadowPass::PlaceInKept(const View& eye, const Vec3& m
 }
 
 void ShadowPass::Recenter(const View& eye, const Vec3& middle, const Quat& rotation, float radius) {
-    const float texel = 2.f * radius / MapSize, reach = radius + KeptMargin * texel;
+    const float texel = TexelOf(radius), reach = radius + SlackOf(radius);
     Vec3 center = middle;
     // Moving by whole texels from where it was keeps the edges of shadows from crawling.
     if (kept.view && kept.radius == radius && kept.rotation == rotation) {
