@@ -3,6 +3,7 @@
 #include "engine/assets/AssetUses.h"
 #include "engine/assets/SceneFile.h"
 #include "engine/assets/TreeBuilder.h"
+#include "engine/platform/Device.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/World.h"
 
@@ -88,8 +89,11 @@ base::Result<> Scenes::LoadNow(const std::string& name) {
 
 void Scenes::ActivateReadyLoads() {
     // The last scene's entities were destroyed at the end of the frame before, while the new scene's list still
-    // holds what it may take later.
-    if (std::exchange(sceneReplaced, false)) Assets::ReleaseUnused();
+    // holds what it may take later. What only the last one used goes back to the system.
+    if (std::exchange(sceneReplaced, false)) {
+        Assets::ReleaseUnused();
+        MemoryUse::GiveBack();
+    }
     std::erase_if(loads, [](const auto& load) {
         const bool abandoned = load.use_count() == 1 && !load->allowActivation;
         return load->active || load->Failure() || abandoned;

@@ -189,8 +189,8 @@ private:
         if (surface.baseColorTexture.index < 0) return material;
 
         const auto& png = GltfItem(file.images, GltfItem(file.textures, surface.baseColorTexture.index).source).image;
-        material->texture = std::make_shared<Texture>(OrDamaged(Image::FromPng(std::string(png.begin(), png.end()))),
-                                                      TextureSampling{.repeat = true, .mipmaps = true});
+        material->texture =
+            OrDamaged(Texture::FromPng(std::string(png.begin(), png.end()), {.repeat = true, .mipmaps = true}));
         return material;
     }
 

@@ -65,4 +65,8 @@ MemoryUse MemoryUse::Measure() {
             .heapInUse = static_cast<std::int64_t>(heap.uordblks + heap.hblkhd)};
 }
 
+void MemoryUse::GiveBack() {
+    malloc_trim(0);
+}
+
 }  // namespace engine

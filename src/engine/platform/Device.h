@@ -21,6 +21,8 @@ struct MemoryUse {
     static constexpr std::int64_t Megabyte = 1 << 20;
 
     static MemoryUse Measure();
+    /// Hands the heap's free pages back to the system, which it would otherwise keep for later.
+    static void GiveBack();
 
     /// All that it holds in RAM, the graphics driver's share included.
     std::int64_t resident = 0;

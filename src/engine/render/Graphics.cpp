@@ -1,5 +1,6 @@
 #include "engine/render/Graphics.h"
 
+#include "engine/platform/Device.h"
 #include "engine/platform/Display.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/RenderScene.h"
@@ -13,6 +14,8 @@ namespace engine {
 namespace {
 
 Graphics* current = nullptr;
+/// Pixels that textures let go of go back to the system once they come to this many bytes.
+constexpr std::size_t GiveBackFrom = 4 << 20;
 
 }  // namespace
 
@@ -23,6 +26,7 @@ struct Graphics::Passes {
     OverlayPass overlay{painter};
     /// The main camera's picture, at the render scale.
     std::optional<Framebuffer> world;
+    std::size_t freedPixels = 0;
 };
 
 base::Result<std::unique_ptr<Graphics>> Graphics::Create() {
@@ -49,7 +53,16 @@ void Graphics::DrawFrame() {
     const bool stencilClear = DrawWorld();
     passes->overlay.Draw(Screen::SizeInPixels(), stencilClear);
     passes->painter.resources.Sweep();
+    GiveBackFreedPixels();
     counters = std::exchange(passes->painter.counters, {});
+}
+
+void Graphics::GiveBackFreedPixels() {
+    // Most come at once, with the first picture of a scene.
+    passes->freedPixels += passes->painter.resources.TakeFreedBytes();
+    if (passes->freedPixels < GiveBackFrom) return;
+    MemoryUse::GiveBack();
+    passes->freedPixels = 0;
 }
 
 bool Graphics::DrawWorld() {

@@ -39,6 +39,8 @@ private:
     Graphics();
     /// Whether it leaves the screen's stencil clear: the scene's, which nothing marks, comes with its depths.
     bool DrawWorld();
+    /// Once textures have let go of enough pixels, hands their memory back to the system.
+    void GiveBackFreedPixels();
 
     std::unique_ptr<Passes> passes;
     DrawCounters counters;

@@ -1,6 +1,7 @@
 #include <thread>
 
 #include "engine/assets/Assets.h"
+#include "engine/platform/Device.h"
 #include "engine/render/Overlay.h"
 #include "engine/render/RenderScene.h"
 #include "engine/render/RenderSettings.h"
@@ -122,6 +123,41 @@ TEST_F(Drawing, FollowsMeshesAndTexturesThatChangeOrDieOnAnotherThread) {
     std::jthread([&] { quad.material->texture = Stripes(); }).join();
     Draw();
     EXPECT_THAT(SeenAt({3, 1, 0}), LooksLike(Green));
+}
+
+TEST_F(Drawing, KeepsOnlyTheFileOfADrawnPictureAndDecodesItForTheNextDevice) {
+    const auto texture = [](Pixels size) {
+        Image image = Image::Blank(size);
+        for (int y = 0; y < size.y; ++y) {
+            for (int x = 0; x < size.x; ++x) image.Set({x, y}, y < size.y / 2 ? Red : Green);
+        }
+        return Texture::FromPng(image.ToPng()).value();
+    };
+    MeshRenderer& kept = Place(Quad, Unlit(Color::White), Left);
+    MeshRenderer& changed = Place(Quad, Unlit(Color::White), Right);
+    kept.material->texture = texture({1, 16});
+    changed.material->texture = texture({1, 16});
+    Draw();
+    Image blue = Image::Blank({1, 8});
+    for (int y = 0; y < 8; ++y) blue.Set({0, y}, Blue);
+    changed.material->texture->Update({0, 8}, blue);
+
+    // A large one, so that the heap shows whether its pixels stay once the device has them.
+    MeshRenderer& large = Place(Quad, Unlit(Color::White));
+    large.material->texture = texture({1024, 1024});
+    const std::int64_t before = MemoryUse::Measure().heapInUse;
+    Draw();
+    EXPECT_LT(MemoryUse::Measure().heapInUse - before, 2 * MemoryUse::Megabyte);
+
+    graphics.reset();
+    window.reset();
+    window = Window::Open({.size = size, .offscreen = true}).value();
+    graphics = Graphics::Create().value();
+    Draw();
+    EXPECT_THAT(SeenAt(Left - Axis::Up), LooksLike(Red));
+    EXPECT_THAT(SeenAt(Left + Axis::Up), LooksLike(Green));
+    EXPECT_THAT(SeenAt(Right + Axis::Up), LooksLike(Blue)) << "a changed texture keeps its pixels";
+    EXPECT_THAT(SeenAt(Origin + Axis::Up), LooksLike(Green));
 }
 
 TEST_F(Drawing, TheSunCastsShadowsWithinTheShadowDistance) {

@@ -48,4 +48,7 @@ MemoryUse MemoryUse::Measure() {
     return {.resident = bytes, .heapReserved = bytes, .heapInUse = 0};
 }
 
+// A page's memory only ever grows: what the heap frees stays for it to use again.
+void MemoryUse::GiveBack() {}
+
 }  // namespace engine

@@ -4,7 +4,9 @@ namespace engine {
 
 GLuint GpuResources::Of(const Texture& texture) {
     if (const auto* target = dynamic_cast<const RenderTexture*>(&texture)) return TargetOf(*target).ColorTexture();
-    return textures.Of(texture.key).Updated(texture);
+    GpuTexture& twin = textures.Of(texture.key);
+    if (twin.Update(texture)) freedBytes += texture.Sent();
+    return twin.Name();
 }
 
 Framebuffer& GpuResources::TargetOf(const RenderTexture& texture) {

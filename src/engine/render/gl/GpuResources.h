@@ -20,6 +20,8 @@ public:
 
     /// Frees the twins of resources that have died.
     void Sweep();
+    /// The bytes of pixels that textures have let go since the last call, now that the device holds them.
+    std::size_t TakeFreedBytes() { return std::exchange(freedBytes, 0); }
 
 private:
     template <class Twin>
@@ -48,6 +50,7 @@ private:
     Twins<GpuTexture> textures;
     Twins<Framebuffer> targets;
     Twins<std::map<ShaderVariant, Program>> programs;
+    std::size_t freedBytes = 0;
 };
 
 }  // namespace engine

@@ -18,15 +18,16 @@ std::vector<std::uint8_t> PremultipliedRows(const Texture& texture, int from, in
 
 }  // namespace
 
-GLuint GpuTexture::Updated(const Texture& texture) {
-    const Image& image = texture.Source();
+bool GpuTexture::Update(const Texture& texture) {
+    // The size and channels stay when a texture lets its pixels go.
+    const Image& kept = texture.image;
     const TextureSampling& sampling = texture.Sampling();
-    const GLenum format = image.channels == 1 ? GL_RED : GL_RGBA;
+    const GLenum format = kept.channels == 1 ? GL_RED : GL_RGBA;
     int from = std::exchange(texture.changedFrom, 0), to = std::exchange(texture.changedTo, 0);
 
-    if (size != image.size || channels != image.channels) {
-        size = image.size;
-        channels = image.channels;
+    if (size != kept.size || channels != kept.channels) {
+        size = kept.size;
+        channels = kept.channels;
         from = 0;
         to = size.y;
         BindTexture(TextureUnit::Main, name);
@@ -35,13 +36,12 @@ GLuint GpuTexture::Updated(const Texture& texture) {
         SetSampling(sampling.mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR,
                     sampling.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
     }
-    if (from < to) {
-        BindTexture(TextureUnit::Main, name);
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, from, size.x, to - from, format, GL_UNSIGNED_BYTE,
-                        PremultipliedRows(texture, from, to).data());
-        if (sampling.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
-    }
-    return name;
+    if (from >= to) return false;
+    BindTexture(TextureUnit::Main, name);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, from, size.x, to - from, format, GL_UNSIGNED_BYTE,
+                    PremultipliedRows(texture, from, to).data());
+    if (sampling.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+    return from == 0 && to == size.y;
 }
 
 }  // namespace engine

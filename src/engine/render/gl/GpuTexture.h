@@ -8,8 +8,9 @@ namespace engine {
 /// A texture's twin on the device.
 class GpuTexture {
 public:
-    /// Sends whatever has changed since the last call.
-    GLuint Updated(const Texture& texture);
+    /// Sends whatever has changed since the last call. True when that was all of the picture.
+    bool Update(const Texture& texture);
+    GLuint Name() const { return name; }
 
 private:
     GlTexture name;

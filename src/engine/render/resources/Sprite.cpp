@@ -32,14 +32,13 @@ std::string_view SettingsText(std::string_view png) {
 }  // namespace
 
 base::Result<std::shared_ptr<Sprite>> Sprite::Load(std::string_view png) {
-    auto image = Image::FromPng(png);
-    if (!image) return base::Fail(image);
     const auto settings = base::FromJsonText<Settings>(SettingsText(png));
     if (!settings) return base::Fail(settings);
     if (settings->border.size() != 4 || settings->pixelsPerUnit <= 0.f) return base::Fail("bad sprite settings");
 
-    const TextureSampling sampling{.repeat = settings->repeat, .mipmaps = true};
-    auto sprite = std::make_shared<Sprite>(std::make_shared<Texture>(std::move(*image), sampling));
+    auto texture = Texture::FromPng(std::string(png), {.repeat = settings->repeat, .mipmaps = true});
+    if (!texture) return base::Fail(texture);
+    auto sprite = std::make_shared<Sprite>(std::move(*texture));
     sprite->border = {settings->border[0], settings->border[1], settings->border[2], settings->border[3]};
     sprite->pixelsPerUnit = settings->pixelsPerUnit;
     return sprite;

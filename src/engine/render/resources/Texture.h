@@ -19,14 +19,17 @@ class Texture : public Asset {
 public:
     static constexpr AssetKind Kind{"sprites", ".png"};
     static base::Result<std::shared_ptr<Texture>> Load(std::string_view png);
+    /// Keeps the file instead of the pixels once the device has them all, and decodes it again for another device.
+    static base::Result<std::shared_ptr<Texture>> FromPng(std::string png, TextureSampling sampling = {});
 
     explicit Texture(Image image, TextureSampling sampling = {});
 
     Pixels Size() const { return image.size; }
-    const Image& Source() const { return image; }
+    const Image& Source() const;
     const TextureSampling& Sampling() const { return sampling; }
 
-    /// Overwrites a part that lies wholly inside, from an image with the same channels.
+    /// Overwrites a part that lies wholly inside, from an image with the same channels. A texture that is changed
+    /// keeps its pixels.
     void Update(Pixels bottomLeft, const Image& part);
     /// The size may change.
     void Replace(Image whole);
@@ -35,7 +38,13 @@ private:
     friend class GpuTexture;
     friend class GpuResources;
 
-    Image image;
+    /// For the device, once it holds all of the picture: lets the pixels go if the file is kept. The bytes freed.
+    std::size_t Sent() const;
+
+    /// Empty once the pixels are let go; the size stays.
+    mutable Image image;
+    /// The file that the pixels came from, while they are as it has them.
+    std::string png;
     TextureSampling sampling;
     GpuKey key;
     /// The rows that the device has yet to see.
