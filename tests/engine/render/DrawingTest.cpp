@@ -38,10 +38,20 @@ protected:
     }
 
     /// Red below, green above.
-    static std::shared_ptr<Texture> Stripes() {
-        Image image = Image::Blank({1, 16});
-        for (int y = 0; y < 16; ++y) image.Set({0, y}, y < 8 ? Red : Green);
-        return std::make_shared<Texture>(image);
+    static Image StripesImage(Pixels size = {1, 16}) {
+        Image image = Image::Blank(size);
+        for (int y = 0; y < size.y; ++y) {
+            for (int x = 0; x < size.x; ++x) image.Set({x, y}, y < size.y / 2 ? Red : Green);
+        }
+        return image;
+    }
+    static std::shared_ptr<Texture> Stripes() { return std::make_shared<Texture>(StripesImage()); }
+
+    /// Eight blue pixels, one above the other.
+    static Image BlueColumn() {
+        Image blue = Image::Blank({1, 8});
+        for (int y = 0; y < 8; ++y) blue.Set({0, y}, Blue);
+        return blue;
     }
 
     /// A lit ball drawn over and over: enough triangles that keeping its shadow pays once it stands still.
@@ -113,9 +123,7 @@ TEST_F(Drawing, FollowsMeshesAndTexturesThatChangeOrDieOnAnotherThread) {
 
     for (Vec3& position : quad.mesh->positions) position.x += 1.f;
     quad.mesh->Changed();
-    Image blue = Image::Blank({1, 8});
-    for (int y = 0; y < 8; ++y) blue.Set({0, y}, Blue);
-    quad.material->texture->Update({0, 8}, blue);
+    quad.material->texture->Update({0, 8}, BlueColumn());
     Draw();
     EXPECT_THAT(SeenAt({3, 1, 0}), LooksLike(Blue));
     EXPECT_THAT(SeenAt({3, -1, 0}), LooksLike(Red));
@@ -126,21 +134,13 @@ TEST_F(Drawing, FollowsMeshesAndTexturesThatChangeOrDieOnAnotherThread) {
 }
 
 TEST_F(Drawing, KeepsOnlyTheFileOfADrawnPictureAndDecodesItForTheNextDevice) {
-    const auto texture = [](Pixels size) {
-        Image image = Image::Blank(size);
-        for (int y = 0; y < size.y; ++y) {
-            for (int x = 0; x < size.x; ++x) image.Set({x, y}, y < size.y / 2 ? Red : Green);
-        }
-        return Texture::FromPng(image.ToPng()).value();
-    };
+    const auto texture = [](Pixels size) { return Texture::FromPng(StripesImage(size).ToPng()).value(); };
     MeshRenderer& kept = Place(Quad, Unlit(Color::White), Left);
     MeshRenderer& changed = Place(Quad, Unlit(Color::White), Right);
     kept.material->texture = texture({1, 16});
     changed.material->texture = texture({1, 16});
     Draw();
-    Image blue = Image::Blank({1, 8});
-    for (int y = 0; y < 8; ++y) blue.Set({0, y}, Blue);
-    changed.material->texture->Update({0, 8}, blue);
+    changed.material->texture->Update({0, 8}, BlueColumn());
 
     // A large one, so that the heap shows whether its pixels stay once the device has them.
     MeshRenderer& large = Place(Quad, Unlit(Color::White));
