@@ -387,6 +387,15 @@ TEST_F(Drawing, BonesAndBlendShapesMoveASkinnedMeshAndItsBounds) {
     EXPECT_THAT(SeenAt({4, 3, 0}), LooksLike(Color::Black));
     EXPECT_EQ(skinned.PosedPositions()[3], Vec3(4.5f, 2.5f, 0));
     EXPECT_EQ(skinned.WorldBounds().Center().x, Right.x);
+
+    bone.SetPosition(Left);
+    Draw();
+    EXPECT_THAT(SeenAt({-4, 2, 0}), LooksLike(Red)) << "it follows the bone from picture to picture";
+    EXPECT_THAT(SeenAt({4, 2, 0}), LooksLike(Color::Black));
+    Entity& other = Entity::Create("Other");
+    other.SetPosition(Origin);
+    skinned.bones = {other};
+    EXPECT_EQ(skinned.WorldBounds().Center().x, Origin.x) << "and another bone in its place";
 }
 
 TEST_F(Drawing, LinesFaceTheCameraAndSpritesStandUpright) {

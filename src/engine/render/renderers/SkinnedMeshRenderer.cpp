@@ -23,6 +23,21 @@ std::vector<Bounds> BoneBoundsOf(const Mesh& mesh) {
     return bounds;
 }
 
+/// A vertex reads its first bone whatever its weight, and the others where they weigh anything.
+std::vector<std::uint32_t> ReadBonesOf(const Mesh& mesh) {
+    std::vector<bool> read(mesh.bindPoses.size(), false);
+    for (const SkinWeights& skin : mesh.skin) {
+        for (int i = 0; i < 4; ++i) {
+            if ((i == 0 || skin.weights[i] > 0.f) && skin.bones[i] < read.size()) read[skin.bones[i]] = true;
+        }
+    }
+    std::vector<std::uint32_t> bones;
+    for (std::uint32_t bone = 0; bone < read.size(); ++bone) {
+        if (read[bone]) bones.push_back(bone);
+    }
+    return bones;
+}
+
 std::vector<std::uint32_t> VerticesOf(const Mesh& mesh, int level) {
     std::vector<bool> used(mesh.positions.size(), level == 0);
     for (const std::uint32_t index : mesh.IndicesAt(level)) used[index] = true;
@@ -100,17 +115,30 @@ void SkinnedMeshRenderer::Describe(Fields& fields) {
 
 const SkinnedMeshRenderer::Layout& SkinnedMeshRenderer::CurrentLayout() const {
     if (layout.mesh == mesh && layout.version == mesh->Version()) return layout;
-    layout = {mesh, mesh->Version(), BoneBoundsOf(*mesh), {}};
+    layout = {mesh, mesh->Version(), BoneBoundsOf(*mesh), {}, ReadBonesOf(*mesh)};
     for (int level = 0; level <= std::ssize(mesh->lods); ++level)
         layout.levelVertices.push_back(VerticesOf(*mesh, level));
+    placings.clear();
     return layout;
 }
 
 const std::vector<Mat4>& SkinnedMeshRenderer::SkinMatrices() const {
-    skinMatrices.resize(mesh->skin.empty() ? 1 : mesh->bindPoses.size());
-    for (std::size_t bone = 0; bone < skinMatrices.size(); ++bone) {
-        const Entity* entity = bone < bones.size() && !mesh->skin.empty() ? bones[bone].Get() : nullptr;
-        skinMatrices[bone] = entity ? entity->WorldMatrix() * mesh->bindPoses[bone] : Owner().WorldMatrix();
+    if (mesh->skin.empty()) {
+        skinMatrices.assign(1, Owner().WorldMatrix());
+        return skinMatrices;
+    }
+    // A figure's matrices are asked for by the sun's gathering and the camera's, for its bounds and for its pose, and
+    // most of its bones stay still in between; a face reads one bone of the many that it names.
+    const std::vector<std::uint32_t>& readBones = CurrentLayout().readBones;
+    skinMatrices.resize(mesh->bindPoses.size());
+    placings.resize(mesh->bindPoses.size());
+    for (const std::uint32_t bone : readBones) {
+        const Entity* entity = bone < bones.size() ? bones[bone].Get() : nullptr;
+        const Entity& from = entity ? *entity : Owner();
+        const Placing placing{from.Id(), from.PoseVersion(), entity != nullptr};
+        if (placings[bone] == placing) continue;
+        placings[bone] = placing;
+        skinMatrices[bone] = entity ? from.WorldMatrix() * mesh->bindPoses[bone] : from.WorldMatrix();
     }
     return skinMatrices;
 }

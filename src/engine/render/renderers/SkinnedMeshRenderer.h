@@ -39,6 +39,17 @@ private:
         std::vector<Bounds> boneBounds;
         /// The vertices that each level of detail uses, in order.
         std::vector<std::vector<std::uint32_t>> levelVertices;
+        /// The bones that some vertex reads, in order.
+        std::vector<std::uint32_t> readBones;
+    };
+
+    /// Where a bone's matrix was worked out from: it stays right while that pose does.
+    struct Placing {
+        ObjectId from = 0;
+        std::uint32_t version = 0;
+        bool bound = false;
+
+        bool operator==(const Placing&) const = default;
     };
 
     const Layout& CurrentLayout() const;
@@ -53,6 +64,7 @@ private:
     std::map<std::string, float, std::less<>> blendShapeWeights;
     mutable Layout layout;
     mutable std::vector<Mat4> skinMatrices;
+    mutable std::vector<Placing> placings;
 };
 
 }  // namespace engine
