@@ -216,6 +216,31 @@ TEST_F(Drawing, AShadowOfWhatStandsStillIsKeptFromPictureToPictureUntilItMoves) 
     EXPECT_THAT(SeenAt({3, 3, 0}), LooksLike(shadowed));
 }
 
+TEST_F(Drawing, WhatMovesOverAKeptShadowLeavesNoShadowOfItBehind) {
+    AddSun({0, 45, 0});
+    Place(Quad, Material::Create("Lit"), Origin, Vec3(20));
+    PlaceHeavyBall({0, 0, -3});
+    // Its shadow falls three metres to the right of it, on the wall behind.
+    MeshRenderer& cube = Place(Cube, Material::Create("Lit"), {-6, 0, -3}, Vec3(1.5f));
+    const Vec3 low{-3, 0, 0}, high{-3, 3, 0}, ballShadow{3, 0, 0}, inSun{0, -3, 0};
+    std::optional<Image> lowPicture, highPicture;
+    // The ball settles into the kept map while the cube keeps moving, up and down.
+    for (int i = 0; i < 60; ++i) {
+        const bool up = i % 2 == 1;
+        cube.Owner().SetPosition({-6, up ? 3 : 0, -3});
+        Draw();
+        if (i < 40) continue;
+        SCOPED_TRACE(i);
+        const Color lit = SeenAt(inSun);
+        EXPECT_LT(SeenAt(up ? high : low).g, lit.g - .2f);
+        EXPECT_THAT(SeenAt(up ? low : high), LooksLike(lit));
+        EXPECT_LT(SeenAt(ballShadow).g, lit.g - .2f);
+        std::optional<Image>& same = up ? highPicture : lowPicture;
+        if (same) EXPECT_EQ(picture.bytes, same->bytes);
+        same = picture;
+    }
+}
+
 TEST_F(Drawing, WhatIsOutOfSightIsDrawnOnlyForAShadowThatFallsInSight) {
     AddSun({89, 0, 0});
     const auto drawsFor = [&](const Vec3& at) {

@@ -19,6 +19,12 @@ constexpr float KeptTurn = .9999985f;
 constexpr float BallAhead = .45f, BallRadius = .6f;
 /// How far beyond the ball, in metres, things still throw shadows into it.
 constexpr float Headroom = 80.f;
+/// How far round its bounds, in texels, a caster that moves may reach: a blend shape moves vertices beyond its bones'
+/// boxes, and a triangle's edge rounds outwards.
+constexpr float MovingReach = 4.f;
+/// Two places are copied back as one where that copies fewer texels than this more than copying each: a copy of its
+/// own costs a software renderer about as much.
+constexpr float CopySlack = 16384.f;
 
 /// The metres that a texel of either map covers, for a ball of `radius`.
 float TexelOf(float radius) {
@@ -49,6 +55,61 @@ bool SameTurn(const Quat& a, const Quat& b) {
 /// Of a view from the sun that reaches `across` from its middle to each side, and `deep` towards and away from it.
 Mat4 SunProjection(float across, float deep) {
     return glm::orthoLH_NO(-across, across, -across, across, -deep - Headroom, deep);
+}
+
+Rect WholeMap() {
+    return {Vec2(0.f), Vec2(MapSize)};
+}
+
+/// Where `bounds` fall in the map that `sun` sees, in its texels.
+Rect TexelsOf(const View& sun, const Bounds& bounds) {
+    Rect place = Rect::Empty();
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 point(corner & 1 ? bounds.max.x : bounds.min.x, corner & 2 ? bounds.max.y : bounds.min.y,
+                         corner & 4 ? bounds.max.z : bounds.min.z);
+        const Vec2 texel = (Vec2(sun.worldToClip * Vec4(point, 1.f)) * .5f + .5f) * static_cast<float>(MapSize);
+        place = place.Joined({texel, texel});
+    }
+    return place;
+}
+
+float AreaOf(const Rect& place) {
+    return place.Size().x * place.Size().y;
+}
+
+/// Where `casters` were drawn into the map that `sun` sees, in its texels, with those near each other joined.
+std::vector<Rect> PlacesOf(const DrawList& casters, const View& sun) {
+    std::vector<Rect> places;
+    for (const DrawList::Item& item : casters.Items()) {
+        Rect place = TexelsOf(sun, item.bounds).Grown(MovingReach).Overlap(WholeMap());
+        if (AreaOf(place) <= 0.f) continue;
+        // A joined place may reach others that neither part did.
+        for (auto near = places.begin(); near != places.end();) {
+            if (const Rect joined = place.Joined(*near); AreaOf(joined) < AreaOf(place) + AreaOf(*near) + CopySlack) {
+                place = joined;
+                places.erase(near);
+                near = places.begin();
+            } else {
+                ++near;
+            }
+        }
+        places.push_back(place);
+    }
+    return places;
+}
+
+/// Copies the kept map's depths where `places` lie into the picture's map, which starts at `from` texels of the kept
+/// one. Depths alone, which a software renderer copies byte for byte.
+void CopyFromKept(GLuint kept, glm::ivec2 from, std::span<const Rect> places) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, kept);
+    for (const Rect& place : places) {
+        const glm::ivec2 min = glm::clamp(glm::ivec2(glm::floor(place.min)), 0, MapSize),
+                         max = glm::clamp(glm::ivec2(glm::ceil(place.max)), 0, MapSize);
+        if (min.x < max.x && min.y < max.y) {
+            glBlitFramebuffer(from.x + min.x, from.y + min.y, from.x + max.x, from.y + max.y, min.x, min.y, max.x,
+                              max.y, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+        }
+    }
 }
 
 void DrawCasters(Painter& painter, const DrawList& casters, FrameUniforms uniforms, const View& from) {
@@ -139,14 +200,14 @@ Mat4 ShadowPass::Draw(FrameUniforms uniforms) {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(0, 0, MapSize, MapSize);
     if (copies && !kept.stale) {
-        // Depths alone, which a software renderer copies byte for byte.
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, kept.framebuffer);
-        const glm::ivec2 from = place + KeptMargin;
-        glBlitFramebuffer(from.x, from.y, from.x + MapSize, from.y + MapSize, 0, 0, MapSize, MapSize,
-                          GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+        // Copied from the same place the last time, the map differs from the kept one only where things moved.
+        const bool again = lastCopy && lastCopy->place == place;
+        CopyFromKept(kept.framebuffer, place + KeptMargin, again ? lastCopy->moved : std::vector{WholeMap()});
+        lastCopy = Copy{place, PlacesOf(moving, *view)};
     } else {
         glClear(GL_DEPTH_BUFFER_BIT);
         DrawCasters(painter, standing, uniforms, *view);
+        lastCopy.reset();
     }
     DrawCasters(painter, moving, uniforms, *view);
     return Compose(Vec3(.5f), NoRotation, Vec3(.5f)) * view->worldToClip;

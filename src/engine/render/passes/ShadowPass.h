@@ -40,6 +40,12 @@ private:
         bool stale = false, made = false;
     };
 
+    /// Where the picture's map was last copied from the kept one, and where what moves was drawn onto it then.
+    struct Copy {
+        glm::ivec2 place;
+        std::vector<Rect> moved;
+    };
+
     /// Where the picture's map lies in the kept one, in whole texels from its middle; none when it no longer fits.
     std::optional<glm::ivec2> PlaceInKept(const View& eye, const Vec3& middle, const Quat& rotation,
                                           float radius) const;
@@ -56,6 +62,8 @@ private:
     Kept kept;
     glm::ivec2 place{0};
     std::optional<View> view;
+    /// None while the map holds anything but that copy.
+    std::optional<Copy> lastCopy;
 };
 
 }  // namespace engine
