@@ -61,20 +61,18 @@ Rect WholeMap() {
     return {Vec2(0.f), Vec2(MapSize)};
 }
 
-/// Where `bounds` fall in the map that `sun` sees, in its texels.
+/// Where `bounds` fall in the map that `sun` sees, in its texels: the sun's view is square on, so the box it turns
+/// `bounds` into holds them.
 Rect TexelsOf(const View& sun, const Bounds& bounds) {
-    Rect place = Rect::Empty();
-    for (int corner = 0; corner < 8; ++corner) {
-        const Vec3 point(corner & 1 ? bounds.max.x : bounds.min.x, corner & 2 ? bounds.max.y : bounds.min.y,
-                         corner & 4 ? bounds.max.z : bounds.min.z);
-        const Vec2 texel = (Vec2(sun.worldToClip * Vec4(point, 1.f)) * .5f + .5f) * static_cast<float>(MapSize);
-        place = place.Joined({texel, texel});
-    }
-    return place;
+    const Bounds clip = bounds.Transformed(sun.worldToClip);
+    const auto texels = [](const Vec3& point) { return (Vec2(point) * .5f + .5f) * static_cast<float>(MapSize); };
+    return {texels(clip.min), texels(clip.max)};
 }
 
+/// None for a place turned inside out.
 float AreaOf(const Rect& place) {
-    return place.Size().x * place.Size().y;
+    const Vec2 size = glm::max(place.Size(), 0.f);
+    return size.x * size.y;
 }
 
 /// Where `casters` were drawn into the map that `sun` sees, in its texels, with those near each other joined.
